@@ -1,0 +1,17 @@
+# An object library of every source under FOLDER but its main.cpp.
+function(kova_library name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" LAYERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} OBJECT ${sources} cmake/Empty.cpp)
+    target_link_libraries(${name} PUBLIC ${ARG_LAYERS})
+    target_precompile_headers(${name} PRIVATE src/engine/Prelude.h)
+endfunction()
+
+function(kova_program name main)
+    file(GLOB source CONFIGURE_DEPENDS ${main})
+    if(source)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()

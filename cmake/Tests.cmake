@@ -1,0 +1,64 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Helpers that need only the engine lie in tests/support/, those that know the game in tests/support/game/.
+file(GLOB engine_support CONFIGURE_DEPENDS tests/support/*.cpp)
+file(GLOB game_support CONFIGURE_DEPENDS tests/support/game/*.cpp)
+
+add_library(kova-test-options INTERFACE)
+target_include_directories(kova-test-options INTERFACE tests tools)
+target_compile_options(kova-test-options INTERFACE -O0)
+target_link_libraries(kova-test-options INTERFACE GTest::gmock kova-server-libraries)
+
+add_library(kova-test-support OBJECT ${engine_support})
+target_link_libraries(kova-test-support PUBLIC kova-engine kova-test-options)
+target_precompile_headers(kova-test-support PRIVATE src/engine/Prelude.h <gmock/gmock.h>)
+
+add_library(kova-game-test-support OBJECT ${game_support} cmake/Empty.cpp)
+target_link_libraries(kova-game-test-support PUBLIC kova-engine kova-test-options)
+target_precompile_headers(kova-game-test-support REUSE_FROM kova-test-support)
+
+# One program for each folder, so that a change relinks and reruns little: tests/game/data/ is test-game-data.
+function(kova_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    string(REPLACE "/" "-" name test/${folder})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} kova-test-support GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM kova-test-support)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()
+
+file(GLOB engine_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/engine/*)
+foreach(folder ${engine_folders})
+    kova_tests(${folder} kova-engine)
+endforeach()
+
+file(GLOB game_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/game/*)
+foreach(folder ${game_folders} providers server)
+    kova_tests(${folder} ${KOVA_APP} kova-game-test-support)
+endforeach()
+
+kova_tests(tools kova-engine kova-compiler)
+
+kova_library(kova-driver tests/driver LAYERS kova-engine)
+target_include_directories(kova-driver PUBLIC tests)
+target_compile_options(kova-driver PRIVATE ${KOVA_GAME_OPTIONS})
+kova_program(kova-drive tests/driver/main.cpp ${KOVA_APP} kova-driver CLI11::CLI11)
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME play-${name} COMMAND sh -c [[rm -rf "$1" && exec "$0" --data-dir "$1" "$2"]]
+             $<TARGET_FILE:kova-drive> ${CMAKE_BINARY_DIR}/play/${name} ${script})
+endforeach()
+
+file(GLOB benchmarks CONFIGURE_DEPENDS benchmarks/*.cpp)
+if(benchmarks)
+    add_executable(kova-bench ${benchmarks})
+    target_include_directories(kova-bench PRIVATE benchmarks tests)
+    target_link_libraries(kova-bench PRIVATE ${KOVA_APP} kova-engine-libraries benchmark::benchmark_main)
+    target_precompile_headers(kova-bench PRIVATE src/engine/Prelude.h)
+endif()

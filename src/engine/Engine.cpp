@@ -1,0 +1,109 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace kova {
+namespace {
+
+AppState<bool> quitRequested;
+
+/// Every phase begins with the `OnFirstFrame`s that are pending, and none can end the frame by throwing.
+template <class Function>
+void RunPhase(const char* name, Function phase) {
+    World::Get().RunFirstFrames();
+    Guarded(nullptr, name, phase);
+}
+
+template <class... Args>
+void NotifyEveryone(const char* callName, void (Component::*call)(Args...), Args... args) {
+    for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
+        if (component) Guarded(component.get(), callName, [&] { (*component.*call)(args...); });
+    }
+}
+
+void RunPhysicsStep() {
+    RunPhase("physics tick", [] { World::Get().Run(World::PhysicsTick); });
+
+    // physics: simulate and report contacts; physics-phase tweens
+
+    RunPhase("step routines", [] { Scheduler::Get().Run(Scheduler::Phase::PhysicsStep); });
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSettings& settings) {
+    Clock& clock = Clock::Get();
+    clock.realClock = settings.realClock;
+    clock.utcClock = settings.utcClock;
+    clock.utcOffset = settings.utcOffset;
+    clock.utcAtStart = settings.startDate - settings.utcOffset;
+    Random::stream() = RandomStream(settings.seed);
+
+    try {
+        if (!settings.dataFolder.empty()) Files::SetDataFolder(settings.dataFolder);
+        if (!settings.pack.empty()) Resources::Mount(Pack::Open(settings.pack));
+        Resources::SetShippedFolder(settings.pack.parent_path());
+    } catch (...) {
+        detail::ClearAppStates();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    World::Get().DestroyScene(true);
+    detail::ClearAppStates();
+}
+
+std::filesystem::path Engine::ShippedPack() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "data" / "kova.pack";
+}
+
+void Engine::RunFrame(double seconds) {
+    Clock& clock = Clock::Get();
+    clock.BeginFrame(seconds);
+
+    // platform: input
+
+    // net: replies
+
+    // ui: pointer events, layout
+
+    while (clock.BeginPhysicsStep()) {
+        RunPhysicsStep();
+        clock.EndPhysicsStep();
+    }
+
+    RunPhase("tick", [] { World::Get().Run(World::Tick); });
+    RunPhase("routines", [] { Scheduler::Get().Run(Scheduler::Phase::Frame); });
+
+    // tweens
+
+    // animators
+
+    RunPhase("late tick", [] { World::Get().Run(World::LateTick); });
+
+    // late tweens; audio and video
+
+    // ui: layout
+
+    // render: particles, visibility, drawing
+
+    RunPhase("end of frame", [] { Scheduler::Get().Run(Scheduler::Phase::EndOfFrame); });
+    RunPhase("destruction", [] { World::Get().DestroyDoomed(); });
+    RunPhase("scene change", Scenes::ApplyRequests);
+}
+
+void Engine::RequestQuit() { *quitRequested = true; }
+bool Engine::isQuitRequested() { return *quitRequested; }
+
+void Engine::NotifyFocus(bool hasFocus) { NotifyEveryone("OnAppFocus", &Component::OnAppFocus, hasFocus); }
+void Engine::NotifyPause(bool isPaused) { NotifyEveryone("OnAppPause", &Component::OnAppPause, isPaused); }
+void Engine::NotifyQuit() { NotifyEveryone("OnAppQuit", &Component::OnAppQuit); }
+
+}  // namespace kova

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/DateTime.h"
+
+namespace kova {
+
+/// The game's clocks. All count seconds from the start of the app, so keep time stamps in doubles.
+class Time {
+public:
+    static constexpr float kPhysicsStep = 0.02f;
+
+    static double now();          ///< Scaled: stands still in a pause.
+    static double unscaledNow();  ///< As of the start of this frame.
+    static double realNow();      ///< Moves on within a frame too, where the engine was given a clock.
+    static float delta();         ///< The scaled length of this frame; during a physics step, that step.
+    static float unscaledDelta();
+    static std::int64_t frame();
+
+    static float scale();
+    static void SetScale(float scale);  ///< Counts from the next frame on.
+
+    static DateTime localDate();  ///< The wall clock, as the player's device shows it.
+    static DateTime utcDate();
+};
+
+}  // namespace kova

@@ -1,0 +1,242 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+
+namespace kova {
+
+class Component;
+class SceneObject;
+
+/// Whether a search also looks at inactive objects.
+enum class Inactive { Skip, Include };
+
+/// Which pose an object keeps when it changes its parent.
+enum class KeepPose { World, Local };
+
+namespace detail {
+
+/// Asks components whether they are some class or interface, and remembers the answer for each component class.
+struct ComponentFilter {
+    explicit ComponentFilter(void* (*cast)(Component*));
+    AnyRef Match(Component& component) const;
+
+    void* (*cast)(Component*);
+    std::size_t index;
+};
+
+template <class T>
+const ComponentFilter& FilterFor() {
+    static const ComponentFilter filter([](Component* component) -> void* { return dynamic_cast<T*>(component); });
+    return filter;
+}
+
+enum class Scope { Self, Parents, Children, Scene };
+
+AnyRef FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
+std::vector<AnyRef> FindEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
+
+template <class T>
+Ref<T> Narrow(const AnyRef& found) {
+    Ref<T> ref;
+    static_cast<AnyRef&>(ref) = found;
+    return ref;
+}
+
+template <class T>
+Ref<T> First(const SceneObject* from, Scope scope, Inactive inactive) {
+    return Narrow<T>(FindFirst(from, scope, inactive, FilterFor<T>()));
+}
+
+template <class T>
+std::vector<Ref<T>> Every(const SceneObject* from, Scope scope, Inactive inactive) {
+    std::vector<Ref<T>> refs;
+    for (const AnyRef& found : FindEvery(from, scope, inactive, FilterFor<T>())) refs.push_back(Narrow<T>(found));
+    return refs;
+}
+
+}  // namespace detail
+
+/// A thing in the scene: a name, a pose, children, and the components that give it behaviour.
+class SceneObject final : public Object {
+public:
+    static void Describe(TypeBuilder<SceneObject>& type);
+
+    /// An empty, active object at its parent's origin.
+    static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = {});
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    std::string path() const;  ///< "Squad/Tavro/Model", for messages.
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string_view tag) { tag_ = tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    // Life
+
+    bool isActive() const { return isActive_; }                ///< Its own switch.
+    bool isActiveInScene() const { return isActiveInScene_; }  ///< Its own switch and those of all its ancestors.
+    void SetActive(bool active);
+
+    /// Templates are inert: no engine call reaches them.
+    bool isTemplate() const { return isTemplate_; }
+
+    /// Destroys it and its children at the end of the frame; until then everything works as before.
+    void Destroy();
+    void DestroyAfter(float seconds);  ///< Scaled time.
+    bool isDoomed() const;             ///< It will be gone by the next frame.
+
+    /// Lets it and its children survive scene loads. One that has a parent is taken out of it when the scene ends.
+    void KeepAcrossScenes() { isKept_ = true; }
+
+    // Hierarchy
+
+    Ref<SceneObject> parent() const;
+    Ref<SceneObject> root() const;
+    void SetParent(Ref<SceneObject> parent, KeepPose keep = KeepPose::World);
+    /// Loop over a copy if the loop may add, move or recycle children.
+    const std::vector<Ref<SceneObject>>& children() const { return children_; }
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);                               ///< Clamped, so a large one means last.
+    bool IsUnder(const SceneObject& ancestor) const;               ///< An object is under itself.
+    Ref<SceneObject> FindChild(std::string_view childPath) const;  ///< "Arm/Hand", active or not.
+    Ref<SceneObject> FindDescendant(std::string_view name) const;  ///< At any depth, active or not.
+
+    // Pose
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+    void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
+
+    Vec3 position() const { return Vec3(worldMatrix()[3]); }
+    Quat rotation() const;
+    Vec3 worldScale() const;  ///< Exact unless a turned object sits under an unevenly scaled one.
+    Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+    void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
+    void SetPose(Vec3 position, Quat rotation);
+
+    void Move(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
+    void Turn(Vec3 localDegrees);                           ///< About its own axes.
+    void TurnAround(Vec3 point, Vec3 axis, float degrees);  ///< In world space; moves it too.
+    void LookAt(Vec3 point, Vec3 worldUp = kUp);            ///< Does nothing when it stands on the point.
+
+    const Mat4& worldMatrix() const {
+        if (isPoseStale_) UpdatePose();
+        return worldMatrix_;
+    }
+    /// Changes whenever the world pose does, so that a cache can tell whether it is still good.
+    std::uint32_t poseVersion() const {
+        if (isPoseStale_) UpdatePose();
+        return poseVersion_;
+    }
+    Vec3 PointToWorld(Vec3 localPoint) const;
+    Vec3 PointToLocal(Vec3 worldPoint) const;
+    Vec3 DirectionToWorld(Vec3 localDirection) const;  ///< Directions ignore scale.
+    Vec3 DirectionToLocal(Vec3 worldDirection) const;
+
+    // Components. Lookups match subclasses and interfaces, look at this object first, and go in hierarchy order.
+
+    /// On an active object, `OnCreate` and `OnActivated` run inside this call, after `setUp`.
+    template <class T>
+    Ref<T> Add(const std::function<void(T&)>& setUp = {}) {
+        T& component = static_cast<T&>(Attach(TypeOf<T>()));
+        if (setUp) setUp(component);
+        Wake(component);
+        return component;
+    }
+    Ref<Component> Add(const TypeInfo& type);
+
+    template <class T>
+    Ref<T> Get() const {
+        return detail::First<T>(this, detail::Scope::Self, Inactive::Include);
+    }
+    template <class T>
+    Ref<T> GetOrAdd() {
+        const Ref<T> existing = Get<T>();
+        return existing ? existing : Add<T>();
+    }
+    template <class T>
+    Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const {
+        return detail::First<T>(this, detail::Scope::Parents, inactive);
+    }
+    template <class T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+        return detail::First<T>(this, detail::Scope::Children, inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        return detail::Every<T>(this, detail::Scope::Self, Inactive::Include);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInParents(Inactive inactive = Inactive::Skip) const {
+        return detail::Every<T>(this, detail::Scope::Parents, inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return detail::Every<T>(this, detail::Scope::Children, inactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// How the engine's systems call in: `Notify("OnZoneEnter", &Component::OnZoneEnter, other)` reaches every
+    /// component, enabled or not, for as long as the object stays active. Errors are logged.
+    template <class... Parameters, class... Args>
+    void Notify(const char* callName, void (Component::*call)(Parameters...), Args&&... args);
+
+    ~SceneObject() override;
+
+private:
+    friend class Component;
+    friend class Pool;
+    friend class World;
+
+    SceneObject() = default;
+
+    Component& Attach(const TypeInfo& type);
+    void Wake(Component& component);
+    void PoseChanged();
+    void UpdatePose() const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool isActive_ = true;
+    bool isActiveInScene_ = false;
+    bool isTemplate_ = false;
+    bool isDoomed_ = false;
+    bool isKept_ = false;
+    bool isRecycled_ = false;
+    bool hasPoseWatchers_ = false;
+    mutable bool isPoseStale_ = true;
+    mutable std::uint32_t poseVersion_ = 0;
+
+    SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
+    std::vector<Ref<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectId pool_;  ///< The template whose pool takes it back.
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_{1};
+    mutable Quat worldRotation_;
+    mutable Mat4 worldMatrix_;
+};
+
+}  // namespace kova
