@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+namespace kova {
+
+class Rig;
+
+/// Plays one clip at a time on its object, and leaves the last pose standing.
+class ClipPlayer : public Component {
+public:
+    static void Describe(TypeBuilder<ClipPlayer>& type);
+
+    ClipPlayer();
+    ~ClipPlayer() override;
+
+    Asset<AnimationClip> clip;                ///< The default one.
+    std::vector<Asset<AnimationClip>> clips;  ///< Others that can be played by name.
+    bool playsOnActivation = true;
+    bool usesRealTime = false;
+    float speed = 1;
+
+    Event<> StoppedEvent;  ///< The clip ran out, or `Stop` was called while it played.
+
+    void Play() { PlayClip(clip); }
+    void Play(std::string_view clipName);  ///< Does nothing for a name it doesn't hold.
+    /// Starts from the beginning, unless that clip is playing already.
+    void PlayClip(const Asset<AnimationClip>& played);
+    void Stop();
+    bool isPlaying() const { return isPlaying_; }
+
+    /// The one last played, or else the default.
+    const Asset<AnimationClip>& currentClip() const { return current_ ? current_ : clip; }
+    float time() const { return float(time_); }  ///< Seconds; keeps counting through loops.
+    /// Jumps within the current clip and shows that pose at once. The events in between are skipped.
+    void SetTime(float seconds);
+
+    /// Moves on by `seconds` and poses the parts, here and now.
+    void Advance(float seconds);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void Pose();
+
+    Asset<AnimationClip> current_;
+    std::unique_ptr<Rig> rig_;
+    double time_ = 0;
+    bool isPlaying_ = false;
+};
+
+}  // namespace kova

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace kova {
+
+/// What a `CapsuleMover` ran into.
+struct MoverHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    Vec3 moveDirection;
+};
+
+/// An upright capsule that is moved by hand and slides along whatever is solid. It has no gravity of its own.
+class CapsuleMover : public Collider {
+public:
+    static void Describe(TypeBuilder<CapsuleMover>& type);
+
+    static constexpr float kSkin = 0.01f;  ///< The gap it keeps to everything.
+
+    float stepHeight = 0.15f;
+    float slopeLimit = 50;  ///< Anything steeper is a wall.
+
+    /// Moves its object, then calls `OnMoverHit` there for each collider it met. Does nothing while switched off.
+    void Move(Vec3 offset);
+    bool isGrounded() const { return isGrounded_; }  ///< Something stopped its last move from below.
+
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+    float height() const { return height_; }  ///< From tip to tip.
+    void SetHeight(float height);
+    /// False lets bodies and other movers pass through it; triggers and queries still find it.
+    bool detectsCollisions() const { return detectsCollisions_; }
+    void SetDetectsCollisions(bool detects);
+
+private:
+    void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;
+    bool blocksBodies() const override { return detectsCollisions_ && !isTrigger(); }
+
+    float radius_ = 0.25f;
+    float height_ = 1;
+    bool detectsCollisions_ = true;
+    bool isGrounded_ = false;
+};
+
+}  // namespace kova
