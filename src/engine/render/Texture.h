@@ -1,0 +1,70 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Value.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Revision.h"
+
+namespace kova {
+
+/// A picture that can be drawn. Its pixels live in memory and reach the GPU when it is next drawn, so making, reading
+/// and changing one needs no GL.
+class Texture : public Resource {
+public:
+    static void Describe(TypeBuilder<Texture>& type);
+
+    static constexpr int kPlaceholderSide = 8;
+
+    /// From a PNG or JPEG file's bytes; the 8×8 placeholder when they are neither.
+    static Asset<Texture> Decode(std::string_view bytes);
+
+    Texture() = default;
+    explicit Texture(Bitmap bitmap);
+    Texture(int width, int height) : Texture(Bitmap::Filled(width, height)) {}
+
+    bool repeats = false;
+    bool hasMipmaps = false;
+
+    int width() const { return bitmap().width; }
+    int height() const { return bitmap().height; }
+    const Bitmap& bitmap() const;
+    /// Replaces the pixels; the size may change.
+    void SetBitmap(Bitmap bitmap);
+    /// Replaces some of them, as `Bitmap::Paste` does.
+    void Paste(const Bitmap& patch, int x, int y);
+
+    const Revision& revision() const { return revision_; }
+    /// The rows, from the first to one past the last, that changed since the last such call.
+    std::pair<int, int> TakeChangedRows() const;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    mutable Bytes file_;  ///< As packed; dropped once decoded.
+    mutable Bitmap bitmap_;
+    mutable std::pair<int, int> changedRows_;
+    Revision revision_;
+};
+
+/// A picture, or a part of one, with what is needed to lay it out. Content gives every picture a `Sprite` and a
+/// `Texture` under the same path.
+class Sprite : public Resource {
+public:
+    static void Describe(TypeBuilder<Sprite>& type);
+
+    Sprite() = default;
+    explicit Sprite(Asset<Texture> whole, Vec2 pivot = {0.5f, 0.5f}) : texture(std::move(whole)), pivot(pivot) {}
+
+    Asset<Texture> texture;
+    Rect uv{0, 0, 1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec4 border;        ///< Left, bottom, right, top: the margins that keep their size when it is sliced.
+    float density = 1;  ///< Pixels to one unit of `size()` and `border`.
+
+    Vec2 size() const;
+};
+
+}  // namespace kova

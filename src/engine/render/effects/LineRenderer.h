@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Renderer.h"
+
+namespace kova {
+
+/// What lines and trails share: a band along some points that turns its face to the camera. Without a textured
+/// material it has soft edges; with one, the texture's u runs along it.
+class RibbonRenderer : public Renderer {
+public:
+    static void Describe(TypeBuilder<RibbonRenderer>& type);
+
+    float startWidth = 0.1f;  ///< World units.
+    float endWidth = 0.1f;
+    Color startColor;
+    Color endColor;
+    float additive = 0;     ///< At 1 it only adds light.
+    float core = 0;         ///< The share of its width that burns white, as in a laser.
+    bool liesFlat = false;  ///< Faces up, not the camera: a swipe, a path on the floor.
+
+    void SetWidth(float width) { startWidth = endWidth = width; }
+    void SetColor(Color color) { startColor = endColor = color; }
+
+    Bounds bounds() const override;
+    void Draw(DrawList& list) const override;
+
+protected:
+    struct Knot {
+        Vec3 position;  ///< In world space.
+        float share;    ///< 0 at the start, 1 at the end.
+    };
+
+    virtual std::vector<Knot> knots() const = 0;
+
+private:
+    void DrawBand(DrawList& list, std::span<const Knot> knots, float widthScale, float whiteness) const;
+};
+
+/// A line through points.
+class LineRenderer : public RibbonRenderer {
+public:
+    static void Describe(TypeBuilder<LineRenderer>& type);
+
+    std::vector<Vec3> points;
+    bool isInWorldSpace = true;  ///< Otherwise the points are local to its object.
+    bool isClosed = false;
+
+protected:
+    std::vector<Knot> knots() const override;
+};
+
+/// The fading track of its moving object. It starts at the object and ends at the oldest point.
+class TrailRenderer : public RibbonRenderer {
+public:
+    static void Describe(TypeBuilder<TrailRenderer>& type);
+
+    TrailRenderer();
+
+    float lifetime = 0.3f;  ///< Scaled seconds.
+    float spacing = 0.1f;   ///< The least distance between two points.
+    bool isEmitting = true;
+
+    void Clear() { samples_.clear(); }
+
+    void OnDeactivated() override;
+    void Animate() override;
+
+protected:
+    std::vector<Knot> knots() const override;
+
+private:
+    struct Sample {
+        Vec3 position;
+        double time;
+    };
+
+    std::vector<Sample> samples_;  ///< Oldest first.
+};
+
+}  // namespace kova
