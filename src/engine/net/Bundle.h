@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/io/Pack.h"
+#include "engine/net/WebRequest.h"
+
+namespace kova {
+
+/// Downloadable content: a zip file that holds the bundle's name and one pack. It is data only.
+class Bundle : public Resource {
+public:
+    /// The bytes of a bundle file; the same input always gives the same bytes.
+    static std::string Encode(std::string_view name, std::string_view pack);
+    /// Throws a `DataError` for a file that is damaged, too large or holds anything else.
+    static Asset<Bundle> Decode(std::string_view file);
+
+    /// Whether that version has been stored under that last segment of a URL.
+    static bool IsCached(std::string_view segment, int version);
+
+    /// Makes its scenes and resources findable.
+    void Mount();
+    /// Takes them away again. Handles to the bundle then read as none.
+    void Unload() { Destroy(); }
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    std::shared_ptr<const Pack> pack_;
+};
+
+/// Fetches one version of a bundle: from the cache if it is there, else from the URL, and then into the cache.
+/// A "file://" URL must lead into `Resources::shippedFolder()`. The handle behaves like a `WebRequest`.
+class BundleRequest {
+public:
+    BundleRequest() = default;
+
+    static BundleRequest Get(const std::string& url, int version);
+
+    explicit operator bool() const { return fetch_ != nullptr; }
+    bool isDone() const;
+    float progress() const;
+    const std::string& error() const;  ///< Empty unless it has failed.
+
+    /// Mounts the bundle and gives it; none unless the request has succeeded.
+    Asset<Bundle> Mount() const;
+    void Cancel() const;
+
+    auto operator co_await() const {
+        return Until([request = *this] { return request.isDone(); });
+    }
+
+private:
+    class Fetch;
+
+    std::shared_ptr<Fetch> fetch_;
+};
+
+}  // namespace kova
