@@ -97,8 +97,9 @@ public:
     template <class Target>
     static Tween Type(Target label, std::string text, Pace pace, ScrambleMode scramble = ScrambleMode::None,
                       std::string customLetters = {}) {
-        return Reveal(label, [label](std::string shown) { label->SetText(std::move(shown)); }, text, pace, scramble,
-                      customLetters);
+        return Reveal(
+            label, [label](std::string shown) { label->SetText(std::move(shown)); }, text, pace, scramble,
+            customLetters);
     }
 
     // Any float, int, Vec2, Vec3, Quat or Color
@@ -112,8 +113,8 @@ public:
     /// `Tween::Property(this, &Droid::alertLevel, &Droid::SetAlertLevel, 1, 0.5f)`
     template <class Target, class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get, Target>>>
     static TweenOf<T> Property(Target target, Get get, Set set, std::type_identity_t<T> to, Pace pace) {
-        return {target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); }, to,
-                pace};
+        return {target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); },
+                to, pace};
     }
 
     /// `Tween::Between(this, 0, score, 1, [this](int shown) { ShowScore(shown); })`
@@ -195,14 +196,13 @@ protected:
 private:
     template <class Listener, class Function>
     static std::function<void()> Bind(Listener listener, Function function) {
-        return [life = TweenTarget(listener), listener, function = std::move(function)]() mutable {
-            if (!life.isAlive()) return;
-            if constexpr (std::is_member_pointer_v<Function>) {
-                std::invoke(function, *listener);
-            } else {
-                function();
-            }
-        };
+        if constexpr (std::is_member_pointer_v<Function>) {
+            return Bind(listener, [listener, function] { std::invoke(function, *listener); });
+        } else {
+            return [life = TweenTarget(listener), function = std::move(function)]() mutable {
+                if (life.isAlive()) function();
+            };
+        }
     }
 
     static Tween Reveal(TweenTarget target, std::function<void(std::string)> show, const std::string& text, Pace pace,
