@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+
+namespace kova {
+
+class Canvas;
+class Painter;
+class UIRect;
+
+/// Runs the canvases: hands out touches, keeps layouts up to date and paints.
+class UISystem {
+public:
+    /// The control that was pressed last; none after a press on anything else.
+    static Ref<SceneObject> selected();
+    static void Select(Ref<SceneObject> object);
+
+    /// The foremost object that catches a touch at this point of the screen.
+    static Ref<SceneObject> HitTest(Vec2 screenPoint);
+
+    /// Whether a point of an object could be seen: not faded out, clipped away or behind something that stops touches.
+    static bool IsExposed(const SceneObject& object, Vec2 screenPoint);
+
+    /// Brings every canvas, group and fitter up to date now. The frame does that twice by itself.
+    static void UpdateLayout();
+
+    // For the frame
+
+    static void DispatchTouches();
+    /// The canvases that are drawn on their own, back to front.
+    static std::vector<Ref<Canvas>> layers();
+    static void Paint(Canvas& layer, Painter& painter);
+
+private:
+    friend class Canvas;
+    friend class UIRect;
+
+    static void Add(Canvas& canvas);
+    static void Remove(Canvas& canvas);
+    static void QueueLayout(UIRect& rect);
+};
+
+}  // namespace kova
