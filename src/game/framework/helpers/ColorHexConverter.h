@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace kova {
+
+/// Colours as six hexadecimal digits, without a prefix or an alpha: "FF0000".
+class ColorHexConverter {
+public:
+    static std::string ColorToHex(Color color);
+    static Color HexToColor(
+        std::string_view hex);  ///< Throws `std::invalid_argument` unless it starts with six digits.
+};
+
+}  // namespace kova

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace kova {
+
+/// The frame time that gameplay moves by. It is capped, so that a hitch never throws anything through a wall.
+class GameTime {
+public:
+    static constexpr float MaxDeltaTime = 0.0333333f;
+
+    static float deltaTime() { return ClampDeltaTime(Time::delta()); }
+    static float unscaledDeltaTime() { return ClampDeltaTime(Time::unscaledDelta()); }
+    static float ClampDeltaTime(float deltaTime) { return std::min(deltaTime, MaxDeltaTime); }
+};
+
+}  // namespace kova

@@ -1,0 +1,94 @@
+#include "game/framework/views/MessageBox.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+
+namespace kova {
+
+KOVA_ENUM(MessageBoxButtons, None, Ok, YesNo, Cancel);
+KOVA_ENUM(MessageBoxResult, None, Ok, Yes, No, Cancel);
+
+KOVA_TYPE(MessageBox, UIViewController) {
+    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, closeViewOnButtonSelected);
+    KOVA_METHODS(OnButtonClick);
+}
+
+Ref<MessageBox> MessageBox::instance() {
+    Ref<MessageBox>& cached = *instance_;
+    if (!cached) cached = Scenes::Find<MessageBox>();
+    if (!cached) cached = Instantiate(LoadTemplate<MessageBox>(MessageBoxTemplateInResources));
+    return cached;
+}
+
+void MessageBox::Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler) {
+    Store(std::move(content), buttonsType, std::move(resultHandler));
+    Show();
+}
+
+void MessageBox::ChangeContentAndButtons(std::string content, MessageBoxButtons buttonsType,
+                                         ResultHandler resultHandler) {
+    Store(std::move(content), buttonsType, std::move(resultHandler));
+    UpdateContentDisplay();
+    UpdateButtonDisplay();
+}
+
+void MessageBox::Store(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler) {
+    content_ = std::move(content);
+    buttonsType_ = buttonsType;
+    resultHandler_ = std::move(resultHandler);
+}
+
+void MessageBox::ActivateView() {
+    UIViewController::ActivateView();
+    UpdateContentDisplay();
+    UpdateButtonDisplay();
+}
+
+void MessageBox::UpdateButtonDisplay() {
+    using enum MessageBoxButtons;
+    if (!view->isActiveInScene() || buttonsType_ < None || buttonsType_ > Cancel) return;
+
+    ToggleButton(buttonOk, buttonsType_ == Ok);
+    ToggleButton(buttonYes, buttonsType_ == YesNo);
+    ToggleButton(buttonNo, buttonsType_ == YesNo);
+    ToggleButton(buttonCancel, buttonsType_ == Cancel);
+}
+
+void MessageBox::ToggleButton(const Ref<SceneObject>& button, bool visible) {
+    if (button) button->SetActive(visible);
+}
+
+void MessageBox::OnActivated() {
+    for (const auto& button : {buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose}) {
+        if (button) AttachButtonEventHandler(*button);
+    }
+}
+
+void MessageBox::OnDeactivated() {
+    for (const auto& button : {buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose}) {
+        if (button) DetachButtonEventHandler(*button);
+    }
+}
+
+void MessageBox::OnButtonClick(SceneObject& sender) {
+    if (isLocked()) return;
+    if (buttonClose == &sender) return Close();
+
+    RaiseMessageBoxButtonSelectedEvent(ResultOf(sender));
+    if (closeViewOnButtonSelected) Close();
+}
+
+MessageBoxResult MessageBox::ResultOf(const SceneObject& button) const {
+    if (buttonOk == &button) return MessageBoxResult::Ok;
+    if (buttonYes == &button) return MessageBoxResult::Yes;
+    if (buttonNo == &button) return MessageBoxResult::No;
+    if (buttonCancel == &button) return MessageBoxResult::Cancel;
+    return MessageBoxResult::None;
+}
+
+void MessageBox::RaiseMessageBoxButtonSelectedEvent(MessageBoxResult result) {
+    // A copy, because a handler may well replace itself by asking the next question.
+    if (const ResultHandler handler = resultHandler_) handler(result);
+}
+
+}  // namespace kova
