@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/gadgets/projectiles/Projectile.h"
+
+namespace kova {
+
+class Entity;
+class PlayerWeapon;
+
+/// A shot that steers out to a point and then back to the weapon that threw it. It moves itself, so leave `autoMove`
+/// off; and give it a finite life, since a fast one can miss its goal.
+class ReturningProjectile : public Projectile {
+public:
+    static void Describe(TypeBuilder<ReturningProjectile>& type);
+
+    float chaseSpeed = 50;
+    float returnSpeed = 70;
+    float rotateSpeedNormal = 10;
+    float rotateSpeedNear = 30;  ///< Within `nearDistance` of the goal.
+    float nearDistance = 1;
+    float reachTargetDistance = 0.5f;
+
+    bool isReturning() const { return isReturning_; }
+
+    void Initialize(Ref<Entity> ownerEntity, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition);
+    void Kill(Ref<Entity> attacker, bool showDestructionEffect) override;
+    using Projectile::Kill;
+
+    void Tick() override;
+
+protected:
+    float TurnRateAt(float goalDistance) const;
+    float flightSpeed() const { return isReturning_ ? returnSpeed : chaseSpeed; }
+    /// Turns back from the goal, or ends the flight when it was already on its way back.
+    void FinishLeg();
+
+    Ref<PlayerWeapon> ownerWeapon_;
+    Vec3 throwTargetPosition_;
+
+private:
+    bool isReturning_ = false;
+};
+
+class YoyoBall : public ReturningProjectile {};
+
+class PlasmaKris : public ReturningProjectile {};
+
+}  // namespace kova
