@@ -27,7 +27,7 @@ public:
     void Play();
     /// Adds a sound to whatever is playing.
     void PlayOneShot(const Asset<AudioClip>& sound, float volumeScale = 1);
-    void Pause();
+    void Pause();  ///< Its clip only; one-shots ring out.
     void Stop();  ///< One-shots too.
 
     bool isPlaying() const;  ///< Its clip or any one-shot; not while paused.
@@ -47,7 +47,6 @@ private:
         float volumeScale;
     };
 
-    void Enlist();
     bool hasSound() const { return main_ || !oneShots_.empty(); }
     VoiceMix Mix() const;
     void Advance(float seconds, bool isHeld);

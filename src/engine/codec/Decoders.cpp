@@ -12,8 +12,6 @@ using libav::Owned;
 namespace {
 
 constexpr int kMaxPictureSide = 4096;
-/// The colour converter writes whole vectors, a little past the last pixel.
-constexpr int kRowSlack = 64;
 
 }  // namespace
 
@@ -153,11 +151,6 @@ FilmDecoder::FilmDecoder(MediaBytes bytes)
       converter_(std::make_unique<Converter>()),
       hasNext_(stream_->Next()) {
     if (!hasNext_) throw DataError("Its first picture is damaged");
-    width_ = stream_->frame().width;
-    height_ = stream_->frame().height;
-    const size_t size = static_cast<size_t>(width_) * height_ * 4;
-    pixels_.reserve(size + kRowSlack);
-    pixels_.resize(size);
 }
 
 FilmDecoder::~FilmDecoder() = default;
@@ -166,22 +159,27 @@ double FilmDecoder::length() const { return stream_->length(); }
 
 bool FilmDecoder::hasSound() const { return stream_->Has(AVMEDIA_TYPE_AUDIO); }
 
-bool FilmDecoder::AdvanceTo(double time) {
+std::optional<Bitmap> FilmDecoder::AdvanceTo(double time) {
     auto& [due, scaler] = *converter_;
     av_frame_unref(due.get());
     for (; hasNext_ && stream_->frameTime() <= time; hasNext_ = stream_->Next()) {
         av_frame_unref(due.get());
         av_frame_move_ref(due.get(), &stream_->frame());
     }
-    if (due->width == 0) return false;
+    if (due->width == 0) return {};
 
-    scaler.reset(sws_getCachedContext(scaler.release(), due->width, due->height, static_cast<AVPixelFormat>(due->format),
-                                      width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!scaler) return false;
+    const int width = due->width;
+    const int height = due->height;
+    scaler.reset(sws_getCachedContext(scaler.release(), width, height, AVPixelFormat(due->format), width, height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const Owned<AVFrame> rgba(av_frame_alloc());
+    if (!scaler || sws_scale_frame(scaler.get(), rgba.get(), due.get()) < 0) return {};
 
-    const std::array<uint8_t*, 4> planes{pixels_.data()};
-    const std::array<int, 4> strides{width_ * 4};
-    return sws_scale(scaler.get(), due->data, due->linesize, 0, due->height, planes.data(), strides.data()) > 0;
+    Bitmap picture = Bitmap::Filled(width, height);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&picture.at(0, height - 1 - row), rgba->data[0] + row * rgba->linesize[0], width * sizeof(Color32));
+    }
+    return picture;
 }
 
 }  // namespace kova

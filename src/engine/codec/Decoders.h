@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/render/Bitmap.h"
 
 namespace kova {
 
@@ -42,25 +43,18 @@ public:
     explicit FilmDecoder(MediaBytes bytes);
     ~FilmDecoder();
 
-    int width() const { return width_; }
-    int height() const { return height_; }
     double length() const;  ///< Seconds.
     bool hasSound() const;
 
-    /// Moves on to the picture shown at `time`. False when that is still the same one.
-    bool AdvanceTo(double time);
-    /// The current picture as RGBA, top row first.
-    std::span<const uint8_t> pixels() const { return pixels_; }
+    /// Moves on to the picture shown at `time`. None when that is still the same one.
+    std::optional<Bitmap> AdvanceTo(double time);
 
 private:
     struct Converter;
 
     std::unique_ptr<MediaStream> stream_;
     std::unique_ptr<Converter> converter_;
-    int width_ = 0;
-    int height_ = 0;
     bool hasNext_ = false;
-    std::vector<uint8_t> pixels_;
 };
 
 }  // namespace kova

@@ -127,20 +127,21 @@ void WritePictures(MediaFile& file, const Track& track, const Footage& footage) 
     const int height = footage.height;
     const Owned<SwsContext> scaler(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P,
                                                   SWS_BILINEAR, nullptr, nullptr, nullptr));
-    const size_t size = static_cast<size_t>(width) * height * 4;
-    std::vector<uint8_t> pixels(size + AV_INPUT_BUFFER_PADDING_SIZE);
-    const std::array<const uint8_t*, 4> planes{pixels.data()};
-    const std::array<int, 4> strides{width * 4};
+    const Owned<AVFrame> rgba(av_frame_alloc());
+    rgba->format = AV_PIX_FMT_RGBA;
+    rgba->width = width;
+    rgba->height = height;
+    Check(av_frame_get_buffer(rgba.get(), 0));
 
+    Bitmap picture = Bitmap::Filled(width, height);
     for (int index = 0; index < footage.frameCount; ++index) {
-        footage.paint(index, std::span(pixels).first(size));
+        footage.paint(index, picture);
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(rgba->data[0] + row * rgba->linesize[0], &picture.at(0, height - 1 - row), width * sizeof(Color32));
+        }
         const Owned<AVFrame> frame(av_frame_alloc());
-        frame->format = AV_PIX_FMT_YUV420P;
-        frame->width = width;
-        frame->height = height;
+        Check(sws_scale_frame(scaler.get(), frame.get(), rgba.get()));
         frame->pts = index;
-        Check(av_frame_get_buffer(frame.get(), 0));
-        sws_scale(scaler.get(), planes.data(), strides.data(), 0, height, frame->data, frame->linesize);
         file.Write(track, frame.get());
     }
     file.Write(track, nullptr);

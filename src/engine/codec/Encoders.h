@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/render/Bitmap.h"
 
 namespace kova {
 
@@ -21,8 +20,7 @@ struct Footage {
     int height = 0;
     int framesPerSecond = 30;
     int frameCount = 0;
-    /// Fills in one picture as RGBA, top row first.
-    std::function<void(int frame, std::span<uint8_t> pixels)> paint;
+    std::function<void(int frame, Bitmap& picture)> paint;
     Recording sound;  ///< Without channels the film is silent.
 };
 

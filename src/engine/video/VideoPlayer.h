@@ -29,7 +29,7 @@ public:
     void Pause() { isPlaying_ = false; }
     void Stop();
 
-    bool isPrepared() const { return projector_ != nullptr; }
+    bool isPrepared() const { return isPrepared_; }
     bool isPlaying() const { return isPlaying_; }
     float time() const;
     float length() const;            ///< 0 until prepared.
@@ -45,6 +45,7 @@ private:
 
     std::shared_ptr<Projector> projector_;
     bool isPreparing_ = false;
+    bool isPrepared_ = false;
     bool isPlaying_ = false;
 };
 

@@ -1,0 +1,225 @@
+#include "engine/net/Bundle.h"
+
+#include <zip.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+
+namespace kova {
+namespace {
+
+constexpr const char* kNameEntry = "name";
+constexpr const char* kPackEntry = "content.pack";
+constexpr std::size_t kMaxNameSize = 256;
+constexpr std::size_t kMaxPackSize = 256'000'000;
+constexpr WebLimits kDownloadLimits{.timeout = 900, .maxSize = 128'000'000};
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Source SourceOf(std::string_view bytes) {
+    return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+}
+
+Archive OpenArchive(const Source& source, int flags) {
+    Archive archive(zip_open_from_source(source.get(), flags, nullptr), zip_discard);
+    if (!archive) throw DataError("The bundle is damaged: it is no whole zip file");
+    // The archive has taken over our count on the source.
+    zip_source_keep(source.get());
+    return archive;
+}
+
+/// Reads to the end, where the checksum is tested, and never trusts the size that the file claims.
+template <class Read>
+std::string ReadAll(std::size_t limit, Read read) {
+    std::string bytes;
+    std::array<char, 65536> piece;
+    while (const zip_int64_t count = read(piece.data(), piece.size())) {
+        if (count < 0) throw DataError("The bundle is damaged: it does not unpack");
+        if (bytes.size() + count > limit) throw DataError("The bundle is too large");
+        bytes.append(piece.data(), count);
+    }
+    return bytes;
+}
+
+std::string ReadEntry(zip_t* archive, const char* name, std::size_t limit) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive, name, 0), zip_fclose);
+    if (!entry) throw DataError(fmt::format("The bundle is damaged: it has no '{}'", name));
+    return ReadAll(limit, [&](char* bytes, std::size_t size) { return zip_fread(entry.get(), bytes, size); });
+}
+
+void AddEntry(zip_t* archive, const char* name, std::string_view bytes) {
+    constexpr zip_uint16_t kFirstDosDate = 0x21;
+    const zip_int64_t index = zip_file_add(archive, name, SourceOf(bytes).release(), 0);
+    zip_file_set_dostime(archive, index, 0, kFirstDosDate, 0);
+}
+
+/// The segment comes from outside, so it is escaped into one harmless file name.
+std::filesystem::path CacheFile(std::string_view segment, int version) {
+    return Files::dataFolder() / "BundleCache" / fmt::format("bundle-{}@{}.zip", EscapeForUrl(segment), version);
+}
+
+std::string_view LastSegment(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    return url.substr(url.rfind('/') + 1);
+}
+
+std::string ReadShipped(const std::filesystem::path& file) {
+    const auto folder = std::filesystem::absolute(Resources::shippedFolder() / ".").lexically_normal();
+    const auto inside = Files::Inside(folder, std::filesystem::absolute(file).lexically_normal().lexically_relative(folder).string());
+    if (!inside) throw DataError(fmt::format("{} is not among the shipped files", file.string()));
+
+    std::optional<std::string> bytes = Files::Read(*inside);
+    if (!bytes) throw DataError(fmt::format("Cannot read {}", file.string()));
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+KOVA_PLAIN_TYPE(Bundle, Resource);
+
+std::string Bundle::Encode(std::string_view name, std::string_view pack) {
+    const Source file = SourceOf({});
+    Archive archive = OpenArchive(file, ZIP_TRUNCATE);
+    AddEntry(archive.get(), kNameEntry, name);
+    AddEntry(archive.get(), kPackEntry, pack);
+    if (zip_close(archive.get()) < 0) throw DataError(zip_strerror(archive.get()));
+    std::ignore = archive.release();
+
+    zip_source_open(file.get());
+    return ReadAll(kMaxPackSize, [&](char* bytes, std::size_t size) { return zip_source_read(file.get(), bytes, size); });
+}
+
+Asset<Bundle> Bundle::Decode(std::string_view file) {
+    const Archive archive = OpenArchive(SourceOf(file), ZIP_RDONLY);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
+        const char* name = zip_get_name(archive.get(), i, 0);
+        const std::string_view entry = name ? name : "";
+        if (entry != kNameEntry && entry != kPackEntry) {
+            throw DataError(fmt::format("The bundle holds '{}', which has no place in one", entry));
+        }
+    }
+    const auto bundle = MakeAsset<Bundle>();
+    bundle->SetName(ReadEntry(archive.get(), kNameEntry, kMaxNameSize));
+    bundle->pack_ = Pack::FromBytes(ReadEntry(archive.get(), kPackEntry, kMaxPackSize));
+    return bundle;
+}
+
+bool Bundle::IsCached(std::string_view segment, int version) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(CacheFile(segment, version), ignored);
+}
+
+void Bundle::Mount() {
+    Resources::Unmount(pack_);
+    Resources::Mount(pack_);
+}
+
+void Bundle::OnDestroyed() { Resources::Unmount(std::exchange(pack_, nullptr)); }
+
+/// Works only when asked, so a request that nobody waits for costs nothing.
+class BundleRequest::Fetch {
+public:
+    Fetch(std::string url, int version) : url_(std::move(url)), cacheFile_(CacheFile(LastSegment(url_), version)) {
+        if (!Bundle::IsCached(LastSegment(url_), version)) BeginDownload();
+    }
+
+    bool Poll() {
+        if (!isDone_ && Time::frame() != firstFrame_ && download.isDone()) {
+            try {
+                isDone_ = Complete();
+            } catch (const std::exception& failure) {
+                Fail(failure.what());
+            }
+        }
+        return isDone_;
+    }
+
+    void Cancel() {
+        if (!isDone_) Fail("The request was cancelled");
+    }
+
+    WebRequest download;
+    Asset<Bundle> bundle;
+    std::string error;
+
+private:
+    static constexpr std::string_view kFileScheme = "file://";
+
+    void BeginDownload() {
+        if (!url_.starts_with(kFileScheme)) download = WebRequest::Get(url_, kDownloadLimits);
+    }
+
+    /// False when a download has only now had to begin.
+    bool Complete() {
+        if (download) {
+            if (!download.isOk()) throw DataError(download.error());
+            return Store(download.text());
+        }
+        if (LoadCached()) return true;
+        BeginDownload();
+        return !download && Store(ReadShipped(url_.substr(kFileScheme.size())));
+    }
+
+    bool LoadCached() {
+        const std::optional<std::string> bytes = Files::Read(cacheFile_);
+        if (!bytes) return false;
+        try {
+            bundle = Bundle::Decode(*bytes);
+        } catch (const DataError& damage) {
+            Log::Warning("Dropped {} from the cache. {}", cacheFile_.filename().string(), damage.what());
+            std::filesystem::remove(cacheFile_);
+        }
+        return bool(bundle);
+    }
+
+    bool Store(std::string_view bytes) {
+        bundle = Bundle::Decode(bytes);
+        std::filesystem::create_directories(cacheFile_.parent_path());
+        Files::Write(cacheFile_, bytes);
+        download = {};
+        return true;
+    }
+
+    void Fail(std::string reason) {
+        error = std::move(reason);
+        bundle = nullptr;
+        download = {};
+        isDone_ = true;
+    }
+
+    std::string url_;
+    std::filesystem::path cacheFile_;
+    std::int64_t firstFrame_ = Time::frame();
+    bool isDone_ = false;
+};
+
+BundleRequest BundleRequest::Get(const std::string& url, int version) {
+    BundleRequest request;
+    request.fetch_ = std::make_shared<Fetch>(url, version);
+    return request;
+}
+
+bool BundleRequest::isDone() const { return !fetch_ || fetch_->Poll(); }
+
+float BundleRequest::progress() const {
+    if (!fetch_) return 0;
+    return isDone() ? 1 : fetch_->download.downloadProgress();
+}
+
+const std::string& BundleRequest::error() const { return fetch_ ? fetch_->error : WebRequest().error(); }
+
+Asset<Bundle> BundleRequest::Mount() const {
+    if (!fetch_ || !fetch_->bundle) return {};
+    fetch_->bundle->Mount();
+    return fetch_->bundle;
+}
+
+void BundleRequest::Cancel() const {
+    if (fetch_) fetch_->Cancel();
+}
+
+}  // namespace kova
