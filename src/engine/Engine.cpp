@@ -1,12 +1,16 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/video/Cinema.h"
 
 namespace kova {
 namespace {
@@ -30,8 +34,9 @@ void NotifyEveryone(const char* callName, void (Component::*call)(Args...), Args
 void RunPhysicsStep() {
     RunPhase("physics tick", [] { World::Get().Run(World::PhysicsTick); });
 
-    // physics: simulate and report contacts; physics-phase tweens
+    // physics: simulate and report contacts
 
+    RunPhase("step tweens", [] { Tween::RunPhase(TweenPhase::Physics); });
     RunPhase("step routines", [] { Scheduler::Get().Run(Scheduler::Phase::PhysicsStep); });
 }
 
@@ -65,12 +70,14 @@ std::filesystem::path Engine::ShippedPack() {
 }
 
 void Engine::RunFrame(double seconds) {
+    if (Cinema::isPlaying()) return Guarded(nullptr, "film", [=] { Cinema::RunFrame(float(seconds)); });
+
     Clock& clock = Clock::Get();
     clock.BeginFrame(seconds);
 
     // platform: input
 
-    // net: replies
+    RunPhase("replies", Network::RunFrame);
 
     // ui: pointer events, layout
 
@@ -81,14 +88,13 @@ void Engine::RunFrame(double seconds) {
 
     RunPhase("tick", [] { World::Get().Run(World::Tick); });
     RunPhase("routines", [] { Scheduler::Get().Run(Scheduler::Phase::Frame); });
-
-    // tweens
+    RunPhase("tweens", [] { Tween::RunPhase(TweenPhase::Normal); });
 
     // animators
 
     RunPhase("late tick", [] { World::Get().Run(World::LateTick); });
-
-    // late tweens; audio and video
+    RunPhase("late tweens", [] { Tween::RunPhase(TweenPhase::Late); });
+    RunPhase("sound", [] { Audio::RunFrame(Time::unscaledDelta()); });
 
     // ui: layout
 
@@ -103,7 +109,10 @@ void Engine::RequestQuit() { *quitRequested = true; }
 bool Engine::isQuitRequested() { return *quitRequested; }
 
 void Engine::NotifyFocus(bool hasFocus) { NotifyEveryone("OnAppFocus", &Component::OnAppFocus, hasFocus); }
-void Engine::NotifyPause(bool isPaused) { NotifyEveryone("OnAppPause", &Component::OnAppPause, isPaused); }
+void Engine::NotifyPause(bool isPaused) {
+    if (isPaused) Audio::Hold();
+    NotifyEveryone("OnAppPause", &Component::OnAppPause, isPaused);
+}
 void Engine::NotifyQuit() { NotifyEveryone("OnAppQuit", &Component::OnAppQuit); }
 
 }  // namespace kova

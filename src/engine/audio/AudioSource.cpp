@@ -14,7 +14,8 @@ constexpr std::size_t kMaxOneShots = 16;
 KOVA_TYPE(AudioSource, Component) {
     KOVA_FIELDS(clip, volume, pitch, loop, mute, playOnActivation, isSpatial, fullVolumeDistance, silentDistance);
     KOVA_METHODS(Play, Pause, Stop);
-    type.Method("PlayOneShot", [](AudioSource& self, const Asset<AudioClip>& sound) { self.PlayOneShot(sound); });
+    type.Method<Asset<AudioClip>>("PlayOneShot",
+                                  [](AudioSource& self, const Asset<AudioClip>& sound) { self.PlayOneShot(sound); });
 }
 
 void AudioSource::OnActivated() {

@@ -24,12 +24,15 @@ float Way(T from, T to) {
 float Way(float from, float to) { return std::abs(to - from); }
 float Way(int from, int to) { return Way(float(from), float(to)); }
 float Way(Quat from, Quat to) { return Angle(from, to); }
-float Way(Color from, Color to) { return glm::distance(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a)); }
+float Way(Color from, Color to) {
+    return glm::distance(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a));
+}
 
 template <class T>
 class ValueMotion : public Motion {
 public:
-    ValueMotion(std::function<T()> get, std::function<void(T)> set, T to) : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+    ValueMotion(std::function<T()> get, std::function<void(T)> set, T to)
+        : get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
     void StartFrom(T start) {
         get_ = [start] { return start; };
@@ -71,7 +74,7 @@ public:
         start_ = object_->position();
         length_ = 0;
         Vec3 previous = start_;
-        for (const Vec3 point : points_) length_ += Distance(std::exchange(previous, point), point);
+        for (const Vec3& point : points_) length_ += Distance(std::exchange(previous, point), point);
         return length_;
     }
 
@@ -84,7 +87,7 @@ private:
     Vec3 PointAt(float progress) const {
         float left = std::max(progress, 0.f) * length_;
         Vec3 previous = start_;
-        for (const Vec3 point : points_) {
+        for (const Vec3& point : points_) {
             const float leg = Distance(previous, point);
             if (left < leg && progress < 1) return Lerp(previous, point, left / leg);
             left -= leg;
@@ -260,18 +263,21 @@ Tween Tween::Follow(Ref<SceneObject> object, std::vector<Vec3> points, Pace pace
 }
 
 Tween Tween::Shake(Ref<SceneObject> object, float seconds, float strength, int vibrato, float randomness) {
-    return Tween(Timed<ShakeMotion>(object, seconds, object, strength, std::max(vibrato, 1), randomness)).Eased(Ease::Linear);
+    return Tween(Timed<ShakeMotion>(object, seconds, object, strength, std::max(vibrato, 1), randomness))
+        .Eased(Ease::Linear);
 }
 
 TweenOf<float> Tween::MaterialValue(Asset<Material> material, std::string property, float value, Pace pace) {
     // The tween doesn't hold the material, so that it ends when the last renderer lets go.
     Material* const shown = material.get();
-    return {material, [=] { return shown->GetFloat(property); }, [=](float v) { shown->SetFloat(property, v); }, value, pace};
+    return {material, [=] { return shown->GetFloat(property); }, [=](float v) { shown->SetFloat(property, v); }, value,
+            pace};
 }
 
 TweenOf<Color> Tween::MaterialValue(Asset<Material> material, std::string property, Color value, Pace pace) {
     Material* const shown = material.get();
-    return {material, [=] { return shown->GetColor(property); }, [=](Color c) { shown->SetColor(property, c); }, value, pace};
+    return {material, [=] { return shown->GetColor(property); }, [=](Color c) { shown->SetColor(property, c); }, value,
+            pace};
 }
 
 Tween Tween::Reveal(TweenTarget target, std::function<void(std::string)> show, const std::string& text, Pace pace,

@@ -36,7 +36,8 @@ private:
         const auto corner = [&](Vec2 uv) {
             return FlatVertex{Vec3(Screen::size() / 2.f + (uv - 0.5f) * size, 0), uv, Color32::From(color)};
         };
-        list.AddTriangles(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, kIndices);
+        list.AddTriangles(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})},
+                          kIndices);
     }
 
     std::shared_ptr<Projector> projector_;
@@ -60,6 +61,9 @@ Routine Cinema::Play(std::string path, Color background, float volume) {
         co_return;
     }
     if (auto projector = Projector::Open(film)) {
+        // The game gets one more frame, to let go of whatever is being held.
+        Input::CancelAll();
+        co_await NextFrame();
         *showing = std::make_unique<Showing>(std::move(projector), background, volume);
         co_await While(isPlaying);
     }
@@ -67,16 +71,14 @@ Routine Cinema::Play(std::string path, Color background, float volume) {
 
 bool Cinema::isPlaying() { return *showing != nullptr; }
 
-bool Cinema::RunFrame(float seconds) {
-    if (!isPlaying()) return false;
-
+void Cinema::RunFrame(float seconds) {
+    Input::BeginFrame();
     Audio::Hold();
     if (IsCancelAsked() || !(*showing)->Advance(seconds)) {
         showing->reset();
-        // The game never saw these fingers come down, and it missed any that left.
+        // The game never saw these fingers come down.
         Input::CancelAll();
     }
-    return true;
 }
 
 }  // namespace kova

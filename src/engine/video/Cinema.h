@@ -15,8 +15,8 @@ public:
     static Routine Play(std::string path, Color background = kBlack, float volume = 1);
     static bool isPlaying();
 
-    /// The engine's call. True when a film has taken the frame, and the game must sit it out.
-    static bool RunFrame(float seconds);
+    /// The engine's call while a film plays, in place of the game's frame.
+    static void RunFrame(float seconds);
 };
 
 }  // namespace kova
