@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kova {
+
+class Entity;
+
+/// Finds what an entity can aim at: things in range, not behind it, and in plain sight.
+class PlayerTargetDetector : public Component {
+public:
+    static void Describe(TypeBuilder<PlayerTargetDetector>& type);
+
+    Ref<Entity> ownerEntity;
+    float targetDetectionRadius = 9;
+    float targetRangeAngle = 120;  ///< To either side of the owner's forward.
+    float lineOfSightRadius = 0.5f;
+    LayerMask targetLayers;
+    LayerMask obstacleLayers;
+
+    // What the last search found.
+    Ref<SceneObject> nearestTarget() const { return nearestTarget_; }
+    const std::vector<Ref<SceneObject>>& detectedTargets() const { return detectedTargets_; }
+
+    Ref<SceneObject> FindNearestTarget();
+    bool IsInLineOfSight(const SceneObject& target) const;
+    virtual bool IsValidTarget(const SceneObject& /*target*/) const { return true; }
+
+private:
+    bool IsPathClear(Vec3 from, const SceneObject& to, Vec3 path) const;
+
+    Ref<SceneObject> nearestTarget_;
+    std::vector<Ref<SceneObject>> detectedTargets_;
+};
+
+/// Accepts only what can be hit right now.
+class PlayerWeaponTargetDetector : public PlayerTargetDetector {
+public:
+    bool IsValidTarget(const SceneObject& target) const override;
+};
+
+}  // namespace kova
