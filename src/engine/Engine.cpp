@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Scenes.h"
@@ -103,6 +104,7 @@ void Engine::RunFrame(double seconds) {
     RunPhase("end of frame", [] { Scheduler::Get().Run(Scheduler::Phase::EndOfFrame); });
     RunPhase("destruction", [] { World::Get().DestroyDoomed(); });
     RunPhase("scene change", Scenes::ApplyRequests);
+    Preferences::Flush();
 }
 
 void Engine::RequestQuit() { *quitRequested = true; }
