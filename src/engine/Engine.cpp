@@ -7,6 +7,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -76,7 +78,7 @@ void Engine::RunFrame(double seconds) {
     Clock& clock = Clock::Get();
     clock.BeginFrame(seconds);
 
-    // platform: input
+    Input::BeginFrame();
 
     RunPhase("replies", Network::RunFrame);
 
@@ -99,7 +101,8 @@ void Engine::RunFrame(double seconds) {
 
     // ui: layout
 
-    // render: particles, visibility, drawing
+    RunPhase("particles and visibility", Graphics::Update);
+    RunPhase("drawing", Graphics::PresentIfShown);
 
     RunPhase("end of frame", [] { Scheduler::Get().Run(Scheduler::Phase::EndOfFrame); });
     RunPhase("destruction", [] { World::Get().DestroyDoomed(); });

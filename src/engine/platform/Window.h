@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Ref.h"
-
 struct SDL_Window;
 union SDL_Event;
 
@@ -25,15 +23,18 @@ struct WindowSettings {
 };
 
 /// The app's one window with its GL context. It feeds `Input` and `Screen`, and passes on focus, pause and quit.
-class Window : public Object {
+class Window {
 public:
     /// Both throw a `GraphicsError`. The window lasts until the engine shuts down.
     static Window& Open(const WindowSettings& settings);
     /// The open window, or a new offscreen one.
     static Window& Require();
+    /// Whether there is one that a player can see.
+    static bool isShown();
 
     explicit Window(const WindowSettings& settings);
-    ~Window() override;
+    ~Window();
+    Window(const Window&) = delete;
 
     void PumpEvents();
     void Swap();
@@ -54,6 +55,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool isOffscreen_ = false;
     bool isPaused_ = false;
 };
 

@@ -26,16 +26,17 @@ public:
 
     /// Draws every camera and the overlay as they stand now, and reads the screen back.
     static Bitmap CaptureScreen();
-    /// Draws the same into the window.
-    static void Present();
+    /// Draws the same into the window, if the player has one.
+    static void PresentIfShown();
     /// Counts what either would draw. Needs no GL.
     static DrawStats MeasureFrame();
 
     /// Smoothed edges are on by default. On a software renderer they take about a third of a frame.
     static void SetSmoothEdges(bool smooth);
 
-    /// Once a frame: works out what the cameras see, and tells the renderers for which that changed.
-    static void UpdateVisibility();
+    /// Once a frame: animates the renderers, works out what the cameras see, and tells the renderers for which that
+    /// changed.
+    static void Update();
 
 private:
     friend class Camera;

@@ -54,6 +54,7 @@ private:
     Asset<Material> material_;
     std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
     bool isVisible_ = false;
+    bool isListed_ = false;  ///< `Graphics` has it; it notices by itself when the renderer is no longer live.
 };
 
 }  // namespace kova

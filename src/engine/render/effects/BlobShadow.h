@@ -17,6 +17,11 @@ public:
 
     Bounds bounds() const override;
     void Draw(DrawList& list) const override;
+
+private:
+    float worldRadius() const;
+    /// The point below it, and the way the ground faces there.
+    std::optional<Ray> FindGround() const;
 };
 
 }  // namespace kova

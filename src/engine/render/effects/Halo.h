@@ -14,8 +14,9 @@ public:
     Color color{1, 1, 1, 0.6f};
     Vec3 offset;
     Motif motif = Motif::Glow;
-    bool liesFlat = false;  ///< In its object's XZ plane, as a pool of light or a ring on the floor.
-    float pulse = 0;        ///< The share by which it swells and shrinks, about once a second.
+    bool liesFlat = false;   ///< In its object's XZ plane, as a pool of light or a ring on the floor.
+    float pulse = 0;         ///< The share by which it swells and shrinks, about once a second.
+    float additive = 0.75f;  ///< Below 1 it keeps its colour over a bright floor.
 
     Bounds bounds() const override;
     void Draw(DrawList& list) const override;

@@ -48,7 +48,7 @@ public:
         float max = 0;
     };
 
-    float duration = 1;  ///< Of one round of emission, in scaled seconds.
+    float duration = 0;  ///< Of one round of emission, in scaled seconds.
     float delay = 0;
     bool loops = false;
     bool playsOnActivation = true;
@@ -81,9 +81,9 @@ public:
     Asset<Mesh> mesh;  ///< Solid, lit particles in place of the motif: smoke balls, debris.
     ParticleFacing facing = ParticleFacing::Camera;
     float stretch = 0.05f;  ///< Seconds of flight that a `Velocity` particle covers.
-    float additive = 1;
+    float additive = 0.6f;  ///< At 1 they only add light, which a bright floor swallows.
 
-    /// Starts emitting from the beginning, unless it is playing already.
+    /// Starts emitting from the beginning, unless it is still emitting.
     void Play();
     /// Stops emitting; the particles that are out live on.
     void Stop();
@@ -114,7 +114,10 @@ private:
     void Emit(int count, Vec3 pathStart);
     Ray DrawLaunch();
     float Pick(Spread spread) { return random_.Range(spread.min, spread.max); }
-    Color ColorOf(const Particle& particle) const;
+    /// In world space, with the colour and size of its age.
+    Particle AsShown(Particle particle) const;
+    void DrawSolid(DrawList& list, const Particle& particle) const;
+    void DrawFlat(DrawList& list, const Particle& particle) const;
     bool isBurntOut() const;
 
     std::vector<Particle> particles_;

@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+
+namespace kova {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// A longer hitch passes as this much, so that nobody falls through a floor while the window is dragged.
+constexpr Duration kLongestFrame{0.25};
+
+constexpr char kKeyHelp[] = R"(The mouse is a finger. Keys hold the on-screen pad:
+  WASD or arrows  move, and tilt      Space or J  action
+  K  L  ;         gadgets             Esc         pause and back
+  F11             full screen)";
+
+void UseRealClocks(EngineSettings& settings) {
+    settings.realClock = [start = SteadyClock::now()] { return Duration(SteadyClock::now() - start).count(); };
+    settings.utcClock = [] {
+        return DateTime::FromUnixSeconds(Duration(std::chrono::system_clock::now().time_since_epoch()).count());
+    };
+    const std::time_t now = std::time(nullptr);
+    settings.utcOffset = TimeSpan::FromSeconds(double(std::localtime(&now)->tm_gmtoff));
+}
+
+void RunUntilQuit(App& app, Window& window) {
+    SteadyClock::time_point lastFrame = SteadyClock::now();
+    for (; !Engine::isQuitRequested(); window.PumpEvents()) {
+        if (window.isPaused()) {
+            Audio::Hold();
+            window.WaitForEvent();
+            lastFrame = SteadyClock::now();
+            continue;
+        }
+        // A hair early, so that on a 60 Hz display it is the display that sets the pace.
+        std::this_thread::sleep_until(lastFrame + Duration(0.985 / Screen::frameRate()));
+        const SteadyClock::time_point now = SteadyClock::now();
+        window.PumpEvents();
+        app.RunFrame(std::min<Duration>(now - std::exchange(lastFrame, now), kLongestFrame).count());
+    }
+    Engine::NotifyQuit();
+}
+
+int Play(int argc, char** argv) {
+    AppSettings settings;
+    WindowSettings windowSettings{.title = "Kova"};
+    std::string dataFolder = Files::DefaultDataFolder("kova");
+    std::vector<int> size;
+    bool isSharp = false;
+    bool isMute = false;
+    settings.engine.seed = std::random_device()();
+
+    CLI::App flags("Kova: lead a squad of young secret agents.", "kova");
+    flags.add_option("--data-dir", dataFolder, "Where saves and settings are kept")->capture_default_str();
+    flags.add_option("--size", size, "The window's size, as 1280x720")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(240, 8192));
+    flags.add_flag("--fullscreen", windowSettings.isFullScreen, "Fill the screen");
+    flags.add_flag("--sharp-edges", isSharp, "Don't smooth edges: faster without a graphics card");
+    flags.add_flag("--mute", isMute, "Don't open the sound device");
+    flags.add_option("--scene", settings.firstScene, "Start in this scene");
+    flags.add_option("--seed", settings.engine.seed, "Seed the game's random numbers");
+    flags.footer(kKeyHelp);
+    CLI11_PARSE(flags, argc, argv);
+
+    if (!size.empty()) std::tie(windowSettings.width, windowSettings.height) = std::pair(size[0], size[1]);
+    settings.engine.dataFolder = dataFolder;
+    UseRealClocks(settings.engine);
+
+    App app(std::move(settings));
+    Window& window = Window::Open(windowSettings);
+    if (isSharp) Graphics::SetSmoothEdges(false);
+    if (!isMute) Audio::OpenSpeakers();
+    RunUntilQuit(app, window);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace kova
+
+int main(int argc, char** argv) {
+    try {
+        return kova::Play(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Kova cannot run. {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

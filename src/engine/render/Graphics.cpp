@@ -1,0 +1,181 @@
+#include "engine/render/Graphics.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Gpu.h"
+
+namespace kova {
+namespace {
+
+struct GraphicsState {
+    std::vector<Ref<Renderer>> renderers;
+    Event<const Camera&, DrawList&> cameraDraw;
+    Event<DrawList&> overlayDraw;
+    DrawList list;
+    bool hasSmoothEdges = true;
+};
+
+AppState<GraphicsState> state;
+
+/// What one camera can see.
+class Frustum {
+public:
+    Frustum(const Mat4& toClip, LayerMask layers) : layers_(layers) {
+        const Mat4 rows = glm::transpose(toClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes_[2 * axis] = rows[3] + rows[axis];
+            planes_[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool Sees(int layer, const Bounds& bounds) const {
+        const auto isInFront = [&](const Vec4& plane) {
+            return Dot(Vec3(plane), bounds.center) + Dot(glm::abs(Vec3(plane)), bounds.extents()) + plane.w >= 0;
+        };
+        return layers_.Contains(layer) && std::ranges::all_of(planes_, isInFront);
+    }
+
+private:
+    std::array<Vec4, 6> planes_;
+    LayerMask layers_;
+};
+
+View ViewOf(const Camera& camera, Rect pixels) {
+    const Mat4 projection = camera.ProjectionFor(pixels.width / pixels.height);
+    const bool isParallel = projection[2][3] == 0;
+    return {.pixels = pixels,
+            .toClip = projection * camera.worldToView(),
+            .eye = isParallel ? Vec4(-camera.forward(), 0) : Vec4(camera.position(), 1),
+            .ambience = Atmosphere::Around(camera.object()),
+            .clear = camera.clear,
+            .clearColor = camera.clearColor};
+}
+
+const DrawList& Collect(const Camera& camera, const View& view) {
+    DrawList& list = state->list;
+    list.Begin({camera.position(), camera.object().right(), camera.object().up(), camera.forward()});
+    const Frustum frustum(view.toClip, camera.visibleLayers);
+    for (const Ref<Renderer>& renderer : state->renderers) {
+        if (!renderer || !renderer->isLive()) continue;
+        Guarded(renderer.get(), "Draw", [&] {
+            const Bounds bounds = renderer->bounds();
+            if (!frustum.Sees(renderer->object().layer(), bounds)) return;
+            list.BeginGroup(bounds.center, renderer->sortingOrder);
+            renderer->Draw(list);
+        });
+    }
+    Guarded(&camera, "drawing", [&] { state->cameraDraw(camera, list); });
+    list.Finish();
+    return list;
+}
+
+const DrawList& CollectOverlay() {
+    DrawList& list = state->list;
+    list.Begin({});
+    Guarded(nullptr, "drawing the overlay", [&] { state->overlayDraw(list); });
+    list.Finish();
+    return list;
+}
+
+void DrawCamera(const Camera& camera, Rect pixels) {
+    if (pixels.width < 1 || pixels.height < 1) return;
+    const View view = ViewOf(camera, pixels);
+    Gpu::Get().Draw(view, Collect(camera, view));
+}
+
+void DrawAlone(const Camera& camera, int width, int height) {
+    Gpu::Get().BeginPicture(width, height, state->hasSmoothEdges);
+    DrawCamera(camera, {0, 0, float(width), float(height)});
+    Gpu::Get().ResolveEdges();
+}
+
+void DrawScreen() {
+    Gpu& gpu = Gpu::Get();
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->target) continue;
+        DrawAlone(*camera, camera->target->width(), camera->target->height());
+        gpu.CopyPictureTo(*camera->target);
+    }
+
+    gpu.BeginPicture(Screen::width(), Screen::height(), state->hasSmoothEdges && !cameras.empty());
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->target) DrawCamera(*camera, camera->pixelRect());
+    }
+    gpu.ResolveEdges();
+
+    const Vec2 size = Screen::size();
+    Mat4 toClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -1.f, 1.f);
+    toClip[2][2] = 0;
+    gpu.Draw({.pixels = {0, 0, size.x, size.y}, .toClip = toClip, .hasDepth = false}, CollectOverlay());
+}
+
+}  // namespace
+
+Event<const Camera&, DrawList&>& Graphics::CameraDrawEvent() { return state->cameraDraw; }
+
+Event<DrawList&>& Graphics::OverlayDrawEvent() { return state->overlayDraw; }
+
+Bitmap Graphics::CaptureScreen() {
+    DrawScreen();
+    return Gpu::Get().ReadPicture();
+}
+
+void Graphics::PresentIfShown() {
+    if (!Window::isShown()) return;
+    DrawScreen();
+    Gpu::Get().CopyPictureToWindow();
+    Window::Require().Swap();
+}
+
+DrawStats Graphics::MeasureFrame() {
+    DrawStats stats;
+    const auto count = [&](const DrawList& list) {
+        stats.drawCalls += int(list.calls().size());
+        for (const DrawList::Call& call : list.calls()) stats.triangles += int(call.indexCount / 3);
+    };
+    for (const Ref<Camera>& camera : Camera::all()) count(Collect(*camera, ViewOf(*camera, camera->pixelRect())));
+    count(CollectOverlay());
+    return stats;
+}
+
+void Graphics::SetSmoothEdges(bool smooth) { state->hasSmoothEdges = smooth; }
+
+void Graphics::Update() {
+    std::erase_if(state->renderers, [](const Ref<Renderer>& renderer) {
+        return !renderer || !(renderer->isListed_ = renderer->isLive());
+    });
+    std::vector<Frustum> frusta;
+    for (const Ref<Camera>& camera : Camera::all()) {
+        frusta.emplace_back(camera->projection() * camera->worldToView(), camera->visibleLayers);
+    }
+
+    // By index, since what a renderer sets off may add more.
+    for (std::size_t i = 0; i < state->renderers.size(); ++i) {
+        Renderer& renderer = *state->renderers[i];
+        Guarded(&renderer, "Animate", [&] {
+            if (renderer.isLive()) renderer.Animate();
+            if (!renderer.isLive()) return;
+            const Bounds bounds = renderer.bounds();
+            const auto sees = [&](const Frustum& frustum) { return frustum.Sees(renderer.object().layer(), bounds); };
+            renderer.SetVisible(std::ranges::any_of(frusta, sees));
+        });
+    }
+}
+
+void Graphics::Add(Renderer& renderer) {
+    if (!std::exchange(renderer.isListed_, true)) state->renderers.push_back(renderer);
+}
+
+Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {
+    DrawAlone(camera, width, height);
+    return Gpu::Get().ReadPicture();
+}
+
+}  // namespace kova

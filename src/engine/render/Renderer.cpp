@@ -1,0 +1,61 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Graphics.h"
+
+namespace kova {
+
+KOVA_TYPE(Renderer, Component) {
+    KOVA_FIELDS(material_, overlays_, sortingOrder);
+    KOVA_METHODS(SetMaterial);
+}
+
+Asset<Material> Renderer::material() {
+    MakeOwn(material_);
+    return material_;
+}
+
+std::vector<Asset<Material>> Renderer::materials() {
+    MakeOwn(material_);
+    for (Asset<Material>& overlay : overlays_) MakeOwn(overlay);
+    return sharedMaterials();
+}
+
+std::vector<Asset<Material>> Renderer::sharedMaterials() const {
+    std::vector<Asset<Material>> all = overlays_;
+    if (material_) all.insert(all.begin(), material_);
+    return all;
+}
+
+void Renderer::SetMaterial(Asset<Material> material) { material_ = std::move(material); }
+
+void Renderer::SetMaterials(std::vector<Asset<Material>> materials) {
+    material_ = materials.empty() ? nullptr : materials.front();
+    overlays_.assign(materials.begin() + !materials.empty(), materials.end());
+}
+
+void Renderer::OnActivated() { Graphics::Add(*this); }
+
+void Renderer::OnDeactivated() { SetVisible(false); }
+
+const Material& Renderer::plainMaterial() const {
+    static const Material plain({.shading = Shading::Unlit, .blending = Blending::Alpha, .isTwoSided = true});
+    return plain;
+}
+
+void Renderer::SetVisible(bool visible) {
+    if (std::exchange(isVisible_, visible) == visible || Get<Renderer>().get() != this) return;
+
+    if (visible) {
+        object().Notify("OnBecameVisible", &Component::OnBecameVisible);
+    } else {
+        object().Notify("OnBecameInvisible", &Component::OnBecameInvisible);
+    }
+}
+
+void Renderer::MakeOwn(Asset<Material>& material) const {
+    if (material && material->owner_ == objectId()) return;
+    material = (material ? *material : plainMaterial()).Clone();
+    material->owner_ = objectId();
+}
+
+}  // namespace kova
