@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/framework/views/UIViewSingleton.h"
+#include "game/services/bundles/GameBundleInfo.h"
+
+namespace kova {
+
+class Label;
+class ProgressMeter;
+
+/// Offers bundles for download, and shows how that goes.
+class AssetBundleDownloadPanelController : public UIViewSingleton<AssetBundleDownloadPanelController> {
+public:
+    enum class State {
+        DownloadPrompt,
+        DownloadUnavailable,
+        Downloading,
+        DownloadFailed,
+        DownloadCompleted,
+        DownloadCancelled
+    };
+
+    static void Describe(TypeBuilder<AssetBundleDownloadPanelController>& type);
+
+    Ref<SceneObject> downloadPromptPanel;
+    Ref<SceneObject> downloadUnavailablePanel;
+    Ref<SceneObject> downloadingPanel;
+    Ref<SceneObject> downloadFailedPanel;
+    Ref<SceneObject> downloadCompletedPanel;
+    Ref<SceneObject> downloadCancelledPanel;
+    Ref<ProgressMeter> downloadProgressMeter;
+    Ref<Label> textPromptMessage;
+    Ref<Label> textCurrentDownloadBundle;
+
+    Event<> DownloadAcceptedEvent;
+    Event<> DownloadCancelledEvent;
+    Event<> AllDownloadCompletedEvent;
+
+    State currentState() const { return currentState_; }
+    void ChangeState(State state);
+
+    /// Without a bundle that this app can download, it says so in place of `message`.
+    void ShowWithPrompt(std::string_view message, const std::vector<GameBundleInfo>& bundleInfoList);
+    void StartDownload();
+
+    void AcceptDownload();
+    void DeclineDownload();
+    void CancelDownload();
+    void RetryDownload();
+    void CompleteDownload();
+    void OnDownloadCancelled();
+
+protected:
+    void ActivateView() override;
+    void DeactivateView() override;
+
+private:
+    void Tick() override;
+
+    State currentState_ = State::DownloadPrompt;
+    std::vector<GameBundleInfo> downloadBundleInfoList_;
+    int currentDownloadBundleInfoIndex_ = 0;
+};
+
+}  // namespace kova
