@@ -1,12 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
+#include "engine/navigation/Seeker.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
@@ -37,7 +40,7 @@ void NotifyEveryone(const char* callName, void (Component::*call)(Args...), Args
 void RunPhysicsStep() {
     RunPhase("physics tick", [] { World::Get().Run(World::PhysicsTick); });
 
-    // physics: simulate and report contacts
+    RunPhase("physics", Physics::Step);
 
     RunPhase("step tweens", [] { Tween::RunPhase(TweenPhase::Physics); });
     RunPhase("step routines", [] { Scheduler::Get().Run(Scheduler::Phase::PhysicsStep); });
@@ -84,6 +87,8 @@ void Engine::RunFrame(double seconds) {
 
     // ui: pointer events, layout
 
+    RunPhase("paths", Seeker::AnswerRequests);
+
     while (clock.BeginPhysicsStep()) {
         RunPhysicsStep();
         clock.EndPhysicsStep();
@@ -93,7 +98,7 @@ void Engine::RunFrame(double seconds) {
     RunPhase("routines", [] { Scheduler::Get().Run(Scheduler::Phase::Frame); });
     RunPhase("tweens", [] { Tween::RunPhase(TweenPhase::Normal); });
 
-    // animators
+    RunPhase("animation", AnimationPlayer::AdvanceAll);
 
     RunPhase("late tick", [] { World::Get().Run(World::LateTick); });
     RunPhase("late tweens", [] { Tween::RunPhase(TweenPhase::Late); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimatorGraph.h"
 
 namespace kova {
@@ -7,7 +8,7 @@ namespace kova {
 /// Poses the parts below its object by playing a graph. Requests and triggers take effect between `Tick` and
 /// `LateTick`. Disabling it freezes it; deactivating its object resets it. Names that the graph lacks are ignored,
 /// since one controller drives many graphs, and so are requests and triggers while its object is inactive.
-class Animator : public Component {
+class Animator : public AnimationPlayer {
 public:
     static void Describe(TypeBuilder<Animator>& type);
 
@@ -15,9 +16,6 @@ public:
     ~Animator() override;
 
     static constexpr int kAnyLayer = -1;  ///< The first that has the state.
-
-    float speed = 1;
-    bool usesRealTime = false;  ///< Ignores the time scale.
 
     const Asset<AnimatorGraph>& graph() const { return graph_; }
     void SetGraph(Asset<AnimatorGraph> graph);
@@ -47,10 +45,7 @@ public:
     float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    /// Moves on by `seconds` and poses the parts, here and now.
-    void Advance(float seconds);
-
-    void OnActivated() override;
+    void Advance(float seconds) override;
     void OnDeactivated() override;
 
 private:

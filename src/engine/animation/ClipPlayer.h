@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/Rig.h"
 
 namespace kova {
 
-class Rig;
-
 /// Plays one clip at a time on its object, and leaves the last pose standing.
-class ClipPlayer : public Component {
+class ClipPlayer : public AnimationPlayer {
 public:
     static void Describe(TypeBuilder<ClipPlayer>& type);
-
-    ClipPlayer();
-    ~ClipPlayer() override;
 
     Asset<AnimationClip> clip;                ///< The default one.
     std::vector<Asset<AnimationClip>> clips;  ///< Others that can be played by name.
     bool playsOnActivation = true;
-    bool usesRealTime = false;
-    float speed = 1;
 
     Event<> StoppedEvent;  ///< The clip ran out, or `Stop` was called while it played.
 
@@ -35,9 +29,7 @@ public:
     /// Jumps within the current clip and shows that pose at once. The events in between are skipped.
     void SetTime(float seconds);
 
-    /// Moves on by `seconds` and poses the parts, here and now.
-    void Advance(float seconds);
-
+    void Advance(float seconds) override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -45,7 +37,9 @@ private:
     void Pose();
 
     Asset<AnimationClip> current_;
-    std::unique_ptr<Rig> rig_;
+    Asset<AnimationClip> bound_;
+    Rig rig_;
+    Rig::Binding binding_;
     double time_ = 0;
     bool isPlaying_ = false;
 };

@@ -41,7 +41,6 @@ private:
     struct Surface;
 
     std::unique_ptr<Surface> surface_;
-    bool isBuilt_ = false;
 };
 
 }  // namespace kova

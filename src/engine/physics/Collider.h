@@ -47,7 +47,6 @@ public:
     /// Casts against this collider alone.
     std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float distance = kInfinity) const;
 
-    void OnCreate() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnTornDown() override;
@@ -63,13 +62,14 @@ protected:
     void OnAncestryChanged() override { Reshape(); }
     void OnLayerChanged() override { Reshape(); }
 
-    std::unique_ptr<physics::Proxy> proxy_;
+    physics::Proxy& proxy();
 
 private:
     friend class Physics;
     friend class RigidBody;
     friend class physics::ColliderIndex;
 
+    std::unique_ptr<physics::Proxy> proxy_;
     bool isTrigger_ = false;
     Vec3 center_;
     float friction_ = 0.6f;

@@ -26,6 +26,10 @@ public:
     static std::vector<Ref<Collider>> FindInSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
                                                    Triggers triggers = Triggers::Hit);
 
+    /// The solid colliders that belong to no body or mover, as three corners for each triangle; round ones count as
+    /// their boxes. The cross product of a triangle's first two edges points out of a box, and upwards from a mesh.
+    static std::vector<Vec3> SceneryTriangles(LayerMask layers);
+
     /// Lets two colliders pass through each other, without reports, for as long as both exist.
     static void IgnorePair(Collider& a, Collider& b, bool ignore = true);
 

@@ -1,0 +1,202 @@
+#include "engine/physics/CapsuleMover.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace kova {
+
+using namespace physics;
+
+namespace {
+
+constexpr int kMaxSlides = 4;
+constexpr int kMaxHits = 8;
+constexpr double kMinMove = 1e-5;
+/// How far behind a rim the top of a step is looked for.
+constexpr double kTreadProbe = 0.02;
+
+const btVector3 kSkyward(0, 1, 0);
+
+btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }
+
+AppState<std::vector<const Proxy*>> obstacleScratch;
+
+/// One move of a capsule among the obstacles within its reach: up, then across, then down.
+class Slide {
+public:
+    Slide(const CapsuleMover& mover, const Proxy& proxy, const btVector3& offset)
+        : capsule_(proxy.posed),
+          stepHeight_(mover.stepHeight),
+          minFloorNormal_(std::cos(Radians(mover.slopeLimit))),
+          obstacles_(*obstacleScratch) {
+        GatherObstacles(proxy, offset.length());
+        LeaveObstacles();
+        if (offset.y() > 0) Rise(offset.y());
+        MoveAcross(Level(offset));
+        Fall(std::max(0.0, -offset.y()) + stepped_);
+    }
+
+    const btVector3& center() const { return capsule_.pose.getOrigin(); }
+    std::span<const MoverHit> hits() const { return {hits_.data(), hitCount_}; }
+    bool isGrounded() const { return isGrounded_; }
+
+private:
+    struct Block {
+        Touch touch;
+        const Proxy* obstacle;
+    };
+
+    void GatherObstacles(const Proxy& self, double distance) {
+        const double reach = distance + CapsuleMover::kSkin;
+        btDbvtVolume bounds = self.bounds;
+        bounds.Expand({reach, reach + stepHeight_, reach});
+        obstacles_.clear();
+        PhysicsWorld::Get().index.SearchBox(true, false, bounds, [&](const Proxy& other) {
+            if (other.blocksBodies && self.Meets(other) && !other.collider.object().IsUnder(self.collider.object())) {
+                obstacles_.push_back(&other);
+            }
+        });
+    }
+
+    /// Scenery that has moved into the capsule pushes it out. Bodies and other movers see to that themselves.
+    void LeaveObstacles() {
+        for (const Proxy* obstacle : obstacles_) {
+            if (obstacle->partOf || obstacle->geometry.isUpright) continue;
+            if (const auto touch = FindTouch(capsule_, obstacle->posed, CapsuleMover::kSkin / 2)) {
+                capsule_.pose.getOrigin() += touch->normal * (CapsuleMover::kSkin - touch->distance);
+            }
+        }
+    }
+
+    /// Goes as far as it can, and leaves in `move` what it could not do.
+    std::optional<Block> Advance(btVector3& move) {
+        if (move.length() < kMinMove) return std::nullopt;
+        Sweep sweep{move.normalized(), move.length(), CapsuleMover::kSkin};
+        const btDbvtVolume bounds = sweep.BoundsOf(capsule_);
+        std::optional<Block> block;
+        for (const Proxy* obstacle : obstacles_) {
+            if (!Intersect(bounds, obstacle->bounds)) continue;
+            if (const auto touch = Cast(capsule_, sweep, obstacle->posed)) {
+                block = {*touch, obstacle};
+                sweep.length = touch->distance;
+            }
+        }
+        capsule_.pose.getOrigin() += sweep.direction * sweep.length;
+        move -= sweep.direction * sweep.length;
+        if (block) Record(*block, sweep.direction);
+        return block;
+    }
+
+    void Record(const Block& block, const btVector3& direction) {
+        Collider& collider = block.obstacle->collider;
+        if (hitCount_ == kMaxHits || std::ranges::any_of(hits(), [&](const MoverHit& hit) { return hit.collider == collider; })) return;
+        hits_[hitCount_++] = {collider, FromBullet(block.touch.point), FromBullet(block.touch.normal), FromBullet(direction)};
+    }
+
+    double HeightAboveFeet(const btVector3& point) const {
+        return point.y() - (center().y() - capsule_.shape.halfSize.y() - capsule_.shape.radius - CapsuleMover::kSkin);
+    }
+
+    bool IsFloor(const btVector3& normal) const { return normal.y() >= minFloorNormal_; }
+
+    /// The round foot meets the rim of a low step at the same angle as a steep slope; a look from above tells which.
+    bool IsRimOfStep(const Block& block) const {
+        const Touch& touch = block.touch;
+        if (touch.normal.y() <= 0 || HeightAboveFeet(touch.point) + stepped_ > stepHeight_ + kMinMove) return false;
+        const btVector3 above = touch.point + (kSkyward - Level(touch.normal).safeNormalize() / 2) * kTreadProbe;
+        const auto tread = CastRay(above, -kSkyward, 2 * kTreadProbe, block.obstacle->posed);
+        return tread && IsFloor(tread->normal);
+    }
+
+    double Rise(double height) {
+        btVector3 move = kSkyward * height;
+        Advance(move);
+        return height - move.y();
+    }
+
+    void MoveAcross(const btVector3& wanted) {
+        btVector3 move = wanted;
+        for (int i = 0; i < kMaxSlides; ++i) {
+            const std::optional<Block> block = Advance(move);
+            if (!block) return;
+
+            const btVector3& normal = block->touch.normal;
+            if (IsFloor(normal)) {
+                move.setY(-Level(move).dot(normal) / normal.y());
+            } else if (IsRimOfStep(*block)) {
+                stepped_ += Rise(HeightAboveFeet(block->touch.point));
+            } else {
+                const btVector3 wall = Level(normal).safeNormalize();
+                move = Level(move) - wall * move.dot(wall);
+                // In a corner the second wall would send it back the way it came.
+                if (move.dot(wanted) <= 0) return;
+            }
+        }
+    }
+
+    void Fall(double depth) {
+        stepped_ = 0;
+        btVector3 move = -kSkyward * depth;
+        for (int i = 0; i < kMaxSlides && move.y() < 0; ++i) {
+            const std::optional<Block> block = Advance(move);
+            if (!block) return;
+
+            const btVector3& normal = block->touch.normal;
+            isGrounded_ = IsFloor(normal) || IsRimOfStep(*block);
+            if (isGrounded_) return;
+            move -= normal * move.dot(normal);
+        }
+    }
+
+    PosedShape capsule_;
+    double stepHeight_;
+    double minFloorNormal_;
+    std::vector<const Proxy*>& obstacles_;
+    double stepped_ = 0;  ///< How far it has been lifted to clear steps, and must come down again.
+    std::array<MoverHit, kMaxHits> hits_;
+    std::size_t hitCount_ = 0;
+    bool isGrounded_ = false;
+};
+
+}  // namespace
+
+KOVA_TYPE(CapsuleMover, Collider) {
+    KOVA_FIELDS(stepHeight, slopeLimit);
+    KOVA_PROPERTY(radius_, SetRadius);
+    KOVA_PROPERTY(height_, SetHeight);
+    KOVA_PROPERTY(detectsCollisions_, SetDetectsCollisions);
+}
+
+void CapsuleMover::Move(Vec3 offset) {
+    if (!isLive()) return;
+    PhysicsWorld::FreshIndex();
+    const Proxy& self = proxy();
+    if (!self.isOn) return object().Move(offset);
+
+    const Slide slide(*this, self, ToBullet(offset));
+    isGrounded_ = slide.isGrounded();
+    const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
+    if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
+    for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
+}
+
+void CapsuleMover::SetRadius(float radius) {
+    radius_ = radius;
+    Reshape();
+}
+
+void CapsuleMover::SetHeight(float height) {
+    height_ = height;
+    Reshape();
+}
+
+void CapsuleMover::SetDetectsCollisions(bool detects) {
+    detectsCollisions_ = detects;
+    Reshape();
+}
+
+void CapsuleMover::BuildGeometry(physics::Geometry& geometry, Vec3 scale) const {
+    geometry.MakeCapsule(radius_ * std::max(std::abs(scale.x), std::abs(scale.z)), height_ * std::abs(scale.y));
+    geometry.isUpright = true;
+}
+
+}  // namespace kova

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/ColliderIndex.h"
+
+namespace kova::physics {
+
+/// The solver's side of a `RigidBody`.
+struct Body {
+    std::vector<Proxy*> parts;
+    std::unique_ptr<btCollisionShape> combinedShape;  ///< Unless it has exactly one part.
+    std::unique_ptr<btRigidBody> solverBody;          ///< Made at the first step after a change of parts.
+    std::unique_ptr<btSliderConstraint> track;
+    btTransform massFrame;  ///< The solver body's pose in the object's frame.
+    std::uint32_t knownPoseVersion = 0;
+    bool isListed = false;
+};
+
+/// Moves the dynamic bodies and reports their contacts. To the solver every other solid collider is an immovable
+/// obstacle, which may be found somewhere else at the next step.
+class Dynamics {
+public:
+    Dynamics();
+    ~Dynamics();
+
+    void Add(RigidBody& body);
+    void TakeOutOfSolver(RigidBody& body);
+    void NoteMoved(Proxy& proxy);
+    void Detach(Proxy& proxy);
+
+    void Simulate();
+    void Report();
+
+private:
+    class Dispatcher;
+
+    struct Pair {
+        std::pair<std::uint64_t, std::uint64_t> key;
+        ProxyHandle first;
+        ProxyHandle second;
+        std::array<ContactPoint, MANIFOLD_CACHE_SIZE> points;  ///< As `first` sees them.
+        std::size_t pointCount = 0;
+        Vec3 impulse;
+        bool isAwake = false;
+    };
+
+    void Attach(Proxy& proxy);
+    void WakeBodiesNear(btDbvtVolume bounds);
+    void PutIntoSolver(RigidBody& body);
+    void FitTrack(RigidBody& body);
+    void Prepare(RigidBody& body);
+    void WriteBack(RigidBody& body);
+    void CollectPairs();
+    static void Report(Pair pair, const char* callName, void (Component::*call)(const Contact&));
+
+    btDefaultCollisionConfiguration configuration_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+
+    std::vector<Ref<RigidBody>> bodies_;
+    std::vector<ProxyHandle> moved_;
+    std::vector<Pair> pairs_;  ///< Sorted by key.
+    std::vector<Pair> previousPairs_;
+    bool hasSimulated_ = false;
+};
+
+}  // namespace kova::physics

@@ -1,0 +1,116 @@
+#include "engine/physics/Zones.h"
+
+namespace kova::physics {
+namespace {
+
+constexpr double kMinSweep = 1e-4;
+
+bool IsSwept(const Proxy& proxy) { return proxy.collider.swept && proxy.posed.shape.kind != Shape::Kind::Mesh; }
+
+bool AreOverlapping(const Proxy& a, const Proxy& b) {
+    if (a.overlaps.size() > b.overlaps.size()) return AreOverlapping(b, a);
+    return std::ranges::find(a.overlaps, &b) != a.overlaps.end();
+}
+
+bool MayHearOfStays(const SceneObject& object) {
+    return std::ranges::any_of(object.components(), [](const auto& component) {
+        return !(component->typeInfo().idlePhases & Component::kIgnoresZoneStay);
+    });
+}
+
+bool MayHearOfStays(const Proxy& proxy) {
+    return MayHearOfStays(proxy.collider.object()) || (proxy.bodyObject && MayHearOfStays(*proxy.bodyObject));
+}
+
+}  // namespace
+
+void Zones::NoteMoved(Proxy& proxy) {
+    if (!std::exchange(proxy.awaitsZones, true)) moved_.push_back(proxy);
+}
+
+void Zones::Forget(Proxy& proxy) {
+    for (Proxy* other : proxy.overlaps) std::erase(other->overlaps, &proxy);
+    proxy.overlaps.clear();
+}
+
+void Zones::Update(const ColliderIndex& index) {
+    ++step_;
+    updating_.clear();
+    updating_.swap(moved_);
+    // Whoever finds a pair hears of it first.
+    for (const bool swept : {true, false}) {
+        for (const ProxyHandle& proxy : updating_) {
+            if (!proxy.exists() || IsSwept(*proxy) != swept) continue;
+            proxy->awaitsZones = false;
+            if (proxy->isOn) Update(*proxy, index);
+        }
+    }
+}
+
+void Zones::Update(Proxy& proxy, const ColliderIndex& index) {
+    // A mark of `mark_` means "overlapped before"; one more means "and still does".
+    mark_ += 2;
+    for (Proxy* other : proxy.overlaps) other->mark = mark_;
+    proxy.visitedInStep = step_;
+    FindOverlaps(proxy, index);
+
+    std::erase_if(proxy.overlaps, [&](Proxy* other) {
+        if (other->mark != mark_ || other->visitedInStep == step_) return false;
+        std::erase(other->overlaps, &proxy);
+        left_.push_back({proxy, *other});
+        return true;
+    });
+    std::ranges::sort(found_, {}, [](const Found& found) { return std::pair(found.distance, found.proxy->serial); });
+    for (const Found& found : found_) {
+        proxy.overlaps.push_back(found.proxy);
+        found.proxy->overlaps.push_back(&proxy);
+        entered_.push_back({proxy, *found.proxy});
+    }
+}
+
+void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
+    const btVector3 from = std::exchange(proxy.sweepStart, proxy.posed.pose.getOrigin());
+    const btVector3 travel = proxy.sweepStart - from;
+    const bool sweeps = IsSwept(proxy) && travel.length() > kMinSweep;
+    const Sweep sweep = sweeps ? Sweep{travel.normalized(), travel.length()} : Sweep{};
+    const PosedShape start{proxy.posed.shape, btTransform(proxy.posed.pose.getBasis(), from)};
+
+    found_.clear();
+    index.SearchBox(proxy.isTrigger, true, sweeps ? sweep.BoundsOf(start) : proxy.bounds, [&](Proxy& other) {
+        if (other.visitedInStep == step_ || !proxy.Meets(other)) return;
+        if (other.mark == mark_) {
+            if (Overlaps(proxy.posed, other.posed)) ++other.mark;
+        } else if (Overlaps(sweeps ? start : proxy.posed, other.posed)) {
+            found_.push_back({&other, 0});
+        } else if (const auto touch = sweeps ? Cast(start, sweep, other.posed) : std::nullopt) {
+            found_.push_back({&other, touch->distance});
+        }
+    });
+    // What it only passed through is left in the next step, even if it stops here.
+    if (sweeps && !found_.empty()) NoteMoved(proxy);
+}
+
+void Zones::Report() {
+    const auto report = [](const std::vector<Pair>& pairs, const char* callName, void (Component::*call)(Collider&)) {
+        for (const auto& [first, second] : pairs) {
+            if (!first || !second) continue;
+            first->Report(callName, call, second->collider);
+            // A shot that ends on its target is still felt by that target.
+            if (second) second->Report(callName, call, first->collider);
+        }
+    };
+    std::erase_if(staying_, [](const Pair& pair) {
+        const auto& [first, second] = pair;
+        return !first || !second || !AreOverlapping(*first, *second) || !(MayHearOfStays(*first) || MayHearOfStays(*second));
+    });
+
+    report(left_, "OnZoneExit", &Component::OnZoneExit);
+    report(entered_, "OnZoneEnter", &Component::OnZoneEnter);
+    report(staying_, "OnZoneStay", &Component::OnZoneStay);
+
+    staying_.insert(staying_.end(), entered_.begin(), entered_.end());
+    entered_.clear();
+    left_.clear();
+}
+
+}  // namespace kova::physics
