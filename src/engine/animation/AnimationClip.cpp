@@ -6,7 +6,8 @@
 namespace kova {
 namespace {
 
-/// The harmonic mean of the slopes on both sides, which is flat at a turning point and keeps the curve between its keys.
+/// The harmonic mean of the slopes on both sides, which is flat at a turning point and keeps the curve between its
+/// keys.
 Vec4 SlopeBetween(const Vec4& before, const Vec4& after) {
     Vec4 slope;
     for (int i = 0; i < 4; ++i) {
@@ -22,11 +23,11 @@ Vec4 SlopeOf(const ClipKey& from, const ClipKey& to) {
 float Shaped(KeyEase ease, float t) {
     switch (ease) {
         case KeyEase::Step: return 0;
-        case KeyEase::In: return Evaluate(Ease::InCubic, t);
-        case KeyEase::Out: return Evaluate(Ease::OutCubic, t);
-        case KeyEase::InOut: return Evaluate(Ease::InOutCubic, t);
-        case KeyEase::Back: return Evaluate(Ease::OutBack, t);
-        case KeyEase::Bounce: return Evaluate(Ease::OutBounce, t);
+        case KeyEase::In: return Easing(Ease::InCubic)(t);
+        case KeyEase::Out: return Easing(Ease::OutCubic)(t);
+        case KeyEase::InOut: return Easing(Ease::InOutCubic)(t);
+        case KeyEase::Back: return Easing(Ease::OutBack)(t);
+        case KeyEase::Bounce: return Easing(Ease::OutBounce)(t);
         default: return t;
     }
 }
@@ -65,7 +66,8 @@ void ClipTrack::SetKeys(std::vector<ClipKey> keys, bool loops) {
         keys[i].slope = SlopeBetween(SlopeOf(keys[i - 1], keys[i]), SlopeOf(keys[i], keys[i + 1]));
     }
     if (loops && keys.size() > 1) {
-        keys.front().slope = keys.back().slope = SlopeBetween(SlopeOf(keys.end()[-2], keys.back()), SlopeOf(keys[0], keys[1]));
+        keys.front().slope = keys.back().slope =
+            SlopeBetween(SlopeOf(keys.end()[-2], keys.back()), SlopeOf(keys[0], keys[1]));
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(keys.data());
     keys_.assign(bytes, bytes + keys.size() * sizeof(ClipKey));

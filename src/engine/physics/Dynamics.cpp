@@ -75,7 +75,8 @@ public:
 };
 
 Dynamics::Dynamics()
-    : dispatcher_(std::make_unique<Dispatcher>(&configuration_)), world_(dispatcher_.get(), &broadphase_, &solver_, &configuration_) {
+    : dispatcher_(std::make_unique<Dispatcher>(&configuration_)),
+      world_(dispatcher_.get(), &broadphase_, &solver_, &configuration_) {
     // One contact distance for all sizes, wider than a mover's skin, so that bodies feel the movers that touch them.
     dispatcher_->setDispatcherFlags(0);
     world_.setGravity({0, 0, 0});
@@ -134,7 +135,8 @@ void Dynamics::Attach(Proxy& proxy) {
         if (!IsNear(poseInBody, proxy.poseInBody)) TakeOutOfSolver(*proxy.partOf);
     } else if (proxy.obstacle) {
         const btBroadphaseProxy& before = *proxy.obstacle->getBroadphaseHandle();
-        WakeBodiesNear(merge(btDbvtVolume::FromMM(before.m_aabbMin, before.m_aabbMax), proxy.bounds));
+        WakeBodiesNear(btDbvtVolume::FromMM(before.m_aabbMin, before.m_aabbMax));
+        WakeBodiesNear(proxy.bounds);
         proxy.obstacle->setWorldTransform(proxy.posed.pose);
         world_.updateSingleAabb(proxy.obstacle.get());
     } else if (proxy.body && IsDynamic(*proxy.body) && !proxy.geometry.mesh && !proxy.geometry.isUpright) {
@@ -177,7 +179,8 @@ void Dynamics::PutIntoSolver(RigidBody& owner) {
         body.combinedShape = std::make_unique<btSphereShape>(0.5);
     } else {
         auto compound = std::make_unique<btCompoundShape>(false);
-        for (Proxy* part : body.parts) compound->addChildShape(body.massFrame.inverseTimes(part->poseInBody), &MakeSolverShape(*part));
+        for (Proxy* part : body.parts)
+            compound->addChildShape(body.massFrame.inverseTimes(part->poseInBody), &MakeSolverShape(*part));
         body.combinedShape = std::move(compound);
     }
 
@@ -185,7 +188,8 @@ void Dynamics::PutIntoSolver(RigidBody& owner) {
     body.solverBody->setCenterOfMassTransform(pose * body.massFrame);
     body.knownPoseVersion = owner.object().poseVersion();
     if (!body.parts.empty()) SetSurface(*body.solverBody, body.parts[0]->collider);
-    world_.addRigidBody(body.solverBody.get(), btBroadphaseProxy::DefaultFilter, body.parts.empty() ? 0 : btBroadphaseProxy::AllFilter);
+    world_.addRigidBody(body.solverBody.get(), btBroadphaseProxy::DefaultFilter,
+                        body.parts.empty() ? 0 : btBroadphaseProxy::AllFilter);
 }
 
 void Dynamics::FitTrack(RigidBody& owner) {
@@ -236,7 +240,8 @@ void Dynamics::Prepare(RigidBody& owner) {
     if (wasMoved || pushed != kZero || !solved.isActive()) solved.activate(true);
     const btVector3 acceleration = ToBullet(owner.useGravity ? pushed + Physics::gravity() : pushed);
     const auto kept = [](float drag) { return std::max(0.0, 1 - drag * kStep); };
-    solved.setLinearVelocity((ToBullet(owner.velocity_) + acceleration * kStep) * kept(owner.drag) * solved.getLinearFactor());
+    solved.setLinearVelocity((ToBullet(owner.velocity_) + acceleration * kStep) * kept(owner.drag) *
+                             solved.getLinearFactor());
     solved.setAngularVelocity(ToBullet(owner.angularVelocity_) * kept(owner.angularDrag) * solved.getAngularFactor());
 }
 
@@ -254,7 +259,8 @@ void Dynamics::WriteBack(RigidBody& owner) {
 }
 
 void Dynamics::Simulate() {
-    std::erase_if(bodies_, [](const Ref<RigidBody>& body) { return !body || !(body->body_->isListed = IsDynamic(*body)); });
+    std::erase_if(bodies_,
+                  [](const Ref<RigidBody>& body) { return !body || !(body->body_->isListed = IsDynamic(*body)); });
     for (const ProxyHandle& proxy : moved_) {
         if (!proxy.exists()) continue;
         proxy->awaitsDynamics = false;
@@ -287,13 +293,17 @@ void Dynamics::CollectPairs() {
         Proxy& a = ProxyOf(objectA, manifold.getContactPoint(0).m_index0);
         Proxy& b = ProxyOf(objectB, manifold.getContactPoint(0).m_index1);
         const double mass = (a.partOf ? a : b).partOf->mass;
-        Pair pair{.key = std::minmax(a.serial, b.serial), .first = a, .second = b, .isAwake = objectA.isActive() || objectB.isActive()};
+        Pair pair{.key = std::minmax(a.serial, b.serial),
+                  .first = a,
+                  .second = b,
+                  .isAwake = objectA.isActive() || objectB.isActive()};
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             // Being pushed out of something counts too, or a body moved by hand would never feel a wall.
             const double depth = std::max(0.0, -point.getDistance() - kRestingDepth);
             const double pushOut = mass * depth / kStep / manifold.getNumContacts();
-            pair.points[pair.pointCount++] = {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)};
+            pair.points[pair.pointCount++] = {FromBullet(point.getPositionWorldOnB()),
+                                              FromBullet(point.m_normalWorldOnB)};
             pair.impulse += FromBullet(point.m_normalWorldOnB * std::max(point.getAppliedImpulse(), pushOut));
         }
         pairs_.push_back(pair);
@@ -308,7 +318,8 @@ void Dynamics::Report() {
         return found != pairs.end() && found->key == pair.key && found->first && found->second;
     };
     for (const Pair& pair : previousPairs_) {
-        if (!findIn(pairs_, pair)) Report({.first = pair.first, .second = pair.second}, "OnContactEnd", &Component::OnContactEnd);
+        if (!findIn(pairs_, pair))
+            Report({.first = pair.first, .second = pair.second}, "OnContactEnd", &Component::OnContactEnd);
     }
     for (const Pair& pair : pairs_) {
         if (!findIn(previousPairs_, pair)) {

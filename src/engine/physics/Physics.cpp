@@ -19,7 +19,8 @@ PosedShape SphereAt(Vec3 center, float radius) {
 
 /// Reports what a sphere, or for a radius of 0 a ray, hits. `onHit` may shorten the reach it is given.
 template <class OnHit>
-void Trace(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers, OnHit onHit) {
+void Trace(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers,
+           OnHit onHit) {
     std::optional<Sweep> sweep = Sweep::Along(direction, distance);
     if (!sweep) return;
     sweep->startDepth = std::min<double>(kTouchingDepth, radius / 2);
@@ -36,18 +37,21 @@ void Trace(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask 
         const btVector3 first = entry;
         entry.setMin(exit);
         exit.setMax(first);
-        return std::max({entry.x(), entry.y(), entry.z(), 0.0}) <= std::min({exit.x(), exit.y(), exit.z(), sweep->length});
+        return std::max({entry.x(), entry.y(), entry.z(), 0.0}) <=
+               std::min({exit.x(), exit.y(), exit.z(), sweep->length});
     };
     PhysicsWorld::FreshIndex().Search(true, triggers == Triggers::Hit, reaches, [&](const Proxy& proxy) {
         if (!layers.Contains(proxy.layer)) return;
-        const auto touch = radius > 0 ? Cast(sphere, *sweep, proxy.posed) : CastRay(from, sweep->direction, sweep->length, proxy.posed);
+        const auto touch = radius > 0 ? Cast(sphere, *sweep, proxy.posed)
+                                      : CastRay(from, sweep->direction, sweep->length, proxy.posed);
         if (touch) onHit(proxy.HitFrom(*touch), sweep->length);
     });
 }
 
 }  // namespace
 
-std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
+                                       Triggers triggers) {
     return CastSphere(origin, 0, direction, distance, layers, triggers);
 }
 
@@ -55,7 +59,8 @@ std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers, Tr
     return CastRay(from, to - from, Distance(from, to), layers, triggers);
 }
 
-std::optional<RayHit> Physics::CastSphere(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> Physics::CastSphere(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers,
+                                          Triggers triggers) {
     std::optional<RayHit> nearest;
     Trace(origin, radius, direction, distance, layers, triggers, [&](const RayHit& hit, double& reach) {
         nearest = hit;
@@ -64,10 +69,11 @@ std::optional<RayHit> Physics::CastSphere(Vec3 origin, float radius, Vec3 direct
     return nearest;
 }
 
-std::vector<RayHit> Physics::CastRayThrough(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
+std::vector<RayHit> Physics::CastRayThrough(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
+                                            Triggers triggers) {
     std::vector<RayHit> hits;
     Trace(origin, 0, direction, distance, layers, triggers, [&](const RayHit& hit, double&) { hits.push_back(hit); });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::ranges::sort(hits, {}, &RayHit::distance);
     return hits;
 }
 
@@ -85,7 +91,8 @@ std::vector<Vec3> Physics::SceneryTriangles(LayerMask layers) {
     std::vector<Vec3> corners;
     const auto everywhere = [](const btDbvtVolume&) { return true; };
     PhysicsWorld::FreshIndex().Search(true, false, everywhere, [&](const Proxy& proxy) {
-        if (layers.Contains(proxy.layer) && !proxy.body && !proxy.geometry.isUpright) AddTriangles(proxy.posed, corners);
+        if (layers.Contains(proxy.layer) && !proxy.body && !proxy.geometry.isUpright)
+            AddTriangles(proxy.posed, corners);
     });
     return corners;
 }

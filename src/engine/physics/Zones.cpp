@@ -12,16 +12,6 @@ bool AreOverlapping(const Proxy& a, const Proxy& b) {
     return std::ranges::find(a.overlaps, &b) != a.overlaps.end();
 }
 
-bool MayHearOfStays(const SceneObject& object) {
-    return std::ranges::any_of(object.components(), [](const auto& component) {
-        return !(component->typeInfo().idlePhases & Component::kIgnoresZoneStay);
-    });
-}
-
-bool MayHearOfStays(const Proxy& proxy) {
-    return MayHearOfStays(proxy.collider.object()) || (proxy.bodyObject && MayHearOfStays(*proxy.bodyObject));
-}
-
 }  // namespace
 
 void Zones::NoteMoved(Proxy& proxy) {
@@ -101,7 +91,7 @@ void Zones::Report() {
     };
     std::erase_if(staying_, [](const Pair& pair) {
         const auto& [first, second] = pair;
-        return !first || !second || !AreOverlapping(*first, *second) || !(MayHearOfStays(*first) || MayHearOfStays(*second));
+        return !first || !second || !AreOverlapping(*first, *second);
     });
 
     report(left_, "OnZoneExit", &Component::OnZoneExit);
