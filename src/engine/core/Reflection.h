@@ -157,6 +157,9 @@ TypeInfo& MutableTypeOf() {
             ::operator delete(value);
         };
     }
+    if constexpr (std::is_convertible_v<T*, Object*>) {
+        known->asObject = [](void* record) -> Object* { return static_cast<T*>(record); };
+    }
     AddOperations(*known, static_cast<T*>(nullptr));
     return *known;
 }

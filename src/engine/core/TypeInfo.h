@@ -94,6 +94,7 @@ public:
     const TypeInfo* key = nullptr;
 
     // Records
+    Object* (*asObject)(void* record) = nullptr;  ///< Null for a class that is no `Object`.
     const TypeInfo* base = nullptr;
     std::ptrdiff_t baseOffset = 0;
     const std::vector<FieldInfo>& fields() const;  ///< The base's first.

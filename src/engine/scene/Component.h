@@ -79,7 +79,6 @@ public:
     virtual void OnTornDown() {}  ///< Before its destruction, if `OnCreate` ran.
 
     virtual void OnZoneEnter(Collider& /*other*/) {}
-    virtual void OnZoneStay(Collider& /*other*/) {}
     virtual void OnZoneExit(Collider& /*other*/) {}
     virtual void OnContact(const Contact& /*contact*/) {}
     virtual void OnContactStay(const Contact& /*contact*/) {}
@@ -113,6 +112,7 @@ private:
     virtual void PhysicsTick();
     virtual void Tick();
     virtual void LateTick();
+    virtual void OnZoneStay(Collider& other);
 
     /// Runs a pending `OnFirstFrame`, and says whether the component can be called.
     bool PrepareForCall();
@@ -126,6 +126,8 @@ private:
     bool isLive_ = false;
     bool hasStarted_ = false;
     bool isDoomed_ = false;
+    bool isDying_ = false;
+    bool isTornDown_ = false;
     bool watchesPose_ = false;
     std::uint32_t routineEpoch_ = 0;
     std::uint32_t callEpoch_ = 0;

@@ -10,6 +10,7 @@
 
 namespace kova {
 
+class Collider;
 class Component;
 class SceneObject;
 
@@ -200,6 +201,9 @@ public:
     template <class... Parameters, class... Args>
     void Notify(const char* callName, void (Component::*call)(Parameters...), Args&&... args);
 
+    void NotifyZoneStay(Collider& other);
+    bool mayHearZoneStay() const;  ///< False once it is known that none of its components listens.
+
     ~SceneObject() override;
 
 private:
@@ -211,6 +215,10 @@ private:
 
     Component& Attach(const TypeInfo& type);
     void Wake(Component& component);
+    void MoveUnder(SceneObject& parent);
+    void TellCreated(void (Component::*call)());
+    void ChildrenChanged();
+    void AncestryChanged();
     void PoseChanged();
     void UpdatePose() const;
 
@@ -221,6 +229,7 @@ private:
     bool isActiveInScene_ = false;
     bool isTemplate_ = false;
     bool isDoomed_ = false;
+    bool isDying_ = false;
     bool isKept_ = false;
     bool isRecycled_ = false;
     bool hasPoseWatchers_ = false;

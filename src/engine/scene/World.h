@@ -10,6 +10,7 @@ namespace kova {
 class World {
 public:
     enum Phase : std::uint8_t { PhysicsTick, Tick, LateTick, PhaseCount };
+    static constexpr std::uint8_t kZoneStayBit = 1 << PhaseCount;  ///< Beside the phases in `TypeInfo::idlePhases`.
 
     static World& Get();
 
@@ -69,11 +70,15 @@ private:
     template <void (Component::*Call)()>
     void Visit(Phase phase, const char* callName);
     void Propagate(SceneObject& object, bool isParentActive);
+    void RefreshChanged(std::size_t first);
     void StartTicking(Component& component);
     void Settle(Phase phase);
     void DestroyBatch();
     void Collect(SceneObject& object, std::vector<Component*>& components);
+    void DeleteAll(const std::vector<Ref<SceneObject>>& objects);
     void Delete(SceneObject& object);
+    static void MarkAsTemplate(SceneObject& object);
+    static void ReadProperty(SceneObject& object, std::string_view key, const Value& value);
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent);
 
     std::unique_ptr<SceneObject> root_;
