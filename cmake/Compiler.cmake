@@ -14,6 +14,8 @@ option(KOVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer
 
 # Designated initialisers leave fields out on purpose, and overrides leave parameters unused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+# The standard library of Debian 12 trips over its own deprecations in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # The same run on every machine: no fused multiply-adds.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold)
