@@ -25,6 +25,7 @@ public:
     int sortOrder = 0;           ///< Higher is in front.
 
     Canvas& root();
+    bool isLayer() { return &root() == this || sortOrder != 0; }
     Ref<Camera> viewCamera();  ///< None for a screen canvas.
     float pixelsPerUnit() { return root().pixelsPerUnit_; }
 
@@ -38,11 +39,11 @@ public:
 private:
     friend class UISystem;
 
-    void OnAncestryChanged() override { isRootKnown_ = false; }
+    void OnAncestryChanged() override;
     void FitToView();
+    void LetGoOfView();
 
     Ref<Canvas> root_;
-    bool isRootKnown_ = false;
     float pixelsPerUnit_ = 1;
 };
 

@@ -35,6 +35,7 @@ public:
 private:
     TextStyle StyleFor(float width) const;
     std::string shownText() const;
+    bool Fits(const TextLayout& layout, Vec2 room) const;
     const TextLayout& layout();
 
     std::string text_;

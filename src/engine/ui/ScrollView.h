@@ -36,21 +36,22 @@ public:
 protected:
     UIRect& viewport() const;
     Vec2 velocity() const { return velocity_; }
+    Vec2 Scrolled() const;  ///< How far right and down from the content's start the view is.
+    void ScrollTo(Vec2 scrolled);
     virtual void Drift(float deltaTime);  ///< Moves the content while no finger holds it.
 
 private:
     float Position(int axis);
     void SetPosition(int axis, float position);
     Vec2 Travel() const;
-    Vec2 Scrolled() const;
-    Vec2 Overshoot() const;
+    Vec2 Overshoot(Vec2 scrolled) const;
     Vec2 axes() const { return {horizontal, vertical}; }
     void ShowThumb();
 
     std::optional<int> finger_;
     Vec2 grabbedAt_;
-    Vec2 contentAtGrab_;
-    Vec2 lastPosition_;
+    Vec2 scrolledAtGrab_;
+    Vec2 lastScrolled_;
     Vec2 velocity_;
 };
 
@@ -83,7 +84,7 @@ public:
 private:
     void Drift(float deltaTime) override;
     std::vector<Ref<UIRect>> pages() const;
-    float restingX() const;
+    Vec2 restingPlace() const;
     void ShowBullet() const;
 
     int page_ = 0;

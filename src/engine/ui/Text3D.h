@@ -24,7 +24,7 @@ public:
     void SetAlpha(float alpha) { color_.a = alpha; }
 
     Bounds bounds() const override;
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) const override;
 
 private:
     const TextLayout& layout() const;

@@ -78,6 +78,8 @@ public:
     Vec2 screenCenter() { return LocalToScreen(rect().center()); }
     bool ContainsScreenPoint(Vec2 screenPoint);
 
+    Ref<UIRect> parentRect() const;  ///< The nearest one above it.
+
     /// Has the groups and fitters at and around it run again at the next layout.
     void RequestLayout();
 
@@ -94,10 +96,11 @@ private:
 
     void Refresh();
     void Place();
-    void PlaceChildren(SceneObject& parent);
+    void Resize(Vec2 size);
     void FixSize(std::optional<Vec2> size);
     void Arrange(int axis);
     Rect Span();
+    bool arranges() const;
 
     UIAnchor anchor_ = UIAnchor::Auto;
     std::optional<Rect> anchors_;  ///< In place of `anchor_`.

@@ -5,10 +5,9 @@
 namespace kova {
 
 class Canvas;
-class Painter;
 class UIRect;
 
-/// Runs the canvases: hands out touches, keeps layouts up to date and paints.
+/// Runs the canvases: hands out touches and keeps layouts up to date.
 class UISystem {
 public:
     /// The control that was pressed last; none after a press on anything else.
@@ -21,6 +20,9 @@ public:
     /// Whether a point of an object could be seen: not faded out, clipped away or behind something that stops touches.
     static bool IsExposed(const SceneObject& object, Vec2 screenPoint);
 
+    /// False when a group above it, or a control on it, is not interactable.
+    static bool IsInteractable(const SceneObject& object);
+
     /// Brings every canvas, group and fitter up to date now. The frame does that twice by itself.
     static void UpdateLayout();
 
@@ -29,7 +31,6 @@ public:
     static void DispatchTouches();
     /// The canvases that are drawn on their own, back to front.
     static std::vector<Ref<Canvas>> layers();
-    static void Paint(Canvas& layer, Painter& painter);
 
 private:
     friend class Canvas;

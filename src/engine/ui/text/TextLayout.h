@@ -13,6 +13,7 @@ struct TextStyle {
     float lineSpacing = 1;
     float letterSpacing = 0;
     float wrapWidth = kInfinity;
+    float scale = 1;  ///< Of every size, those in tags too.
 
     bool operator==(const TextStyle&) const = default;
 };

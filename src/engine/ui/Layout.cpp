@@ -1,0 +1,134 @@
+#include "engine/ui/Layout.h"
+
+namespace kova {
+namespace {
+
+float FittedLength(UIRect& member, int axis) {
+    if (const Ref<SizeFitter> fitter = member.Get<SizeFitter>()) fitter->Fit(axis);
+    return member.size()[axis];
+}
+
+/// Places things in reading order, which runs against Y.
+struct Track {
+    Rect area;
+    int axis;
+    float alignment;  ///< 0 is where reading starts.
+
+    float length() const { return area.size()[axis]; }
+    float StartOf(float extent) const { return (length() - extent) * alignment; }
+    void Put(UIRect& member, float start, float extent) const {
+        member.Cover(axis, axis == 0 ? area.x + start : area.max().y - start - extent, extent);
+    }
+};
+
+}  // namespace
+
+KOVA_ENUM(Flow, Row, Column, Grid);
+
+KOVA_TYPE(LayoutGroup, UIElement) { KOVA_FIELDS(flow, spacing, padding, align, columns); }
+
+void LayoutGroup::Arrange(int axis) {
+    const std::vector<Ref<UIRect>> members = this->members();
+    if (members.empty()) return;
+
+    const Vec2 alignment = AnchorArea(align).center();
+    const Track track{padding.Shrink(uiRect().rect()), axis, axis == 0 ? alignment.x : 1 - alignment.y};
+    const float extent = Extent(axis, members);
+
+    if (flow == Flow::Grid) {
+        const int perRow = GridLines(0, members);
+        const float cell = members.front()->size()[axis];
+        for (int i = 0; i < std::ssize(members); ++i) {
+            const int line = axis == 0 ? i % perRow : i / perRow;
+            track.Put(*members[i], track.StartOf(extent) + line * (cell + spacing), cell);
+        }
+    } else if (flowsAlong(axis)) {
+        const auto stretched = std::ranges::count_if(members, [&](auto& member) { return member->isStretched(axis); });
+        float start = stretched > 0 ? 0 : track.StartOf(extent);
+        for (const Ref<UIRect>& member : members) {
+            const float length =
+                member->isStretched(axis) ? std::max(track.length() - extent, 0.f) / stretched : member->size()[axis];
+            track.Put(*member, start, length);
+            start += length + spacing;
+        }
+    } else {
+        for (const Ref<UIRect>& member : members) {
+            const float length = member->isStretched(axis) ? track.length() : member->size()[axis];
+            track.Put(*member, track.StartOf(length), length);
+        }
+    }
+}
+
+std::optional<float> LayoutGroup::PreferredLength(int axis) { return Extent(axis, members()) + padding.total()[axis]; }
+
+void LayoutGroup::OnChildrenChanged() {
+    if (isLive()) uiRect().RequestLayout();
+}
+
+std::vector<Ref<UIRect>> LayoutGroup::members() const {
+    std::vector<Ref<UIRect>> members;
+    for (const Ref<SceneObject>& child : object().children()) {
+        const Ref<LayoutElement> element = child->Get<LayoutElement>();
+        if (!child->isActive() || child->isDoomed() || (element && element->isIgnored)) continue;
+        if (const Ref<UIRect> rect = child->Get<UIRect>()) members.push_back(rect);
+    }
+    return members;
+}
+
+int LayoutGroup::GridLines(int axis, const std::vector<Ref<UIRect>>& members) const {
+    const float room = uiRect().size().x - padding.total().x + spacing;
+    const int perRow = std::max(columns > 0 ? columns : FloorToInt(room / (members.front()->size().x + spacing)), 1);
+    return axis == 0 ? perRow : (int(members.size()) + perRow - 1) / perRow;
+}
+
+/// What the members need along an axis, leaving out those that stretch.
+float LayoutGroup::Extent(int axis, const std::vector<Ref<UIRect>>& members) const {
+    if (members.empty()) return 0;
+    if (flow == Flow::Grid) return GridLines(axis, members) * (FittedLength(*members.front(), axis) + spacing) - spacing;
+
+    float sum = spacing * (members.size() - 1);
+    float largest = 0;
+    for (const Ref<UIRect>& member : members) {
+        const float length = member->isStretched(axis) ? 0 : FittedLength(*member, axis);
+        sum += length;
+        largest = std::max(largest, length);
+    }
+    return flowsAlong(axis) ? sum : largest;
+}
+
+KOVA_TYPE(LayoutElement, UIElement) { KOVA_FIELDS(isIgnored); }
+
+KOVA_TYPE(SizeFitter, UIElement) { KOVA_FIELDS(width, height, max); }
+
+void SizeFitter::Fit(int axis) {
+    if (!isLive() || !(axis == 0 ? width : height)) return;
+
+    for (const Ref<UIElement>& element : GetAll<UIElement>()) {
+        if (const std::optional<float> length = element->PreferredLength(axis)) {
+            Vec2 size = uiRect().size();
+            size[axis] = std::min(*length, max[axis]);
+            return uiRect().SetSize(size);
+        }
+    }
+}
+
+KOVA_TYPE(AspectFitter, UIElement) {
+    KOVA_FIELDS(covers);
+    KOVA_PROPERTY(aspectRatio_, SetAspectRatio);
+}
+
+void AspectFitter::SetAspectRatio(float ratio) {
+    aspectRatio_ = ratio;
+    uiRect().RequestLayout();
+}
+
+void AspectFitter::Arrange(int axis) {
+    const Ref<UIRect> parent = uiRect().parentRect();
+    if (!parent || !(aspectRatio_ > 0)) return;
+
+    const Vec2 room = parent->size();
+    const float height = covers ? std::max(room.y, room.x / aspectRatio_) : std::min(room.y, room.x / aspectRatio_);
+    uiRect().SetSize({height * aspectRatio_, height});
+}
+
+}  // namespace kova

@@ -1,0 +1,215 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/paint/CanvasDrawing.h"
+
+namespace kova {
+namespace {
+
+constexpr float kDragThreshold = 1 / 60.f;  ///< Of the screen's height.
+constexpr float kFadedOut = 0.05f;
+
+struct State {
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<UIRect>> awaitingLayout;
+    bool isArranging = false;
+    std::vector<Pointer> pointers;
+    Ref<SceneObject> selected;
+};
+
+AppState<State> state{[] {
+    StartDrawingCanvases();
+    return State();
+}};
+
+template <class Listener>
+bool Listens(const SceneObject& object) {
+    return std::ranges::any_of(object.GetAll<Listener>(),
+                               [](const Ref<Listener>& listener) { return listener.template As<Component>()->isLive(); });
+}
+
+template <class Listener>
+Ref<SceneObject> NearestListening(Ref<SceneObject> object) {
+    while (object && !Listens<Listener>(*object)) object = object->parent();
+    return object;
+}
+
+template <class Listener>
+void Tell(const Ref<SceneObject>& object, const char* callName, void (Listener::*call)(const Pointer&),
+          const Pointer& pointer) {
+    if (!object) return;
+    for (const Ref<Listener>& listener : object->GetAll<Listener>()) {
+        const Ref<Component> component = listener.template As<Component>();
+        if (component->isLive()) Guarded(component.get(), callName, [&] { (*listener.*call)(pointer); });
+    }
+}
+
+bool IsSolid(const SceneObject& object) {
+    return std::ranges::any_of(object.GetAll<Graphic>(),
+                               [](const Ref<Graphic>& graphic) { return graphic->isLive() && graphic->blocksTouches; });
+}
+
+bool CatchesTouches(const SceneObject& object) {
+    return IsSolid(object) || Listens<PressListener>(object) || Listens<DragListener>(object) ||
+           Listens<DropListener>(object);
+}
+
+/// Looks at what lies under a point of the screen, from front to back.
+struct Probe {
+    Vec2 point;
+    std::function<bool(const CanvasGroup&)> enters;
+    std::function<bool(const SceneObject&)> stopsAt;
+
+    Ref<SceneObject> Run() const {
+        const std::vector<Ref<Canvas>> layers = UISystem::layers();
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            SceneObject& top = (*layer)->object();
+            if (!std::ranges::all_of(top.GetAllInParents<CanvasGroup>(), [&](auto& group) { return enters(*group); })) {
+                continue;
+            }
+            if (const Ref<SceneObject> found = Search(top)) return found;
+        }
+        return nullptr;
+    }
+
+    Ref<SceneObject> Search(SceneObject& object) const {
+        const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
+        const Ref<ClipArea> clip = object.Get<ClipArea>();
+        if ((group && !enters(*group)) || (clip && clip->isLive() && !IsOver(object))) return nullptr;
+
+        for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
+            if (!IsDrawnWithParent(**child)) continue;
+            if (const Ref<SceneObject> found = Search(**child)) return found;
+        }
+        return stopsAt(object) && IsOver(object) ? &object : nullptr;
+    }
+
+    bool IsOver(const SceneObject& object) const {
+        const Ref<UIRect> rect = object.Get<UIRect>();
+        return rect && rect->ContainsScreenPoint(point);
+    }
+};
+
+Pointer Press(const Touch& touch) {
+    const Ref<SceneObject> hit = UISystem::HitTest(touch.position);
+    const Pointer pointer{.id = touch.fingerId,
+                          .position = touch.position,
+                          .pressPosition = touch.position,
+                          .pressed = NearestListening<PressListener>(hit),
+                          .dragged = NearestListening<DragListener>(hit)};
+    state->selected = nullptr;
+    Tell(pointer.pressed, "OnPress", &PressListener::OnPress, pointer);
+    return pointer;
+}
+
+void Move(Pointer& pointer, Vec2 position) {
+    pointer.delta = position - pointer.position;
+    pointer.position = position;
+    if (!pointer.dragged || pointer.delta == Vec2()) return;
+
+    if (!pointer.isDragging) {
+        if (Distance(position, pointer.pressPosition) < kDragThreshold * Screen::height()) return;
+        pointer.isDragging = true;
+        if (pointer.pressed != pointer.dragged) {
+            Tell(std::exchange(pointer.pressed, nullptr), "OnRelease", &PressListener::OnRelease, pointer);
+        }
+        Tell(pointer.dragged, "OnDragBegin", &DragListener::OnDragBegin, pointer);
+    }
+    Tell(pointer.dragged, "OnDrag", &DragListener::OnDrag, pointer);
+}
+
+/// `under` is none for a touch that was cancelled, which neither taps nor drops.
+void Lift(const Pointer& pointer, const Ref<SceneObject>& under) {
+    const bool taps = NearestListening<PressListener>(under) == pointer.pressed;
+    Tell(pointer.pressed, "OnRelease", &PressListener::OnRelease, pointer);
+    if (taps) Tell(pointer.pressed, "OnTap", &PressListener::OnTap, pointer);
+
+    if (!pointer.isDragging || !pointer.dragged) return;
+    Tell(NearestListening<DropListener>(under), "OnDrop", &DropListener::OnDrop, pointer);
+    Tell(pointer.dragged, "OnDragEnd", &DragListener::OnDragEnd, pointer);
+}
+
+}  // namespace
+
+Ref<SceneObject> UISystem::selected() { return state->selected; }
+void UISystem::Select(Ref<SceneObject> object) { state->selected = object; }
+
+Ref<SceneObject> UISystem::HitTest(Vec2 screenPoint) {
+    return Probe{screenPoint, &CanvasGroup::blocksTouches, CatchesTouches}.Run();
+}
+
+bool UISystem::IsExposed(const SceneObject& object, Vec2 screenPoint) {
+    const auto isShown = [](const CanvasGroup& group) { return group.alpha() > kFadedOut; };
+    const auto stopsAt = [&](const SceneObject& other) {
+        return &other == &object || (IsSolid(other) && !other.IsUnder(object));
+    };
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    return screen.Contains(screenPoint) && Probe{screenPoint, isShown, stopsAt}.Run() == object;
+}
+
+bool UISystem::IsInteractable(const SceneObject& object) {
+    const Ref<Control> control = object.Get<Control>();
+    if (control && !control->interactable()) return false;
+    return std::ranges::all_of(object.GetAllInParents<CanvasGroup>(), [](auto& group) { return group->interactable(); });
+}
+
+void UISystem::UpdateLayout() {
+    if (!state.exists()) return;
+    for (const Ref<Canvas>& canvas : state->canvases) canvas->FitToView();
+
+    // Arranging a rectangle takes in everything below it, so the sizes that change meanwhile need no new request.
+    for (const Ref<UIRect>& rect : std::exchange(state->awaitingLayout, {})) {
+        if (!rect) continue;
+        rect->awaitsLayout_ = false;
+        state->isArranging = true;
+        Guarded(rect.get(), "layout", [&] {
+            rect->Arrange(0);
+            rect->Arrange(1);
+        });
+        state->isArranging = false;
+    }
+}
+
+void UISystem::DispatchTouches() {
+    std::vector<Pointer>& pointers = state->pointers;
+    for (const Touch& touch : Input::touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            pointers.push_back(Press(touch));
+            continue;
+        }
+
+        const auto pointer = std::ranges::find(pointers, touch.fingerId, &Pointer::id);
+        if (pointer == pointers.end()) continue;
+        Move(*pointer, touch.position);
+        if (touch.isDown()) continue;
+
+        Lift(*pointer, touch.phase == TouchPhase::Ended ? HitTest(touch.position) : nullptr);
+        pointers.erase(pointer);
+    }
+}
+
+std::vector<Ref<Canvas>> UISystem::layers() {
+    std::vector<Ref<Canvas>> layers = state->canvases;
+    std::erase_if(layers, [](const Ref<Canvas>& canvas) { return !canvas->isLayer() || !canvas->root().isLive(); });
+    std::ranges::stable_sort(layers, {}, [](const Ref<Canvas>& canvas) {
+        const Ref<Camera> camera = canvas->viewCamera();
+        return std::tuple(!camera, camera ? camera->order : 0, canvas->sortOrder);
+    });
+    return layers;
+}
+
+void UISystem::Add(Canvas& canvas) { state->canvases.push_back(canvas); }
+void UISystem::Remove(Canvas& canvas) { std::erase(state->canvases, Ref(canvas)); }
+
+void UISystem::QueueLayout(UIRect& rect) {
+    if (state->isArranging) return;
+    rect.awaitsLayout_ = true;
+    state->awaitingLayout.push_back(rect);
+}
+
+}  // namespace kova
