@@ -16,6 +16,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UISystem.h"
 #include "engine/video/Cinema.h"
 
 namespace kova {
@@ -85,7 +86,8 @@ void Engine::RunFrame(double seconds) {
 
     RunPhase("replies", Network::RunFrame);
 
-    // ui: pointer events, layout
+    RunPhase("pointers", UISystem::DispatchTouches);
+    RunPhase("layout", UISystem::UpdateLayout);
 
     RunPhase("paths", Seeker::AnswerRequests);
 
@@ -104,7 +106,7 @@ void Engine::RunFrame(double seconds) {
     RunPhase("late tweens", [] { Tween::RunPhase(TweenPhase::Late); });
     RunPhase("sound", [] { Audio::RunFrame(Time::unscaledDelta()); });
 
-    // ui: layout
+    RunPhase("layout", UISystem::UpdateLayout);
 
     RunPhase("particles and visibility", Graphics::Update);
     RunPhase("drawing", Graphics::PresentIfShown);
