@@ -35,13 +35,6 @@ float Shaped(KeyEase ease, float t) {
 void Call(const MethodInfo& method, Component& component, const ClipEvent& event) {
     void* self = dynamic_cast<void*>(&component);
     if (!method.argument) return method.Call(self);
-    if (event.asset) {
-        const TypeInfo* type = WholeObject(*event.asset).type;
-        if (method.argument->kind != TypeKind::Asset || !type->IsA(*method.argument->element)) {
-            throw DataError(fmt::format("{} takes no {}.", event.method, type->name));
-        }
-        return method.Call(self, &event.asset);
-    }
     if (method.argument->kind == TypeKind::String) return method.Call(self, &*event.argument);
 
     const Box argument(*method.argument);
@@ -54,7 +47,7 @@ void Call(const MethodInfo& method, Component& component, const ClipEvent& event
 KOVA_ENUM(ClipChannel, Position, Rotation, Scale, Active, Field);
 KOVA_ENUM(KeyEase, Smooth, Linear, Step, In, Out, InOut, Back, Bounce);
 KOVA_TYPE(ClipTrack) { KOVA_FIELDS(part, channel, field, isAbsolute, keys_); }
-KOVA_TYPE(ClipEvent) { KOVA_FIELDS(time, method, argument, asset, part); }
+KOVA_TYPE(ClipEvent) { KOVA_FIELDS(time, method, argument, part); }
 KOVA_TYPE(AnimationClip, Resource) { KOVA_FIELDS(length, loops, tracks, events); }
 
 std::span<const ClipKey> ClipTrack::keys() const {
@@ -93,7 +86,7 @@ void ClipEvent::Raise(SceneObject& object) const {
     if (!target) return;
     for (std::size_t i = 0, count = target->components().size(); i < count; ++i) {
         Component& component = *target->components()[i];
-        if (const MethodInfo* found = component.typeInfo().FindMethod(method, argument || asset)) {
+        if (const MethodInfo* found = component.typeInfo().FindMethod(method, argument.has_value())) {
             Guarded(&component, method.c_str(), [&] { Call(*found, component, *this); });
         }
     }

@@ -57,8 +57,7 @@ struct ClipEvent {
 
     float time = 0;
     std::string method;
-    std::optional<std::string> argument;  ///< Read as the number, text or enumerator that the method takes.
-    Asset<Resource> asset;
+    std::optional<std::string> argument;  ///< Read as what the method takes: a number, a text, an asset's path.
     std::string part;  ///< Calls this part's components instead.
 };
 

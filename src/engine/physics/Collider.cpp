@@ -55,7 +55,7 @@ physics::Proxy& Collider::proxy() {
 
 void Collider::OnActivated() {
     WatchPose();
-    proxy();
+    proxy().sweepStart = physics::ToBullet(object().PointToWorld(center_));
     Reshape();
 }
 

@@ -69,7 +69,7 @@ void ColliderIndex::Refresh(Proxy& proxy) {
     if (isEmptyMesh || (proxy.body && !proxy.body->detectsCollisions())) return SwitchOff(proxy);
 
     Place(proxy);
-    if (!std::exchange(proxy.isOn, true)) proxy.sweepStart = proxy.posed.pose.getOrigin();
+    proxy.isOn = true;
     PhysicsWorld::Get().zones.NoteMoved(proxy);
     if (proxy.blocksBodies) PhysicsWorld::Get().dynamics.NoteMoved(proxy);
 }

@@ -1,0 +1,75 @@
+#include "PhysicsTest.h"
+
+namespace kova {
+namespace {
+
+using testing::ElementsAre;
+
+void Walk(CapsuleMover& mover, Vec3 distance) {
+    constexpr float kStrides = 40;
+    for (int i = 0; i < kStrides; ++i) mover.Move(distance / kStrides + kDown * 0.03f);
+}
+
+TEST_F(PhysicsTest, TheMoverSlidesAlongAWallAndStopsInACorner) {
+    Solid("Wall", {0, 0, 2.5f}, {20, 4, 1});
+    Solid("Side", {5.5f, 0, 0}, {1, 4, 20});
+    const auto mover = Mover(kZero);
+    mover->Move({3, 0, 3});
+    EXPECT_THAT(mover->position(), IsNear({3, 0.01f, 1.74f}));
+    EXPECT_THAT(Heard(mover), ElementsAre("hit Wall"));
+    EXPECT_THAT(mover->Get<Witness>()->normal, IsNear(kBack));
+    EXPECT_FALSE(mover->isGrounded());
+
+    mover->Move({50, 0, 10});
+    EXPECT_THAT(mover->position(), IsNear({4.74f, 0.01f, 1.74f}));
+
+    mover->object().SetPosition(kZero);
+    mover->Move(kLeft);
+    EXPECT_THAT(mover->position(), IsNear(kLeft));
+}
+
+TEST_F(PhysicsTest, TheMoverWalksUpStepsButNotLedges) {
+    Floor();
+    float x = -15;
+    for (const auto [height, climbs] : {std::pair(0.f, true), {0.05f, true}, {0.14f, true}, {0.19f, false}, {0.6f, false}}) {
+        SCOPED_TRACE(height);
+        Solid("Step", {x += 5, height - 0.5f, 4}, {3, 1, 6});
+        const auto mover = Mover({x, 0, 0});
+        Walk(*mover, {0, 0, 3});
+        EXPECT_THAT(mover->position(), climbs ? IsNear({x, height + 0.01f, 3}, 0.01f) : IsNear({x, 0.01f, 0.745f}, 0.01f));
+        EXPECT_TRUE(mover->isGrounded());
+    }
+}
+
+TEST_F(PhysicsTest, TheMoverClimbsAndStandsOnGentleSlopesOnly) {
+    Floor();
+    Solid("Ramp", {0, 0, 1}, {3, 0.01f, 20})->object().SetEulerAngles({-30, 0, 0});
+    Solid("Cliff", {5, 0, 1}, {3, 0.01f, 20})->object().SetEulerAngles({-60, 0, 0});
+    const auto climber = Mover(kZero);
+    Walk(*climber, {0, 0, 3});
+    Walk(*climber, kZero);
+    EXPECT_THAT(climber->position(), IsNear({0, 1.2f, 3}, 0.02f));
+
+    const auto slipper = Mover({5, 1.5f, 1.5f});
+    for (int i = 0; i < 3; ++i) Walk(*slipper, kZero);
+    Walk(*slipper, {0, 0, 3});
+    EXPECT_THAT(slipper->position(), IsNear({5, 0.01f, 0.85f}, 0.02f));
+}
+
+TEST_F(PhysicsTest, TheMoverIsPushedOutOfSceneryAndPassesThroughWhatIsNotInItsWay) {
+    const auto lift = Floor();
+    const auto mover = Mover(kZero);
+    lift->object().Move(kUp * 0.4f);
+    mover->Move(kZero);
+    EXPECT_NEAR(mover->position().y, 0.41f, 1e-3);
+
+    Zone("Zone", {0, 1, 1});
+    Mover({0, 0.4f, 2})->SetDetectsCollisions(false);
+    Solid("Carried", {0, 1, 3})->object().SetParent(mover->object());
+    Mover({0, 0.4f, 5});
+    mover->Move({0, 0, 9});
+    EXPECT_NEAR(mover->position().z, 4.49f, 1e-3);
+}
+
+}  // namespace
+}  // namespace kova

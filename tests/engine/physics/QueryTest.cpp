@@ -1,0 +1,90 @@
+#include "PhysicsTest.h"
+#include "engine/render/Mesh.h"
+
+namespace kova {
+
+KOVA_PLAIN_TYPE(Witness, Component);
+
+using testing::ElementsAre;
+
+TEST_F(PhysicsTest, CastsFindEveryShapeAndMissWhatTheyStartInside) {
+    const auto capsule = Solid<CapsuleCollider>("Capsule", {10, 0, 5});
+    capsule->axis = CapsuleAxis::Z;
+    capsule->SetHeight(3);
+    const auto turned = Solid("Turned", {15, 0, 5});
+    turned->object().SetEulerAngles({90, 90, 0});
+    const std::pair<Ref<Collider>, float> cases[] = {
+        {Solid("Box", {0, 0, 5}, {1, 1, -2}), 4}, {Solid<SphereCollider>("Sphere", {5, 0, 5}), 4.5f}, {capsule, 3.5f}, {turned, 4.5f}};
+
+    for (const auto& [collider, distance] : cases) {
+        for (const float radius : {0.f, 0.25f}) {
+            SCOPED_TRACE(fmt::format("{}, radius {}", collider->object().name(), radius));
+            const Vec3 origin(collider->position().x, 0, 0);
+            const auto hit = Physics::CastSphere(origin, radius, kForward * 3.f);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, collider);
+            EXPECT_NEAR(hit->distance, distance - radius, 1e-3);
+            EXPECT_THAT(hit->point, IsNear(origin + kForward * distance));
+            EXPECT_THAT(hit->normal, IsNear(kBack));
+            EXPECT_FALSE(Physics::CastSphere(origin, radius, kForward, distance - radius - 0.01f));
+            EXPECT_FALSE(Physics::CastSphere(collider->position() + kBack * 0.3f, radius, kForward));
+        }
+    }
+    EXPECT_FALSE(Physics::CastRay(kZero, kZero));
+}
+
+TEST_F(PhysicsTest, RaysAreExactAtTheRimOfALedge) {
+    Solid("Ledge", {0, 0.25f, 21}, {30, 0.5f, 40})->object().SetEulerAngles({0, 20, 0});
+    const auto side = Physics::CastRay({-6, 0.01f, -5}, kForward);
+    ASSERT_TRUE(side);
+    EXPECT_NEAR(side->normal.y, 0, 1e-6);
+    const auto top = Physics::CastRay(side->point - side->normal * 0.001f + kUp, kDown, 1);
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->point.y, 0.5f, 1e-5);
+    EXPECT_THAT(top->normal, IsNear(kUp, 1e-5f));
+}
+
+TEST_F(PhysicsTest, QueriesFilterAndFollowTheSceneAtOnce) {
+    const auto far = Solid("Far", {0, 0, 6});
+    const auto zone = Zone("Zone", {0, 0, 2});
+    const auto near = Solid("Near", {0, 0, 4});
+    const auto first = [](LayerMask layers, Triggers triggers) {
+        const auto hit = Physics::CastLine(kZero, {0, 0, 10}, layers, triggers);
+        return hit ? hit->collider->object().name() : "";
+    };
+    EXPECT_EQ(first(LayerMask::All(), Triggers::Hit), "Zone");
+    EXPECT_EQ(first(LayerMask::All(), Triggers::Ignore), "Near");
+    EXPECT_THAT(Physics::FindInSphere({0, 0, 4}, 1.6f), ElementsAre(far, zone, near));
+    EXPECT_THAT(Physics::FindInSphere({0, 0, 4}, 1.4f), ElementsAre(near));
+    EXPECT_EQ(Physics::CastRayThrough(kZero, kForward).at(2).collider, far);
+    EXPECT_NEAR(far->CastRay(kZero, kForward).value().distance, 5.5f, 1e-4);
+
+    far->object().SetLayer(3);
+    EXPECT_EQ(first(LayerMask::Of(3), Triggers::Hit), "Far");
+    near->SetEnabled(false);
+    EXPECT_EQ(first(LayerMask::All(), Triggers::Ignore), "Far");
+    const auto carrier = SceneObject::Create("Carrier");
+    far->object().SetParent(carrier);
+    carrier->Move(kRight);
+    EXPECT_EQ(first(LayerMask::All(), Triggers::Ignore), "");
+    carrier->SetLocalScale({3, 1, 1});
+    EXPECT_EQ(first(LayerMask::All(), Triggers::Ignore), "Far");
+}
+
+TEST_F(PhysicsTest, AMeshCarriesRaysMoversAndBodies) {
+    Geometry square;
+    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) square.vertices.push_back({corner});
+    square.indices = {0, 1, 2, 0, 2, 3};
+    Solid<MeshCollider>("Ground", kUp, Vec3(5))->mesh = MakeAsset<Mesh>(square);
+
+    EXPECT_NEAR(Physics::CastRay({4, 3, 1}, kDown).value().distance, 2, 1e-4);
+    EXPECT_NEAR(Physics::CastSphere({4, 3, 1}, 0.5f, kDown).value().distance, 1.5f, 1e-3);
+
+    const auto mover = Mover({-2, 2, 0});
+    const auto ball = Solid<SphereCollider>("Ball", {3, 3, -3})->object().Add<RigidBody>();
+    for (int i = 0; i < 80; ++i, Step()) mover->Move({0.05f, -0.1f, 0});
+    EXPECT_THAT(mover->position(), IsNear({2, 1.01f, 0}, 0.005f));
+    EXPECT_THAT(ball->position(), IsNear({3, 1.5f, -3}, 0.02f));
+}
+
+}  // namespace kova
