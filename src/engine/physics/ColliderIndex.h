@@ -24,12 +24,12 @@ struct Proxy {
     bool Meets(const Proxy& other) const;
     RayHit HitFrom(const Touch& touch) const;
 
-    /// Calls the components on its object and on that of its body.
-    template <class Parameter, class Argument>
-    void Report(const char* callName, void (Component::*call)(Parameter), Argument& argument) const {
+    /// Visits those who get its reports: its object, and that of its body.
+    template <class Tell>
+    void Report(Tell tell) const {
         const Ref<SceneObject> second = bodyObject;
-        collider.object().Notify(callName, call, argument);
-        if (second && second != collider.object()) second->Notify(callName, call, argument);
+        tell(collider.object());
+        if (second && second != collider.object()) tell(*second);
     }
 
     Collider& collider;

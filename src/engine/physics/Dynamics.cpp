@@ -334,11 +334,11 @@ void Dynamics::Report(Pair pair, const char* callName, void (Component::*call)(c
     if (!pair.first || !pair.second) return;
     const std::span points(pair.points.data(), pair.pointCount);
     const Contact forFirst{pair.second->collider, points, pair.impulse};
-    pair.first->Report(callName, call, forFirst);
+    pair.first->Report([&](SceneObject& object) { object.Notify(callName, call, forFirst); });
 
     for (ContactPoint& point : points) point.normal = -point.normal;
     const Contact forSecond{pair.first->collider, points, -pair.impulse};
-    if (pair.second) pair.second->Report(callName, call, forSecond);
+    if (pair.second) pair.second->Report([&](SceneObject& object) { object.Notify(callName, call, forSecond); });
 }
 
 }  // namespace kova::physics

@@ -12,6 +12,10 @@ bool AreOverlapping(const Proxy& a, const Proxy& b) {
     return std::ranges::find(a.overlaps, &b) != a.overlaps.end();
 }
 
+bool MayHearOfStays(const Proxy& proxy) {
+    return proxy.collider.object().mayHearZoneStay() || (proxy.bodyObject && proxy.bodyObject->mayHearZoneStay());
+}
+
 }  // namespace
 
 void Zones::NoteMoved(Proxy& proxy) {
@@ -81,22 +85,25 @@ void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
 }
 
 void Zones::Report() {
-    const auto report = [](const std::vector<Pair>& pairs, const char* callName, void (Component::*call)(Collider&)) {
+    const auto report = [](const std::vector<Pair>& pairs, auto tell) {
         for (const auto& [first, second] : pairs) {
             if (!first || !second) continue;
-            first->Report(callName, call, second->collider);
+            first->Report([&](SceneObject& object) { tell(object, second->collider); });
             // A shot that ends on its target is still felt by that target.
-            if (second) second->Report(callName, call, first->collider);
+            if (second) second->Report([&](SceneObject& object) { tell(object, first->collider); });
         }
     };
     std::erase_if(staying_, [](const Pair& pair) {
         const auto& [first, second] = pair;
-        return !first || !second || !AreOverlapping(*first, *second);
+        return !first || !second || !(MayHearOfStays(*first) || MayHearOfStays(*second)) ||
+               !AreOverlapping(*first, *second);
     });
 
-    report(left_, "OnZoneExit", &Component::OnZoneExit);
-    report(entered_, "OnZoneEnter", &Component::OnZoneEnter);
-    report(staying_, "OnZoneStay", &Component::OnZoneStay);
+    report(left_,
+           [](SceneObject& object, Collider& other) { object.Notify("OnZoneExit", &Component::OnZoneExit, other); });
+    report(entered_,
+           [](SceneObject& object, Collider& other) { object.Notify("OnZoneEnter", &Component::OnZoneEnter, other); });
+    report(staying_, [](SceneObject& object, Collider& other) { object.NotifyZoneStay(other); });
 
     staying_.insert(staying_.end(), entered_.begin(), entered_.end());
     entered_.clear();

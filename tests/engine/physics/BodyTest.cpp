@@ -46,7 +46,8 @@ TEST_F(BodyTest, FallsLandsSleepsAndWakesWhenItsFloorGoes) {
 
 TEST_F(BodyTest, EachForceModeGivesItsVelocity) {
     using enum ForceMode;
-    for (const auto [mode, speed] : {std::pair(Force, 0.05f), {Acceleration, 0.2f}, {Impulse, 2.5f}, {VelocityChange, 10.f}}) {
+    for (const auto [mode, speed] :
+         {std::pair(Force, 0.05f), {Acceleration, 0.2f}, {Impulse, 2.5f}, {VelocityChange, 10.f}}) {
         const auto body = Place<RigidBody>();
         body->mass = 4;
         body->freezePosition.y = true;
@@ -105,7 +106,6 @@ TEST_F(BodyTest, SeveralCollidersMakeOneBodyAndEachKeepsItsOwnIgnoredPairs) {
     leg->object().Destroy();
     RunFor(1s);
     EXPECT_THAT(table->position(), IsNear({0, 0.5f, 0}, 0.01f));
-    const auto top = table->Get<Collider>();
     table->DestroyComponent();
     Step(2);
     const auto ball = Body<SphereCollider>({0, 3, 0});

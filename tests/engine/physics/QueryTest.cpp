@@ -13,8 +13,10 @@ TEST_F(PhysicsTest, CastsFindEveryShapeAndMissWhatTheyStartInside) {
     capsule->SetHeight(3);
     const auto turned = Solid("Turned", {15, 0, 5});
     turned->object().SetEulerAngles({90, 90, 0});
-    const std::pair<Ref<Collider>, float> cases[] = {
-        {Solid("Box", {0, 0, 5}, {1, 1, -2}), 4}, {Solid<SphereCollider>("Sphere", {5, 0, 5}), 4.5f}, {capsule, 3.5f}, {turned, 4.5f}};
+    const std::pair<Ref<Collider>, float> cases[] = {{Solid("Box", {0, 0, 5}, {1, 1, -2}), 4},
+                                                     {Solid<SphereCollider>("Sphere", {5, 0, 5}), 4.5f},
+                                                     {capsule, 3.5f},
+                                                     {turned, 4.5f}};
 
     for (const auto& [collider, distance] : cases) {
         for (const float radius : {0.f, 0.25f}) {
@@ -73,7 +75,8 @@ TEST_F(PhysicsTest, QueriesFilterAndFollowTheSceneAtOnce) {
 
 TEST_F(PhysicsTest, AMeshCarriesRaysMoversAndBodies) {
     Geometry square;
-    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) square.vertices.push_back({corner});
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
+        square.vertices.push_back({corner});
     square.indices = {0, 1, 2, 0, 2, 3};
     Solid<MeshCollider>("Ground", kUp, Vec3(5))->mesh = MakeAsset<Mesh>(square);
 
