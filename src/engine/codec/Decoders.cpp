@@ -66,7 +66,8 @@ private:
         av_opt_set(format, "format_whitelist", "ogg,wav,mp4", 0);
         Check(avformat_open_input(&format, nullptr, nullptr, nullptr));
         format_.reset(format);
-        if (format->nb_streams == 1 && format->streams[0]->duration <= 0) Check(avformat_find_stream_info(format, nullptr));
+        if (format->nb_streams == 1 && format->streams[0]->duration <= 0)
+            Check(avformat_find_stream_info(format, nullptr));
     }
 
     bool Feed() {
@@ -125,6 +126,8 @@ double SoundDecoder::length() const { return stream_->length(); }
 
 std::vector<int16_t> SoundDecoder::Read(size_t frames) {
     const int channelCount = channels();
+    frames = std::min(frames, framesLeft_);
+    framesLeft_ -= frames;
     const size_t wanted = frames * channelCount;
     while (decoded_.size() < wanted && stream_->Next()) {
         if (!AppendSamples(stream_->frame(), channelCount, decoded_)) break;
@@ -139,6 +142,7 @@ std::vector<int16_t> SoundDecoder::Read(size_t frames) {
 void SoundDecoder::Rewind() {
     stream_ = std::make_unique<MediaStream>(bytes_, AVMEDIA_TYPE_AUDIO);
     decoded_.clear();
+    framesLeft_ = static_cast<size_t>(std::llround(length() * sampleRate()));
 }
 
 struct FilmDecoder::Converter {

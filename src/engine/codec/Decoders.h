@@ -34,6 +34,7 @@ private:
     MediaBytes bytes_;
     std::unique_ptr<MediaStream> stream_;
     std::vector<int16_t> decoded_;
+    size_t framesLeft_ = 0;  ///< The last packet is padded, which would put a gap into a loop.
 };
 
 /// Reads the pictures of a film in order. Damage further in ends the film early.

@@ -51,6 +51,8 @@ public:
         return {std::move(codec), stream};
     }
 
+    void SetOption(const char* name, int64_t value) { Check(av_opt_set_int(format_->priv_data, name, value, 0)); }
+
     void Begin() { Check(avformat_write_header(format_.get(), nullptr)); }
 
     /// No frame ends the track.
@@ -137,7 +139,8 @@ void WritePictures(MediaFile& file, const Track& track, const Footage& footage) 
     for (int index = 0; index < footage.frameCount; ++index) {
         footage.paint(index, picture);
         for (int row = 0; row < height; ++row) {
-            std::memcpy(rgba->data[0] + row * rgba->linesize[0], &picture.at(0, height - 1 - row), width * sizeof(Color32));
+            std::memcpy(rgba->data[0] + row * rgba->linesize[0], &picture.at(0, height - 1 - row),
+                        width * sizeof(Color32));
         }
         const Owned<AVFrame> frame(av_frame_alloc());
         Check(sws_scale_frame(scaler.get(), frame.get(), rgba.get()));
@@ -151,6 +154,9 @@ void WritePictures(MediaFile& file, const Track& track, const Footage& footage) 
 
 Bytes EncodeSound(const Recording& recording) {
     MediaFile file("ogg");
+    // Where a sound starts and ends is exact only when its first page is not also its last.
+    const auto microseconds = std::ssize(recording.channels.front()) * AV_TIME_BASE / recording.sampleRate;
+    file.SetOption("page_duration", std::clamp<int64_t>(microseconds / 4, 1, AV_TIME_BASE));
     Owned<AVCodecContext> codec = NewSoundCodec("libvorbis", recording);
     codec->flags |= AV_CODEC_FLAG_QSCALE;
     codec->global_quality = kVorbisQuality * FF_QP2LAMBDA;

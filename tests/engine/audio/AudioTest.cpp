@@ -10,18 +10,24 @@ constexpr float kSilence = 0.001f;
 
 class AudioTest : public EngineTest {
 protected:
+    // The sound library reads its choice of drivers once, when it is first used.
+    static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "absent", 1); }
+
     static Asset<AudioClip> Clip(float seconds) { return AudioClip::FromFile("Tone", EncodeSound(Tone(seconds))); }
 
     Ref<AudioSource> source = Place<AudioSource>();
 };
 
 TEST(SoundCodecTest, ASoundComesBackWithEverySampleInPlaceSoThatLoopsHaveNoGap) {
-    const Recording tone = Tone(0.48f);
-    SoundDecoder decoder(std::make_shared<Bytes>(EncodeSound(tone)));
-    const std::vector<std::int16_t> samples = decoder.Read(44100);
-    EXPECT_NEAR(decoder.length(), 0.48, 0.0001);
-    ASSERT_EQ(samples.size(), tone.channels[0].size());
-    for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_NEAR(samples[i] / 32768.0, tone.channels[0][i], 0.08) << i;
+    for (const float seconds : {0.03f, 0.48f, 2.7f}) {
+        const Recording tone = Tone(seconds);
+        SoundDecoder decoder(std::make_shared<Bytes>(EncodeSound(tone)));
+        const std::vector<std::int16_t> samples = decoder.Read(200'000);
+        EXPECT_NEAR(decoder.length(), seconds, 0.0001);
+        ASSERT_EQ(samples.size(), tone.channels[0].size());
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            ASSERT_NEAR(samples[i] / 32768.0, tone.channels[0][i], 0.05) << seconds << " s, sample " << i;
+    }
 }
 
 TEST_F(AudioTest, SourcesKeepRealTimeWithoutASoundDevice) {
@@ -120,15 +126,11 @@ TEST_F(AudioTest, ADamagedSoundIsReportedOrEndsEarly) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-// The sound library reads its choice of drivers once, so this needs a process of its own.
-TEST(AudioDeathTest, WithoutASoundDeviceThereIsAWarningAndNoMore) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto boot = [] {
-        setenv("ALSOFT_DRIVERS", "absent", 1);
-        Log::Redirect([](LogLevel, std::string_view text) { fmt::print(stderr, "{}\n", text); });
-        std::_Exit(Audio::OpenSpeakers() ? 1 : 0);
-    };
-    EXPECT_EXIT(boot(), ::testing::ExitedWithCode(0), "no sound device");
+TEST_F(AudioTest, WithoutASoundDeviceThereIsAWarningAndNoMore) {
+    EXPECT_FALSE(Audio::OpenSpeakers());
+    EXPECT_TRUE(WasLogged("no sound device"));
+    source->PlayOneShot(Clip(0.2f));
+    EXPECT_TRUE(RunUntil([&] { return !source->isPlaying(); }, 300ms));
 }
 
 }  // namespace
