@@ -21,6 +21,11 @@ constexpr double kPushOutRate = 0.8;
 
 bool IsDynamic(const RigidBody& body) { return body.isLive() && !body.isKinematic(); }
 
+/// One that has stopped colliding is left asleep, or it would fall through the floor.
+void WakeBodyOf(const Proxy& proxy) {
+    if (proxy.partOf && proxy.partOf->detectsCollisions()) proxy.partOf->Wake();
+}
+
 Proxy* ProxyOf(const btCollisionShape* shape) { return static_cast<Proxy*>(shape->getUserPointer()); }
 
 Proxy& ProxyOf(const btCollisionObject& object, int part) {
@@ -123,6 +128,7 @@ void Dynamics::Detach(Proxy& proxy) {
     if (proxy.partOf) {
         TakeOutOfSolver(*proxy.partOf);
         std::erase(proxy.partOf->body_->parts, &proxy);
+        WakeBodyOf(proxy);
     }
     proxy.obstacle.reset();
     proxy.partOf = nullptr;
@@ -157,9 +163,7 @@ void Dynamics::Attach(Proxy& proxy) {
 void Dynamics::WakeBodiesNear(btDbvtVolume bounds) {
     if (world_.getNonStaticRigidBodies().size() == 0) return;
     bounds.Expand({kWakeMargin, kWakeMargin, kWakeMargin});
-    PhysicsWorld::Get().index.SearchBox(true, false, bounds, [](Proxy& near) {
-        if (near.partOf) near.partOf->Wake();
-    });
+    PhysicsWorld::Get().index.SearchBox(true, false, bounds, WakeBodyOf);
 }
 
 void Dynamics::PutIntoSolver(RigidBody& owner) {

@@ -44,6 +44,18 @@ TEST_F(BodyTest, FallsLandsSleepsAndWakesWhenItsFloorGoes) {
     EXPECT_LT(crate->position().y, -5);
 }
 
+TEST_F(BodyTest, DebrisThatIsPutToSleepWithoutCollisionsStaysWhereItIs) {
+    Floor();
+    const Ref<RigidBody> shards[] = {Body({0, 0.5f, 0}), Body({1, 0.5f, 0})};
+    Step(5);
+    for (const Ref<RigidBody>& shard : shards) {
+        shard->SetDetectsCollisions(false);
+        shard->Sleep();
+    }
+    RunFor(1s);
+    for (const Ref<RigidBody>& shard : shards) EXPECT_NEAR(shard->position().y, 0.5f, 0.01f);
+}
+
 TEST_F(BodyTest, EachForceModeGivesItsVelocity) {
     using enum ForceMode;
     for (const auto [mode, speed] :
