@@ -19,4 +19,7 @@ struct Blast {
     void Detonate() const;
 };
 
+/// If a freshly spawned effect is an explosion, makes `owner` answer for its damage.
+void CreditExplosion(Ref<SceneObject> effect, Ref<Entity> owner);
+
 }  // namespace kova

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/entities/Entity.h"
 
 namespace kova {
 
-class Entity;
 class ParticleSystem;
 
 /// A bubble that repels entities of other sides and takes their shots.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
 #include "game/gadgets/gadgets/PlayerGadget.h"
 #include "game/gadgets/gadgets/aiming/AimStance.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
 #include "game/gadgets/gadgets/PlayerGadget.h"
 
 namespace kova {
@@ -84,8 +85,6 @@ public:
     static constexpr float SlowDownTimeScale = 0.1f;
     static constexpr float StandardSlowDownTimeDuration = 0.02f;
 
-    bool isRunning() const override { return DashGadget::isRunning() || turnIllusionaryRoutine_.isRunning(); }
-
     void Initialize(Ref<SceneObject> player) override;
     void Cancel() override;
 
@@ -97,7 +96,9 @@ protected:
 private:
     void OnDamagePassedBy();
     Routine TurnIllusionary(float duration);
+    void EndIllusion();
     Routine SlowDownTime(float duration);
+    void EndSlowDown();
 
     Ref<IllusionaryEntityController> illusionaryEntityController_;
     RoutineHandle turnIllusionaryRoutine_;

@@ -18,6 +18,9 @@ public:
     bool setInitialMaterialManually = false;  ///< `visibleMaterial` is authored, not taken from the renderer.
 
     void SetInvisible(bool invisible);
+
+private:
+    bool isInvisible_ = false;
 };
 
 }  // namespace kova

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
+#include "game/entities/Entity.h"
 #include "game/gadgets/gadgets/PlayerGadget.h"
 
 namespace kova {
 
-class Entity;
 class ExplosionObject;
 
 /// Explodes when its fuse runs out, or sooner if something destroys it.

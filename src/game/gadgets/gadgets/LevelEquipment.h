@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/data/Ids.h"
 
 namespace kova {
 
-class GadgetInfo;
+struct GadgetInfo;
 class PlayerSpawner;
 
 /// Lends a character gadgets for this level only: they show in the gadget menu and fill his free slots.

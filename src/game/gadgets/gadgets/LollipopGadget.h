@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/entities/Entity.h"
 #include "game/gadgets/gadgets/ChargeProjectileGadget.h"
 #include "game/gadgets/projectiles/Projectile.h"
 
 namespace kova {
-
-class Entity;
 
 /// Throws a stick that flies on from its first victim to others that the owner can see.
 class LollipopGadget : public ChargeProjectileGadget {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/entities/Entity.h"
 #include "game/gadgets/gadgets/ChargeProjectileGadget.h"
 #include "game/gadgets/projectiles/Projectile.h"
 
 namespace kova {
-
-class Entity;
 
 /// Throws a pair of shackles, one after the other, for one payment. The thrower stands still from the press until the
 /// second has left.

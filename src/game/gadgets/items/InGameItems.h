@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/entities/status/StatusEffectTypes.h"
 #include "game/gadgets/items/InGameItemObject.h"
 
 namespace kova {

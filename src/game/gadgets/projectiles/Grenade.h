@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/entities/Entity.h"
 
 namespace kova {
 
-class Entity;
 class Renderer;
 
 /// A thrown bomb. Once armed it grows and flashes ever faster, and it explodes whenever it dies, for whatever reason.

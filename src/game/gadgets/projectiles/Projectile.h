@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Component.h"
+#include "game/entities/Entity.h"
+#include "game/entities/status/StatusEffectTypes.h"
 
 namespace kova {
 
-class Entity;
 class TimeScaleController;
 
 /// Any moving shot. It is an entity, so shields and hazards can kill it, and killing it returns it to its pool.
@@ -40,8 +40,7 @@ public:
     /// Faces `direction` and flies that way at the speed it has.
     void HeadAlong(Vec3 direction);
 
-    void Kill(Ref<Entity> attacker, bool showDestructionEffect) override;
-    using Entity::Kill;
+    void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
 
     /// The rules of a hit: who is damaged, who is pushed, and whether the shot ends.
     virtual void TriggerEnter(Collider& otherCollider, bool ignoreTriggerCollider);

@@ -22,9 +22,8 @@ public:
 
     bool isReturning() const { return isReturning_; }
 
-    void Initialize(Ref<Entity> ownerEntity, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition);
-    void Kill(Ref<Entity> attacker, bool showDestructionEffect) override;
-    using Projectile::Kill;
+    void Initialize(Ref<Entity> owner, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition);
+    void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
 
     void Tick() override;
 

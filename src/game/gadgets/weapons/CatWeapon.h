@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
+#include "game/entities/Entity.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {
 
 class ParticleSystem;
+class PlayerAnimatorController_Shooter;
 class Projectile;
-class ShooterAnimatorController;
 
 struct SlingshotWeaponLevelStats : LevelStats {
     static void Describe(TypeBuilder<SlingshotWeaponLevelStats>& type);
@@ -56,7 +57,7 @@ protected:
     void Fire(LineOfFire line, int count = 1, float angleInterval = 0);
 
 private:
-    Ref<ShooterAnimatorController> playerAnimatorController_;
+    Ref<PlayerAnimatorController_Shooter> playerAnimatorController_;
     bool isCharging_ = false;
     bool isChargeCompleted_ = false;
     double buttonDownTime_ = 0;

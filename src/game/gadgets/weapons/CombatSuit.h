@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
 #include "game/gadgets/weapons/CombatWeapon.h"
 
 namespace kova {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/data/LevelStats.h"
 #include "game/gadgets/weapons/CombatWeapon.h"
 
 namespace kova {
 
-class ComboAnimatorController;
 class Entity;
 class EntityHitboxBinder;
 class HitBox;
+class PlayerAnimatorController_Melee;
 
 struct CombatGloveLevelStats : LevelStats {
     static void Describe(TypeBuilder<CombatGloveLevelStats>& type);
@@ -39,7 +40,7 @@ public:
 protected:
     virtual int comboLength() const;
 
-    Ref<ComboAnimatorController> animatorController_;
+    Ref<PlayerAnimatorController_Melee> animatorController_;
 };
 
 /// Brom's fists.

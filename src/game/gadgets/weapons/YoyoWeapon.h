@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/gadgets/SwingEffect.h"
+#include "game/data/LevelStats.h"
+#include "game/gadgets/WeaponEffects.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {

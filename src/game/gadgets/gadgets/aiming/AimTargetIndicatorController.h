@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
 
 namespace kova {
 
@@ -20,9 +19,6 @@ public:
 
     void OnActivated() override;
     void Tick() override;
-
-private:
-    Tween growth_;
 };
 
 }  // namespace kova

@@ -45,9 +45,6 @@ public:
 
     void OnFirstFrame() override;
     void Tick() override;
-
-private:
-    std::vector<Vec3> points_;
 };
 
 }  // namespace kova

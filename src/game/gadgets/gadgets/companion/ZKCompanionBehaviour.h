@@ -35,9 +35,11 @@ public:
 
     void ActivatingDecoyMode(Ref<ZKWeapon> ownerWeapon, Ref<SceneObject> decoyTarget);
     void DeactivateDecoyMode();  ///< The robot explodes, and a new one takes its place.
-    void ReleaseDistractedEnemies();
+    void DropDecoy();            ///< Lowers the barrier and lets the lured enemies go, and no more.
 
 private:
+    void SetRobotAttackMode(bool attacks);
+
     Ref<ZKRobot> robot_;
     Ref<ZKCollisionDetection> collisionDetector_;
     Ref<CapsuleCollider> attackCollider_;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/entities/Entity.h"
 #include "game/gadgets/projectiles/YoyoBall.h"
 
 namespace kova {
 
-class Entity;
 class GenericEnemy;
 class PlayerCharacterController;
 class ZKCompanionBehaviour;
@@ -23,9 +23,8 @@ public:
     bool attackMode = false;
     bool decoyMode = false;
 
-    void Initialize(Ref<Entity> ownerEntity, Ref<ZKWeapon> ownerWeapon, Vec3 throwTargetPosition);
-    void Kill(Ref<Entity> attacker, bool showDestructionEffect) override;
-    using ReturningProjectile::Kill;
+    void Initialize(Ref<Entity> owner, Ref<ZKWeapon> ownerWeapon, Vec3 throwTargetPosition);
+    void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
     void TriggerEnter(Collider& otherCollider, bool ignoreTriggerCollider) override;
 
     void OnCreate() override;

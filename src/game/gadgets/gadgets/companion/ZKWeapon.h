@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gadgets/SwingEffect.h"
+#include "game/gadgets/WeaponEffects.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {

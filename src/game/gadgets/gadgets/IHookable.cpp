@@ -1,0 +1,7 @@
+#include "game/gadgets/gadgets/IHookable.h"
+
+namespace kova {
+
+KOVA_ENUM(HookType, PullOwnerToTarget, PullTargetToOwner);
+
+}  // namespace kova
