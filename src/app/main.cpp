@@ -35,7 +35,23 @@ void UseRealClocks(EngineSettings& settings) {
     settings.utcOffset = TimeSpan::FromSeconds(double(std::localtime(&now)->tm_gmtoff));
 }
 
+/// Gives up smoothed edges on a machine that keeps missing 30 frames a second with them.
+class PaceKeeper {
+public:
+    void CountFrame(Duration work) {
+        slowFrames_ = std::max(0, slowFrames_ + (work > kSlowFrame ? 1 : -1));
+        if (slowFrames_ == kPatience) Graphics::SetSmoothEdges(false);
+    }
+
+private:
+    static constexpr Duration kSlowFrame{1.0 / 32};
+    static constexpr int kPatience = 30;
+
+    int slowFrames_ = 0;
+};
+
 void RunUntilQuit(App& app, Window& window) {
+    PaceKeeper pace;
     SteadyClock::time_point lastFrame = SteadyClock::now();
     for (; !Engine::isQuitRequested(); window.PumpEvents()) {
         if (window.isPaused()) {
@@ -49,6 +65,7 @@ void RunUntilQuit(App& app, Window& window) {
         const SteadyClock::time_point now = SteadyClock::now();
         window.PumpEvents();
         app.RunFrame(std::min<Duration>(now - std::exchange(lastFrame, now), kLongestFrame).count());
+        pace.CountFrame(SteadyClock::now() - now);
     }
     Engine::NotifyQuit();
 }

@@ -15,6 +15,7 @@
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/render/geometry/MeshBuilder.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 
 namespace kova {
 namespace {
@@ -32,7 +33,6 @@ struct Request {
     bool isLineUp = false;
     bool isOverview = false;
     bool isDark = false;
-
 };
 
 /// Pictures in rows, in the cells that make them largest.
@@ -133,7 +133,8 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& names) {
     std::vector<std::string> paths;
     for (const std::string& name : names) {
         const bool isFolder = name.ends_with('/');
-        for (const std::string& path : isFolder ? Resources::List(name.substr(0, name.size() - 1)) : std::vector{name}) {
+        for (const std::string& path :
+             isFolder ? Resources::List(name.substr(0, name.size() - 1)) : std::vector{name}) {
             OfferAsTemplate(path);
             if (!isFolder || LoadTemplate(path)) paths.push_back(path);
         }
@@ -213,7 +214,8 @@ Bitmap ShowScene(Engine& engine, const Request& request) {
         studio.Wait(time - std::exchange(now, time));
         sheet.Add(request.isOverview ? PhotographOverview(studio, request, sheet.cell) : Graphics::CaptureScreen());
         const DrawStats stats = Graphics::MeasureFrame();
-        fmt::print("{} at {} s: {} triangles, {} draw calls\n", Scenes::current(), time, stats.triangles, stats.drawCalls);
+        fmt::print("{} at {} s: {} triangles, {} draw calls\n", Scenes::current(), time, stats.triangles,
+                   stats.drawCalls);
     }
     return sheet.bitmap();
 }
@@ -227,8 +229,10 @@ int Run(int argc, char** argv) {
     flags.add_option("--pack", request.packs, "More compiled content to mount");
     flags.add_option("--clip", request.clips, "Clips to pose the templates with")->delimiter(',');
     flags.add_option("--time", request.times, "Moments to show, in rising seconds")->delimiter(',');
-    const auto* turn = flags.add_option("--turn", request.turns, "Sides to show: 0 is the face, 180 the back")->delimiter(',');
-    const auto* pitch = flags.add_option("--pitch", request.angle.pitch, "How far the camera looks down; in play, about 50");
+    const auto* turn =
+        flags.add_option("--turn", request.turns, "Sides to show: 0 is the face, 180 the back")->delimiter(',');
+    const auto* pitch =
+        flags.add_option("--pitch", request.angle.pitch, "How far the camera looks down; in play, about 50");
     flags.add_option("--zoom", request.angle.zoom, "Above 1 is closer")->check(CLI::PositiveNumber);
     flags.add_option("--size", request.size, "As 1280x720")->delimiter('x')->expected(2)->check(CLI::Range(64, 4096));
     flags.add_flag("--line-up", request.isLineUp, "All in one row at one scale");

@@ -31,7 +31,7 @@ public:
     /// Counts what either would draw. Needs no GL.
     static DrawStats MeasureFrame();
 
-    /// Smoothed edges are on by default. On a software renderer they take about a third of a frame.
+    /// Smoothed edges are on by default. On a software renderer they double the cost of a frame.
     static void SetSmoothEdges(bool smooth);
 
     /// Once a frame: animates the renderers, works out what the cameras see, and tells the renderers for which that

@@ -33,7 +33,7 @@ uniform vec3 holoDirection;
 uniform float impactPower;
 
 out vec4 vColor;
-out vec3 vFinish;  // glow, gloss, fog
+out vec4 vFinish;  // glow, gloss, distance fog, pit fog
 out vec2 vUv;
 out vec3 vNormal;
 out vec3 vToEye;
@@ -51,12 +51,12 @@ void main() {
 #endif
     gl_Position = toClip * vec4(world, 1.0);
     vColor = paint * color;
-    vFinish = vec3(finish, 0.0);
+    vFinish = vec4(finish, 0.0, 0.0);
 #ifdef TEXTURED
     vUv = uv * uvScaleAndOffset.xy + uvScaleAndOffset.zw;
 #endif
 #ifdef FOGGED
-    vFinish.z = max((gl_Position.w - fogRanges.x) * fogRanges.y, (fogRanges.z - world.y) * fogRanges.w);
+    vFinish.zw = vec2((gl_Position.w - fogRanges.x) * fogRanges.y, (fogRanges.z - world.y) * fogRanges.w);
 #endif
 }
 )glsl";
@@ -76,7 +76,7 @@ uniform vec4 flashColor;
 uniform vec2 viewRows;  // first row, 1 / rows
 
 in vec4 vColor;
-in vec3 vFinish;
+in vec4 vFinish;
 in vec2 vUv;
 in vec3 vNormal;
 in vec3 vToEye;
@@ -126,7 +126,7 @@ void main() {
 
 #ifdef FOGGED
     // Fog has the colour of the backdrop behind it, so that far and deep things dissolve without an edge.
-    float fog = clamp(vFinish.z, 0.0, 1.0);
+    float fog = clamp(max(vFinish.z, vFinish.w), 0.0, 1.0);
     base.rgb = mix(base.rgb, Backdrop((gl_FragCoord.y - viewRows.x) * viewRows.y) * base.a, fog);
 #endif
     result = base;
