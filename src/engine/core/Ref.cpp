@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/HandleNames.h"
 #include "engine/core/Text.h"
 
 namespace kova {
@@ -36,9 +37,15 @@ std::uint32_t TakeSlot() {
 
 constinit detail::ObjectSlot* detail::objectSlots = &firstSlot;
 
+std::string detail::HandleTargetName(const std::type_info& handleType) {
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = ReplaceAll(full ? full.get() : "<object>", "kova::", "");
+    const std::size_t start = name.find('<') + 1;
+    return name.substr(start, name.rfind('>') - start);
+}
+
 void detail::ThrowNone(const std::type_info& handleType) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr), std::free);
-    throw std::logic_error("Went through a " + ReplaceAll(name ? name.get() : "handle", "kova::", "") + " that is none.");
+    throw std::logic_error("Went through a handle to " + HandleTargetName(handleType) + " that is none.");
 }
 
 Object::Object() {

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/HandleNames.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ReactionList.h"
@@ -70,6 +71,7 @@ TypeInfo& detail::NewType(const std::type_info& id, TypeKind kind, std::size_t s
     type.size = size;
     // A record learns whether it holds handles when its fields are first listed.
     type.isPlain = isPlain && kind != TypeKind::Ref && kind != TypeKind::Optional;
+    if (kind == TypeKind::Ref) type.name = detail::HandleTargetName(id);
     registry().byId[id] = &type;
     return type;
 }

@@ -96,6 +96,12 @@ AnyRef ReadRef(const Value& value, const TypeInfo& type, const ReadOptions& opti
 
 Reaction ReadReaction(const Value& value, const ReadOptions& options) {
     Object* target = ReadRef(value.Require("target"), TypeOf<Ref<Object>>(), options).id().object();
+    if (const TypeInfo* chosen = value.Find("class") ? TypeInfo::Find(value["class"].AsString()) : nullptr) {
+        // A template is named as a whole, so the reaction says which of its components it means.
+        for (const auto& component : dynamic_cast<SceneObject&>(*target).components()) {
+            if (&component->typeInfo() == chosen) target = component.get();
+        }
+    }
     const TypeInfo* type = target ? WholeObject(*target).type : nullptr;
     const std::string& name = value.Require("call").AsString();
     const Value* argument = value.Find("argument");
@@ -156,6 +162,12 @@ const FieldInfo& RequireField(const TypeInfo& type, std::string_view name, const
     std::vector<std::string> names;
     for (const FieldInfo& field : type.fields()) names.emplace_back(field.name);
     where.Fail(fmt::format("{} has no field '{}'.{}", type.name.empty() ? "This undescribed record" : type.name, name, DidYouMean(name, names)));
+}
+
+void FailUnknownClass(std::string_view name, const Value& where) {
+    std::vector<std::string> names;
+    for (const TypeInfo* type : TypeInfo::described()) names.push_back(type->name);
+    where.Fail(fmt::format("There is no class '{}'.{}", name, DidYouMean(name, names)));
 }
 
 bool IsSubclassKey(std::string_view key, const TypeInfo& base) { return key == kSubclassKey && !base.FindField(key); }

@@ -8,6 +8,8 @@ namespace kova {
 /// Fails at `where`, with a suggestion, when the class has no such field.
 const FieldInfo& RequireField(const TypeInfo& type, std::string_view name, const Value& where);
 
+[[noreturn]] void FailUnknownClass(std::string_view name, const Value& where);
+
 /// The subclass of `base` that a record names under `type:`, or else `base` itself.
 const TypeInfo& SubclassNamedIn(const Value& record, const TypeInfo& base);
 

@@ -1,0 +1,116 @@
+// Texts are written with their translations side by side, and split up here.
+#include "content/text/Languages.h"
+
+#include "content/Importer.h"
+#include "engine/core/Text.h"
+#include "engine/io/ReflectedValues.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Xml.h"
+
+namespace kova {
+namespace {
+
+constexpr std::string_view kLanguageMark = "{language}";
+
+bool IsTranslated(const Value& value) {
+    return std::ranges::any_of(kLanguages, [&](const Language& language) { return value.Find(language.code) != nullptr; });
+}
+
+void AddText(Output& output, std::string_view path, std::string text) {
+    TextAsset asset;
+    asset.text = std::move(text);
+    output.AddAsset(path, asset);
+}
+
+std::string CsvCell(std::string_view text) {
+    if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
+    return '"' + ReplaceAll(text, "\"", "\"\"") + '"';
+}
+
+void ImportTable(Source& source, Output& output) {
+    std::string table = "Key";
+    for (const Language& language : kLanguages) table += fmt::format(",{}", language.name);
+
+    for (const auto& [key, texts] : source.yaml().members()) {
+        output.Try([&] {
+            if (!IsTranslated(texts)) texts.Fail("Expected {en: ..., es: ...}.");
+            const Value& first = *source.FindDefinition(".texts.yaml", key);
+            std::string row = "\n" + CsvCell(key);
+            for (const Language& language : kLanguages) {
+                const std::string text = InLanguage(texts, language).AsString();
+                if (text != InLanguage(first, language).AsString()) {
+                    texts.Fail(fmt::format("'{}' has another text in {}.", key, first.origin.file));
+                }
+                row += "," + CsvCell(text);
+            }
+            table += row;
+        });
+    }
+    AddText(output, "LocalizationData/" + source.resourcePath(), table + "\n");
+}
+
+std::string RecordAsXml(const Value& fields, const TypeInfo& type) {
+    const Box record(type);
+    ReadValue(fields, record.get());
+    return Xml::Write(record.get());
+}
+
+std::string ListAsXml(const Value& items, const TypeInfo& type) {
+    std::string xml = fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOf{}>", type.name);
+    for (const Value& item : items.items()) {
+        const std::string document = RecordAsXml(item, type);
+        xml += document.substr(document.find("<" + type.name));
+    }
+    return xml + fmt::format("</ArrayOf{}>\n", type.name);
+}
+
+std::string DocumentOf(Value definition) {
+    if (!definition.isMap()) return definition.AsString();
+
+    const bool isList = definition.Find("listOf") != nullptr;
+    if (!isList) definition.Require("record");
+    const Value className = definition.Take(isList ? "listOf" : "record");
+    const TypeInfo* type = TypeInfo::Find(className.AsString());
+    if (!type) FailUnknownClass(className.AsString(), className);
+    if (!isList) return RecordAsXml(definition, *type);
+
+    definition.AllowOnly({"items"});
+    return ListAsXml(definition["items"], *type);
+}
+
+void ImportRecords(Source& source, Output& output) {
+    for (const auto& [path, definition] : source.yaml().members()) {
+        output.Try([&] {
+            if (path.find(kLanguageMark) == std::string::npos) return AddText(output, path, DocumentOf(definition));
+            for (const Language& language : kLanguages) {
+                AddText(output, ReplaceAll(path, kLanguageMark, language.name), DocumentOf(InLanguage(definition, language)));
+            }
+        });
+    }
+}
+
+}  // namespace
+
+Value InLanguage(const Value& value, const Language& language) {
+    if (IsTranslated(value)) {
+        for (const auto& [code, text] : value.members()) {
+            if (std::ranges::find(kLanguages, code, &Language::code) != kLanguages.end()) continue;
+            text.Fail(fmt::format("'{}' is no language. A text with a comma needs quotes.", code));
+        }
+        if (value[language.code].isNull()) value.Fail(fmt::format("This text lacks its {} ({}).", language.name, language.code));
+        return value[language.code];
+    }
+
+    Value result = value;
+    if (result.isList()) {
+        for (Value& item : result.items()) item = InLanguage(item, language);
+    } else if (result.isMap()) {
+        for (Value::Member& member : result.members()) member.value = InLanguage(member.value, language);
+    }
+    return result;
+}
+
+KOVA_IMPORTER({".texts.yaml", ImportTable});
+KOVA_IMPORTER({".records.yaml", ImportRecords});
+
+}  // namespace kova

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Value.h"
+
+namespace kova {
+
+struct Language {
+    std::string_view code;  ///< As content writes it.
+    std::string_view name;  ///< As the game knows it.
+};
+
+inline constexpr std::array<Language, 2> kLanguages{{{"en", "English"}, {"es", "Spanish"}}};
+
+/// `value` with every {en: ..., es: ...} in it replaced by one language's side. Fails where a language is missing.
+Value InLanguage(const Value& value, const Language& language);
+
+}  // namespace kova
