@@ -1,7 +1,8 @@
 // An importer turns one kind of source file into entries of the pack. It registers itself beside its code:
 //
 //     void ImportSounds(Source& source, Output& output) {
-//         for (const auto& [path, recipe] : source.yaml().members()) output.AddAsset(path, Synthesise(FromValue<Recipe>(recipe)));
+//         for (const auto& [path, recipe] : source.yaml().members()) output.AddAsset(path,
+//         Synthesise(FromValue<Recipe>(recipe)));
 //     }
 //     KOVA_IMPORTER({.suffix = ".sounds.yaml", .import = ImportSounds, .isCached = true});
 //
@@ -15,12 +16,12 @@
 
 namespace kova {
 
-class Project;
+class SourceTree;
 
 /// One file under content/, and the way to anything else that importing it needs.
 class Source {
 public:
-    Source(Project& project, std::string file) : project_(project), file_(std::move(file)) {}
+    Source(SourceTree& tree, std::string file) : tree_(tree), file_(std::move(file)) {}
 
     const std::string& file() const { return file_; }  ///< "content/ui/icons/Back.svg"
     std::string resourcePath() const;                  ///< "ui/icons/Back"
@@ -41,7 +42,7 @@ public:
     const std::set<std::string>& dependencies() const { return dependencies_; }
 
 private:
-    Project& project_;
+    SourceTree& tree_;
     std::string file_;
     std::set<std::string> dependencies_;
 };
@@ -101,7 +102,8 @@ struct ContentCheck {
 
 }  // namespace kova
 
-#define KOVA_IMPORTER(...) \
-    [[maybe_unused]] static const bool KOVA_JOIN_(kovaImporter, __COUNTER__) = ::kova::Importer::Register(__VA_ARGS__, __FILE__)
+#define KOVA_IMPORTER(...)                                                     \
+    [[maybe_unused]] static const bool KOVA_JOIN_(kovaImporter, __COUNTER__) = \
+        ::kova::Importer::Register(__VA_ARGS__, __FILE__)
 #define KOVA_CONTENT_CHECK(...) \
     [[maybe_unused]] static const bool KOVA_JOIN_(kovaCheck, __COUNTER__) = ::kova::ContentCheck::Register(__VA_ARGS__)

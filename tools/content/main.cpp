@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "content/build/Compiler.h"
+#include "content/pipeline/Compiler.h"
 
 int main(int argc, char** argv) {
     kova::CompileOptions options;
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     try {
         const kova::CompileResult result = kova::CompileContent(options);
         for (const std::string& error : result.errors) fmt::print(stderr, "{}\n", error);
-        if (!result.wasUpToDate) fmt::print("Content: {} entries, {} mistakes.\n", result.entryCount, result.errors.size());
+        if (!result.wasUpToDate)
+            fmt::print("Content: {} entries, {} mistakes.\n", result.entryCount, result.errors.size());
         return result.errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "content/build/Diagnostics.h"
+#include "content/pipeline/Diagnostics.h"
 #include "engine/core/TypeInfo.h"
 
 namespace kova {
@@ -41,7 +41,8 @@ class ObjectTreeBuilder {
 public:
     using Templates = std::map<std::string, const Value*, std::less<>>;
 
-    ObjectTreeBuilder(const Templates& templates, Diagnostics& diagnostics) : templates_(templates), diagnostics_(diagnostics) {}
+    ObjectTreeBuilder(const Templates& templates, Diagnostics& diagnostics)
+        : templates_(templates), diagnostics_(diagnostics) {}
 
     std::unique_ptr<ObjectNode> Build(std::string_view path, const Value& definition);
     const Value& RequireTemplate(std::string_view path, const Value& where) const;

@@ -15,7 +15,8 @@ public:
     /// A message that doesn't say where it happened gets `fallback` in front.
     void Report(std::string message, Value::Origin fallback = {}) {
         const bool hasPlace = message.starts_with("content/") || message.starts_with("tests/");
-        if (!hasPlace && fallback.file) message = fallback.file + (":" + std::to_string(fallback.line) + ": ") + message;
+        if (!hasPlace && fallback.file)
+            message = fallback.file + (":" + std::to_string(fallback.line) + ": ") + message;
         if (std::ranges::find(errors_, message) == errors_.end()) errors_.push_back(std::move(message));
     }
 

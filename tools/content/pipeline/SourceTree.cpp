@@ -1,40 +1,43 @@
-#include "content/build/Project.h"
+#include "content/pipeline/SourceTree.h"
 
 #include <algorithm>
 
-#include "content/build/Yaml.h"
+#include "content/pipeline/Yaml.h"
 #include "engine/io/Files.h"
 
 namespace kova {
 
-Project::Project(std::filesystem::path root) : root_(std::move(root)), sources_(FilesUnder(kContent)) {
+SourceTree::SourceTree(std::filesystem::path root) : root_(std::move(root)), sources_(FilesUnder(kContent)) {
     std::ranges::copy(FilesUnder(kTestContent), std::back_inserter(sources_));
 }
 
-std::vector<std::string> Project::FilesUnder(std::string_view folder) const {
+std::vector<std::string> SourceTree::FilesUnder(std::string_view folder) const {
     std::vector<std::string> files;
     std::error_code missing;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / folder, missing)) {
-        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) files.push_back(RelativePathOf(entry));
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            files.push_back(RelativePathOf(entry));
     }
     std::ranges::sort(files);
     return files;
 }
 
-std::string Project::RelativePathOf(const std::filesystem::path& file) const { return file.lexically_relative(root_); }
+std::string SourceTree::RelativePathOf(const std::filesystem::path& file) const {
+    return file.lexically_relative(root_);
+}
 
-std::string Project::ResourcePathOf(std::string_view file) {
+std::string SourceTree::ResourcePathOf(std::string_view file) {
     file.remove_prefix((file.starts_with(kTestContent) ? kTestContent : kContent).size());
     return std::string(file.substr(0, file.find('.', file.rfind('/') + 1)));
 }
 
-const std::string* Project::Text(const std::string& file) {
+const std::string* SourceTree::Text(const std::string& file) {
     const auto [entry, isNew] = texts_.try_emplace(file);
     if (isNew) entry->second = Files::Read(root_ / file);
     return entry->second ? &*entry->second : nullptr;
 }
 
-const Value& Project::Yaml(const std::string& file) {
+const Value& SourceTree::Yaml(const std::string& file) {
     if (const auto known = documents_.find(file); known != documents_.end()) return known->second;
     const std::string* text = Text(file);
     if (!text) throw DataError("Cannot read " + file);
@@ -42,7 +45,7 @@ const Value& Project::Yaml(const std::string& file) {
     return documents_[file] = ParseYaml(*text, texts_.find(file)->first.c_str());
 }
 
-const Project::DefinitionMap& Project::Definitions(std::string_view suffix) {
+const SourceTree::DefinitionMap& SourceTree::Definitions(std::string_view suffix) {
     const auto [entry, isNew] = definitions_.try_emplace(std::string(suffix));
     if (!isNew) return entry->second;
 

@@ -1,10 +1,10 @@
-#include "content/build/Compiler.h"
+#include "content/pipeline/Compiler.h"
 
 #include <deque>
 
 #include "content/Importer.h"
-#include "content/build/Project.h"
 #include "content/link/Linker.h"
+#include "content/pipeline/SourceTree.h"
 #include "engine/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -37,7 +37,8 @@ auto& Checks() {
 const RegisteredImporter* ImporterFor(std::string_view file) {
     const RegisteredImporter* best = nullptr;
     for (const RegisteredImporter& importer : Importers()) {
-        if (file.ends_with(importer.suffix) && (!best || importer.suffix.size() > best->suffix.size())) best = &importer;
+        if (file.ends_with(importer.suffix) && (!best || importer.suffix.size() > best->suffix.size()))
+            best = &importer;
     }
     return best;
 }
@@ -50,7 +51,8 @@ void Outline(const TypeInfo* type, std::set<const TypeInfo*>& seen, std::string&
     out += fmt::format("{}:{} ", int(type->kind), type->fullName);
     if (!seen.insert(type).second) return;
     for (const TypeInfo* part : {type->base, type->key, type->element}) Outline(part, seen, out);
-    for (const Enumerator& enumerator : type->enumerators) out += fmt::format("{}={} ", enumerator.name, enumerator.value);
+    for (const Enumerator& enumerator : type->enumerators)
+        out += fmt::format("{}={} ", enumerator.name, enumerator.value);
     for (const FieldInfo& field : type->fields()) Outline(field.type, seen, out += field.name);
     for (const MethodInfo& method : type->methods()) Outline(method.argument, seen, out += method.name);
 }
@@ -70,7 +72,7 @@ void WriteIfChanged(const fs::path& file, std::string_view bytes) {
 /// One run of the compiler.
 class Compilation {
 public:
-    explicit Compilation(const CompileOptions& options) : options_(options), project_(options.root) {
+    explicit Compilation(const CompileOptions& options) : options_(options), tree_(options.root) {
         linker_.onRecord = [this](const TypeInfo& type, const Value& fields) { QueueChecks(type, fields); };
     }
 
@@ -83,7 +85,8 @@ public:
         Log::Redirect([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) logged_.emplace_back(text);
         });
-        for (const ImportStage stage : {ImportStage::Sources, ImportStage::Renders, ImportStage::Films}) RunStage(stage);
+        for (const ImportStage stage : {ImportStage::Sources, ImportStage::Renders, ImportStage::Films})
+            RunStage(stage);
         CheckAssetUses();
         for (const auto& [check, fields] : queuedChecks_) diagnostics_.Try(fields.origin, [&] { check(fields); });
         Log::Redirect({});
@@ -104,7 +107,8 @@ private:
     // Knowing what has changed
 
     std::string Stamp() {
-        std::string all = DigestOfTypes(TypeInfo::described()) + DigestOfFiles(project_.sources()) + DigestOfFolder(kCompilerCode);
+        std::string all =
+            DigestOfTypes(TypeInfo::described()) + DigestOfFiles(tree_.sources()) + DigestOfFolder(kCompilerCode);
         for (const Importer& importer : Importers()) {
             for (const std::string_view folder : importer.alsoCode) all += DigestOfFolder(folder);
         }
@@ -114,13 +118,13 @@ private:
     std::string DigestOfFiles(const std::vector<std::string>& files) {
         std::string all;
         for (const std::string& file : files) {
-            const std::string* text = project_.Text(file);
+            const std::string* text = tree_.Text(file);
             all += file + (text ? Digest(*text) : "");
         }
         return Digest(all);
     }
 
-    std::string DigestOfFolder(std::string_view folder) { return DigestOfFiles(project_.FilesUnder(folder)); }
+    std::string DigestOfFolder(std::string_view folder) { return DigestOfFiles(tree_.FilesUnder(folder)); }
 
     /// Of a resource and of all that it names, however indirectly.
     std::string DigestOfResource(const std::string& path, std::set<std::string>& seen) {
@@ -142,7 +146,7 @@ private:
             if (words[0] == "resource") all += DigestOfResource(words.at(1), seen);
             if (words[0] == "type") all += DigestOfTypes({TypeInfo::Find(words.at(1))});
             if (words[0] != "definition") continue;
-            const Value* definition = Source(project_, "").FindDefinition(words.at(1), words.at(2));
+            const Value* definition = Source(tree_, "").FindDefinition(words.at(1), words.at(2));
             all += Digest(definition ? definition->Encode() : "");
         }
         return Digest(all);
@@ -152,39 +156,45 @@ private:
 
     void RunStage(ImportStage stage) {
         const std::size_t first = entries_.size();
-        for (const std::string& file : project_.sources()) {
+        for (const std::string& file : tree_.sources()) {
             const RegisteredImporter* importer = ImporterFor(file);
-            if (!importer && stage == ImportStage::Sources) diagnostics_.Report("No importer reads this kind of file.", {file.c_str(), 1});
-            if (importer && importer->stage == stage) Collect(file, importer->isCached ? ImportCached(*importer, file) : Import(*importer, file).first);
+            if (!importer && stage == ImportStage::Sources)
+                diagnostics_.Report("No importer reads this kind of file.", {file.c_str(), 1});
+            if (importer && importer->stage == stage)
+                Collect(file, importer->isCached ? ImportCached(*importer, file) : Import(*importer, file).first);
         }
 
         std::vector<Pack::Entry> compiled;
         for (std::size_t i = first; i < entries_.size(); ++i) {
             Entry& entry = entries_[i];
             diagnostics_.Try(entry.origin, [&] { Link(entry); });
-            if (!entry.data.empty() && entry.type != Output::kFile) compiled.push_back({entry.path, entry.type, entry.data});
+            if (!entry.data.empty() && entry.type != Output::kFile)
+                compiled.push_back({entry.path, entry.type, entry.data});
         }
         Resources::Mount(Pack::FromBytes(Pack::Encode(std::move(compiled))));
     }
 
     std::pair<Output, std::set<std::string>> Import(const Importer& importer, const std::string& file) {
-        Source source(project_, file);
+        Source source(tree_, file);
         Output output;
         logged_.clear();
         output.Try([&] { importer.import(source, output); });
         // A template may name what a later stage makes, and the references are checked at the end anyway.
-        std::ranges::copy_if(logged_, std::back_inserter(output.errors),
-                             [](const std::string& error) { return error.find("failed in loading") == std::string::npos; });
+        std::ranges::copy_if(logged_, std::back_inserter(output.errors), [](const std::string& error) {
+            return error.find("failed in loading") == std::string::npos;
+        });
         ++importedCount_;
         return {std::move(output), source.dependencies()};
     }
 
     /// The cache has two steps: a source leads to the list of what it used, and both together to its output.
     Output ImportCached(const RegisteredImporter& importer, const std::string& file) {
-        std::string key = DigestOfFiles({file}) + DigestOfFolder(project_.RelativePathOf(importer.codeFile.parent_path()));
+        std::string key = DigestOfFiles({file}) + DigestOfFolder(tree_.RelativePathOf(importer.codeFile.parent_path()));
         for (const std::string_view folder : importer.alsoCode) key += DigestOfFolder(folder);
         const fs::path listFile = options_.cache / Digest(key);
-        const auto outputFile = [&](const Value& dependencies) { return listFile.string() + "-" + DigestOfDependencies(dependencies); };
+        const auto outputFile = [&](const Value& dependencies) {
+            return listFile.string() + "-" + DigestOfDependencies(dependencies);
+        };
 
         if (const auto list = Files::Read(listFile)) {
             if (const auto stored = Files::Read(outputFile(Value::Decode(*list)))) return Unpacked(*stored);
@@ -201,7 +211,8 @@ private:
 
     static std::string Packed(const Output& output) {
         Value list = Value::List();
-        for (const Output::Entry& entry : output.entries) list.Append(Value::List({entry.path, entry.type, entry.value}));
+        for (const Output::Entry& entry : output.entries)
+            list.Append(Value::List({entry.path, entry.type, entry.value}));
         return list.Encode();
     }
 
@@ -209,7 +220,8 @@ private:
         Output output;
         Value list = Value::Decode(bytes);
         for (Value& entry : list.items()) {
-            output.entries.push_back({entry.items().at(0).AsString(), entry.items().at(1).AsString(), std::move(entry.items().at(2))});
+            output.entries.push_back(
+                {entry.items().at(0).AsString(), entry.items().at(1).AsString(), std::move(entry.items().at(2))});
         }
         return output;
     }
@@ -218,16 +230,20 @@ private:
         for (std::string& error : output.errors) diagnostics_.Report(std::move(error), {file.c_str(), 1});
         for (Output::Entry& made : output.entries) {
             const Value::Origin origin = made.value.origin.file ? made.value.origin : Value::Origin{file.c_str(), 1};
-            if (const Entry* earlier = FindEntry(made.path, [&](const Entry& other) { return other.type == made.type; })) {
-                diagnostics_.Report(fmt::format("'{}' is already defined in {}.", made.path, earlier->origin.file), origin);
+            if (const Entry* earlier =
+                    FindEntry(made.path, [&](const Entry& other) { return other.type == made.type; })) {
+                diagnostics_.Report(fmt::format("'{}' is already defined in {}.", made.path, earlier->origin.file),
+                                    origin);
                 continue;
             }
 
-            Entry& entry = entries_.emplace_back(Entry{std::move(made), origin, file.starts_with(Project::kContent) ? "kova.pack" : "tests.pack"});
+            Entry& entry = entries_.emplace_back(
+                Entry{std::move(made), origin, file.starts_with(SourceTree::kContent) ? "kova.pack" : "tests.pack"});
             entry.value.origin = origin;
             byPath_.emplace(entry.path, &entry);
             if (entry.type == Pack::kTemplate) templates_[entry.path] = &entry.value;
-            if (entry.path == Layers::kSettingsPath) diagnostics_.Try(origin, [&] { Layers::Use(FromValue<LayerSettings>(entry.value)); });
+            if (entry.path == Layers::kSettingsPath)
+                diagnostics_.Try(origin, [&] { Layers::Use(FromValue<LayerSettings>(entry.value)); });
         }
     }
 
@@ -251,8 +267,9 @@ private:
         const Value* bundle = entry.type == Pack::kScene ? entry.value.Find("bundle") : nullptr;
         if (bundle) entry.pack = "bundles/" + bundle->AsString();
         Linker::Linked linked = entry.type == Pack::kTemplate ? linker_.LinkTemplate(entry.path, entry.value)
-                                : entry.type == Pack::kScene  ? linker_.LinkScene(entry.path, entry.value)
-                                                              : linker_.LinkAsset(*TypeInfo::Find(entry.type), entry.value);
+                                : entry.type == Pack::kScene
+                                    ? linker_.LinkScene(entry.path, entry.value)
+                                    : linker_.LinkAsset(*TypeInfo::Find(entry.type), entry.value);
         entry.data = linked.value.Encode();
         entry.uses = std::move(linked.uses);
     }
@@ -276,7 +293,9 @@ private:
             for (const Entry& entry : entries_) {
                 if (fits(entry)) paths.push_back(entry.path);
             }
-            diagnostics_.Report(fmt::format("There is no {} '{}'.{}", wanted->name, path.AsString(), DidYouMean(path.AsString(), paths)), path.origin);
+            diagnostics_.Report(fmt::format("There is no {} '{}'.{}", wanted->name, path.AsString(),
+                                            DidYouMean(path.AsString(), paths)),
+                                path.origin);
         }
     }
 
@@ -292,13 +311,14 @@ private:
         for (const auto& [file, entries] : packs) {
             const std::string pack = Pack::Encode(entries);
             const bool isBundle = !file.ends_with(".pack");
-            WriteIfChanged(options_.output / file, isBundle ? Bundle::Encode(fs::path(file).filename().string(), pack) : pack);
+            WriteIfChanged(options_.output / file,
+                           isBundle ? Bundle::Encode(fs::path(file).filename().string(), pack) : pack);
         }
     }
 
     const CompileOptions& options_;
     Engine engine_{{}};
-    Project project_;
+    SourceTree tree_;
     Diagnostics diagnostics_;
     ObjectTreeBuilder::Templates templates_;
     Linker linker_{templates_, diagnostics_};

@@ -9,14 +9,14 @@
 namespace kova {
 
 /// The files that the compiler reads, each read and parsed once. They are named by their path from the root.
-class Project {
+class SourceTree {
 public:
     using DefinitionMap = std::map<std::string, const Value*, std::less<>>;
 
     static constexpr std::string_view kContent = "content/";
     static constexpr std::string_view kTestContent = "tests/content/";  ///< Compiled into a pack that doesn't ship.
 
-    explicit Project(std::filesystem::path root);
+    explicit SourceTree(std::filesystem::path root);
 
     const std::vector<std::string>& sources() const { return sources_; }  ///< Sorted.
     std::vector<std::string> FilesUnder(std::string_view folder) const;
