@@ -1,0 +1,103 @@
+#include "driver/Driver.h"
+
+#include "driver/Script.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "game/framework/SceneNames.h"
+#include "game/framework/navigation/GameSceneManager.h"
+
+namespace kova::drive {
+namespace {
+
+constexpr int kPointingFinger = 0;
+constexpr int kFramesPerReply = 6;
+constexpr int kFramesPerTap = 3;
+
+}  // namespace
+
+Driver::Driver(DriverSettings settings) : settings_(std::move(settings)) {
+    Boot();
+    Log::Redirect([this](LogLevel level, std::string_view text) { OnLog(level, text); });
+}
+
+Driver::~Driver() {
+    app_.reset();
+    Log::Redirect({});
+}
+
+void Driver::Restart(TimeSpan pause) {
+    settings_.app.engine.startDate = Time::localDate() + pause;
+    Engine::NotifyQuit();
+    app_.reset();
+    Boot();
+    Step();
+}
+
+void Driver::GoToScene(const std::string& scene) {
+    const auto isSettled = [] { return !Scenes::current().empty() && !GameSceneManager::IsTransitioning(); };
+    Until([&] { return isSettled() && Scenes::current() != ProjectConstants::Scenes::PRELOADING; }, "the start-up");
+    GameSceneManager::GoToScene(scene);
+    Step();
+    Until([&] { return isSettled() && Scenes::current() == scene; }, "the scene " + scene);
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        app_->RunFrame(1.0 / kFramesPerSecond);
+        ++frame_;
+        FailOnLoggedErrors();
+    }
+}
+
+bool Driver::WaitFor(const std::function<bool()>& isDone, float seconds) {
+    for (const std::int64_t last = frame_ + RoundToInt(seconds * kFramesPerSecond); !isDone(); Step()) {
+        if (frame_ >= last) return false;
+    }
+    return true;
+}
+
+void Driver::Until(const std::function<bool()>& isDone, std::string_view what) {
+    if (!WaitFor(isDone, patience)) throw StepFailure(fmt::format("Waited {} s for {}.", patience, what));
+}
+
+void Driver::Tap(Vec2 point) {
+    Input::PressFinger(kPointingFinger, point);
+    Step(kFramesPerTap);
+    Input::LiftFinger(kPointingFinger);
+    Step(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Input::PressFinger(kPointingFinger, from);
+    Step();
+    const int frames = std::max(RoundToInt(seconds * kFramesPerSecond), 1);
+    for (int i = 1; i <= frames; ++i) {
+        Input::MoveFinger(kPointingFinger, Lerp(from, to, SmoothStep(0, 1, float(i) / frames)));
+        Step();
+    }
+    Input::LiftFinger(kPointingFinger);
+    Step(2);
+}
+
+void Driver::FailOnLoggedErrors() {
+    const std::scoped_lock lock(logMutex_);
+    for (const std::string& error : std::exchange(errors_, {})) {
+        const auto allows = [&](const std::string& text) { return error.find(text) != std::string::npos; };
+        if (std::ranges::none_of(allowedErrors_, allows)) throw StepFailure("The game logged an error: " + error);
+    }
+}
+
+void Driver::Boot() {
+    app_.emplace(settings_.app);
+    Screen::SetSize(settings_.width, settings_.height);
+    Network::SetLockStep(kFramesPerReply);
+}
+
+void Driver::OnLog(LogLevel level, std::string_view text) {
+    const std::scoped_lock lock(logMutex_);
+    if (level == LogLevel::Error) errors_.emplace_back(text);
+    if (level != LogLevel::Info || settings_.isVerbose) fmt::print(stderr, "log: {}\n", text);
+}
+
+}  // namespace kova::drive

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace kova::drive {
+
+struct DriverSettings {
+    AppSettings app;
+    int width = 1280;
+    int height = 720;
+    bool isVerbose = false;
+};
+
+/// Runs the real game in fixed frames, as fast as it can, and touches its screen.
+class Driver {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    /// Throws when the game cannot start.
+    explicit Driver(DriverSettings settings);
+    ~Driver();
+
+    float patience = 60;  ///< How many seconds a step may wait for something.
+
+    /// Quits as a player would, and starts again on the same data folder, some time later.
+    void Restart(TimeSpan pause);
+    /// Changes the scene as the game itself would, once the start-up is over.
+    void GoToScene(const std::string& scene);
+
+    // Time. Every frame fails the step if it logged an error.
+
+    void Step(int frames = 1);
+    void Wait(float seconds) { Step(RoundToInt(seconds * kFramesPerSecond)); }
+    /// Asks `isDone` before each frame, and says whether it held in time.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
+    /// Fails when the patience runs out.
+    void Until(const std::function<bool()>& isDone, std::string_view what);
+    std::int64_t frame() const { return frame_; }  ///< Unlike the game's count, it goes on during films.
+
+    // Touches
+
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+
+    // The log
+
+    void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+    void FailOnLoggedErrors();
+
+private:
+    void Boot();
+    void OnLog(LogLevel level, std::string_view text);
+
+    DriverSettings settings_;
+    std::optional<App> app_;
+    std::int64_t frame_ = 0;
+
+    std::mutex logMutex_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> allowedErrors_;
+};
+
+}  // namespace kova::drive

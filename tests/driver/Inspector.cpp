@@ -1,0 +1,122 @@
+#include "driver/Inspector.h"
+
+#include "driver/Sight.h"
+#include "engine/io/Json.h"
+#include "game/data/run/GameManager.h"
+#include "game/data/save/GameDataManager.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+
+namespace kova::drive {
+namespace {
+
+/// Working state that scripts want to see, but that no class reflects.
+struct Gauge {
+    std::string_view name;
+    std::function<std::optional<Value>(Component&)> read;
+};
+
+template <class T, class Getter>
+Gauge MakeGauge(std::string_view name, Getter getter) {
+    return {name, [getter](Component& component) -> std::optional<Value> {
+                T* subject = dynamic_cast<T*>(&component);
+                return subject ? std::optional(ToValue(std::invoke(getter, *subject))) : std::nullopt;
+            }};
+}
+
+const Gauge kGauges[] = {
+    MakeGauge<Component>("position", &Component::position),
+    MakeGauge<Component>("isLive", &Component::isLive),
+    MakeGauge<Entity>("hp", &Entity::hp),
+    MakeGauge<ControllableEntity>("energy", &ControllableEntity::energy),
+    MakeGauge<GameManager>("gameState", &GameManager::gameState),
+    MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
+    MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
+};
+
+Ref<Component> FindComponent(const std::string& subject) {
+    const std::size_t colon = subject.find(':');
+    const std::string className = colon == std::string::npos ? subject : subject.substr(colon + 1);
+    const TypeInfo* type = TypeInfo::Find(className);
+    if (!type) throw StepFailure(fmt::format("There is no class '{}'.", className));
+    if (subject == "PlayerEntity") return PlayerCharactersManager::CurrentPlayer();
+
+    for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+        for (const Ref<Component>& component : Scenes::FindAll<Component>(inactive)) {
+            if (!component->typeInfo().IsA(*type)) continue;
+            if (colon == std::string::npos || HasName(component->object(), subject.substr(0, colon))) return component;
+        }
+    }
+    return nullptr;
+}
+
+/// Looks through a handle at what it points to, which may be nothing.
+Typed Followed(Typed value) {
+    if (value.type->kind == TypeKind::Shared) return value.type->pointee(value.address);
+    if (value.type->kind != TypeKind::Ref) return value;
+    const Object* target = value.as<AnyRef>().id().object();
+    return target ? WholeObject(*target) : Typed();
+}
+
+Typed Member(Typed record, const std::string& name) {
+    if (record.type->kind == TypeKind::List) {
+        const int index = ParseInt(name).value_or(-1);
+        if (index < 0 || std::size_t(index) >= record.type->count(record.address)) return {};
+        return Followed({record.type->element, record.type->at(record.address, index)});
+    }
+    if (const FieldInfo* field = record.type->FindField(name)) return Followed(field->In(record.address));
+
+    std::vector<std::string> names;
+    for (const FieldInfo& field : record.type->fields()) names.emplace_back(field.name);
+    throw StepFailure(fmt::format("{} has no field '{}'.{}", record.type->name, name, DidYouMean(name, names)));
+}
+
+std::string Show(const Value& value) {
+    if (value.isNumber()) return FormatNumber(value.AsDouble(), "0.####");
+    return value.isString() ? value.AsString() : Json::Write(value);
+}
+
+}  // namespace
+
+std::optional<std::string> Inspect(const std::string& path) {
+    const std::vector<std::string> names = Split(path, '.');
+    Typed value;
+    if (names[0] == "GameData") {
+        if (GameDataManager::gameData()) value = TypedOf(*GameDataManager::gameData());
+    } else if (const Ref<Component> component = FindComponent(names[0])) {
+        for (const Gauge& gauge : kGauges) {
+            if (names.size() != 2 || names[1] != gauge.name) continue;
+            if (const std::optional<Value> reading = gauge.read(*component)) return Show(*reading);
+        }
+        value = WholeObject(*component);
+    }
+
+    for (std::size_t i = 1; value && i < names.size(); ++i) {
+        if (names[i] == "count" && value.type->count) return std::to_string(value.type->count(value.address));
+        value = Member(value, names[i]);
+    }
+    return value ? std::optional(Show(WriteValue(value))) : std::nullopt;
+}
+
+Comparison::Comparison(Arguments& arguments) : path_(arguments.Word()) {
+    for (const char* relation : {"=", "!=", "<", "<=", ">", ">="}) {
+        if (arguments.Accept(relation)) relation_ = relation;
+    }
+    expected_ = arguments.Rest();
+}
+
+bool Comparison::Holds() const {
+    const std::optional<std::string> actual = Inspect(path_);
+    if (!actual) return false;
+
+    const std::optional<double> left = ParseDouble(*actual);
+    const std::optional<double> right = ParseDouble(expected_);
+    const std::partial_ordering order = left && right ? *left <=> *right : *actual <=> expected_;
+    if (relation_ == "!=") return order != 0;
+    return relation_.find(order < 0 ? '<' : order > 0 ? '>' : '=') != std::string::npos;
+}
+
+std::string Comparison::Describe() const {
+    return fmt::format("{} {} {}, but it is {}", path_, relation_, expected_, Inspect(path_).value_or("not there"));
+}
+
+}  // namespace kova::drive

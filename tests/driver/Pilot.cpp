@@ -1,0 +1,212 @@
+#include "driver/Pilot.h"
+
+#include "driver/Script.h"
+#include "driver/Sight.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/video/Cinema.h"
+#include "game/data/run/GameManager.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/GameEventManager.h"
+#include "game/framework/views/ViewController.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/pad/VirtualButton.h"
+#include "game/ui/pad/VirtualJoystick.h"
+
+namespace kova::drive {
+namespace {
+
+constexpr int kStickFinger = 10;  ///< The buttons' fingers follow it.
+constexpr int kActionButton = 1;
+
+constexpr float kArrived = 0.3f;
+constexpr float kTouching = 1.8f;  ///< As near as one gets to something solid.
+constexpr float kStrikingDistance = 1.3f;
+constexpr int kFramesPerRoute = 20;
+constexpr int kFramesPerBlow = 10;
+constexpr int kFramesUntilStuck = 30;
+constexpr int kQuietFrames = 30;
+
+Ref<VirtualJoystick> LiveStick() {
+    const Ref<VirtualJoystick> stick = Scenes::Find<VirtualJoystick>();
+    return stick && stick->isLive() ? stick : nullptr;
+}
+
+bool IsDown(int finger) {
+    return std::ranges::any_of(Input::touches(), [&](const Touch& t) { return t.fingerId == finger && t.isDown(); });
+}
+
+Vec3 HeroPosition() {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (!hero) throw StepFailure("There is no hero to play.");
+    return hero->position();
+}
+
+float DistanceFromHero(Vec3 point) { return Length(Flat(point - HeroPosition())); }
+
+Ref<Entity> NearestEnemy(float range) {
+    Ref<Entity> nearest;
+    for (const Ref<Entity>& entity : Scenes::FindAll<Entity>()) {
+        const bool canBeBeaten = entity->isLive() && entity->hp() > 0 && entity->destroyable && !entity->infiniteHp;
+        const float distance = Distance(entity->position(), HeroPosition());
+        if (entity->entityTag != EntityTag::Enemy || !canBeBeaten || distance > range) continue;
+        nearest = entity;
+        range = distance;
+    }
+    return nearest;
+}
+
+Ref<ViewController> OpenInterruption() {
+    const Ref<GameUIManager> hud = GameUIManager::instance();
+    if (!hud) return nullptr;
+    for (const Ref<ViewController>& view :
+         {hud->tutorialPanelController.As<ViewController>(), hud->gadgetUnlockViewController.As<ViewController>(),
+          hud->dialogPanelController.As<ViewController>()}) {
+        if (view && view->viewState() != ViewState::Closed) return view;
+    }
+    return nullptr;
+}
+
+bool AreControlsWithheld() {
+    const Ref<GameManager> game = GameManager::instance();
+    const Ref<GameEventManager> events = GameEventManager::instance();
+    if (!game) return false;
+    if (game->gameState() == GameState::Ready) return true;
+    return game->gameState() == GameState::Started && !LiveStick() && events && events->isProcessingEvent();
+}
+
+}  // namespace
+
+bool Pilot::PushStick(Vec2 axis) {
+    const Ref<VirtualJoystick> stick = LiveStick();
+    if (!stick || axis == Vec2()) {
+        Input::LiftFinger(kStickFinger);
+        return axis == Vec2();
+    }
+
+    const Rect area = stick->boundsInViewport;
+    const Vec2 rest = (area.min() + area.size() * Vec2(0.5f, 0.35f)) * Screen::size();
+    const float reach = stick->controlRange / 100 * std::min(Screen::width(), Screen::height());
+    if (!IsDown(kStickFinger)) Input::PressFinger(kStickFinger, rest);
+    Input::MoveFinger(kStickFinger, rest + ClampLength(axis, 1) * reach);
+    return true;
+}
+
+bool Pilot::Press(int button) {
+    for (const Ref<VirtualButton>& candidate : Scenes::FindAll<VirtualButton>()) {
+        if (!candidate->buttonName.starts_with(fmt::format("Action{}", button))) continue;
+        if (const std::optional<Vec2> point = TappablePoint(candidate->object())) {
+            Input::PressFinger(kStickFinger + button, *point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Pilot::Release(int button) { Input::LiftFinger(kStickFinger + button); }
+
+void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
+    float nearest = kInfinity;
+    int framesWithoutProgress = 0;
+    const auto walk = [&] {
+        if (IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        const std::optional<Vec3> goal = destination();
+        if (!goal) return true;
+        const float distance = DistanceFromHero(*goal);
+        framesWithoutProgress = distance < nearest - 0.01f ? 0 : framesWithoutProgress + 1;
+        nearest = std::min(nearest, distance);
+        if (distance < kArrived || (distance < kTouching && framesWithoutProgress > kFramesUntilStuck)) return true;
+
+        HeadFor(*goal);
+        return false;
+    };
+
+    if (!driver_.WaitFor(walk, driver_.patience)) {
+        const Vec3 at = HeroPosition();
+        throw StepFailure(fmt::format("The hero got no nearer than {:.1f}, and stands at {:.1f},{:.1f},{:.1f}.",
+                                      nearest, at.x, at.y, at.z));
+    }
+    PushStick({});
+    driver_.Step();
+}
+
+void Pilot::Fight(float range) {
+    const auto fight = [&] {
+        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        const Ref<Entity> enemy = NearestEnemy(range);
+        if (!enemy) return true;
+        if (DistanceFromHero(enemy->position()) > enemy->radius + kStrikingDistance) {
+            HeadFor(enemy->position());
+        } else {
+            SteerTowards(enemy->position());
+            if (driver_.frame() % kFramesPerBlow == 0 && IsDown(kStickFinger)) Press(kActionButton);
+        }
+        return false;
+    };
+
+    driver_.Until(fight, "the last enemy to fall");
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
+void Pilot::Skip() {
+    int quietFrames = 0;
+    driver_.Until(
+        [&] {
+            quietFrames = DismissInterruption() || AreControlsWithheld() ? 0 : quietFrames + 1;
+            return quietFrames > kQuietFrames;
+        },
+        "the story to let go of the controls");
+}
+
+bool Pilot::DismissInterruption() {
+    if (Cinema::isPlaying()) {
+        driver_.Tap(Screen::size() / 2.f);
+        return true;
+    }
+
+    const Ref<ViewController> view = OpenInterruption();
+    if (view || !LiveStick()) PushStick({});
+    if (!view) return false;
+
+    Release(kActionButton);
+    const std::vector<Vec2> points = TappablePointsUnder(view->object());
+    if (!points.empty()) driver_.Tap(points.back());
+    return true;
+}
+
+bool Pilot::IsLevelWon() {
+    const Ref<GameManager> game = GameManager::instance();
+    if (game && game->gameState() == GameState::GameOver) throw StepFailure("The squad was defeated.");
+    return game && game->gameState() == GameState::Completed;
+}
+
+void Pilot::HeadFor(Vec3 destination) {
+    if (const Ref<Navigation> navigation = Navigation::current(); navigation && driver_.frame() >= routeExpiry_) {
+        const std::vector<Vec3> points = navigation->FindPath(HeroPosition(), destination).points;
+        route_.assign(points.begin() + (points.empty() ? 0 : 1), points.end());
+        routeExpiry_ = driver_.frame() + kFramesPerRoute;
+    }
+    while (!route_.empty() && DistanceFromHero(route_.front()) < kArrived) {
+        route_.pop_front();
+        // Where the mesh ends short, at a ledge or a gap, the hero needs a moment to go straight on and hop.
+        if (route_.empty()) routeExpiry_ = driver_.frame() + Driver::kFramesPerSecond;
+    }
+    SteerTowards(route_.empty() ? destination : route_.front());
+}
+
+void Pilot::SteerTowards(Vec3 point) {
+    const Vec3 direction = Normalized(Flat(point - HeroPosition()));
+    const Vec3 right = Normalized(Flat(Camera::main()->object().right()));
+    PushStick({Dot(direction, right), Dot(direction, Cross(right, kUp))});
+}
+
+}  // namespace kova::drive

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "engine/scene/Component.h"
+
+namespace kova::drive {
+
+/// Plays a level with two thumbs on the on-screen pad.
+class Pilot {
+public:
+    explicit Pilot(Driver& driver) : driver_(driver) {}
+
+    /// Holds the stick there until told otherwise; zero lets go. False while there is no stick to hold.
+    bool PushStick(Vec2 axis);
+    /// `button` is 1 for the action, 2 to 4 for the gadgets. False while it cannot be touched.
+    bool Press(int button);
+    void Release(int button);
+
+    /// Both tap through whatever interrupts them, and end early when the level is won.
+    void WalkTo(const std::function<std::optional<Vec3>()>& destination);
+    void Fight(float range);
+
+    /// Taps through films, dialogs and tutorials until the player has the controls again.
+    void Skip();
+
+private:
+    bool DismissInterruption();
+    bool IsLevelWon();
+    void HeadFor(Vec3 destination);
+    void SteerTowards(Vec3 point);
+
+    Driver& driver_;
+    std::deque<Vec3> route_;
+    std::int64_t routeExpiry_ = 0;
+};
+
+}  // namespace kova::drive

@@ -1,0 +1,85 @@
+// Playing a level.
+#include "driver/Command.h"
+#include "driver/Pilot.h"
+#include "driver/Sight.h"
+#include "engine/ui/UIRect.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+
+namespace kova::drive {
+namespace {
+
+constexpr float kFightRange = 10;
+
+int ReadButton(Arguments& arguments) {
+    for (int button = 1; button <= 4; ++button) {
+        if (arguments.Accept(fmt::format("Action{}", button))) return button;
+    }
+    throw StepFailure("The buttons are Action1 for the weapon, and Action2 to Action4 for the gadgets.");
+}
+
+/// The object nearest to the hero that has this name, or a component of this class.
+Ref<SceneObject> FindLandmark(const std::string& name) {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (!hero) return nullptr;
+
+    const TypeInfo* type = TypeInfo::Find(name);
+    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
+    const auto distanceTo = [&](const SceneObject& object) { return Distance(object.position(), hero->position()); };
+
+    Ref<SceneObject> nearest;
+    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
+        const Ref<SceneObject> object = open.back();
+        open.pop_back();
+        if (!object->isActive() || object->Get<UIRect>()) continue;
+
+        std::ranges::copy(object->children(), std::back_inserter(open));
+        const bool isMeant = HasName(*object, name) || std::ranges::any_of(object->components(), isOfType);
+        if (isMeant && (!nearest || distanceTo(*object) < distanceTo(*nearest))) nearest = object;
+    }
+    return nearest;
+}
+
+void GoTo(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    const std::vector<std::string> parts = Split(name, ',');
+    if (parts.size() == 2 && ParseFloat(parts[0]) && ParseFloat(parts[1])) {
+        return Pilot(driver).WalkTo([&] {
+            return Vec3(*ParseFloat(parts[0]), PlayerCharactersManager::CurrentPlayer()->position().y,
+                        *ParseFloat(parts[1]));
+        });
+    }
+
+    Ref<SceneObject> landmark;
+    driver.Until([&] { return bool(landmark = FindLandmark(name)); }, fmt::format("a hero and an object '{}'", name));
+    Pilot(driver).WalkTo(
+        [&] { return landmark && landmark->isActiveInScene() ? std::optional(landmark->position()) : std::nullopt; });
+}
+
+const Command kStick("stick", "X Y", "holds the stick there; 0 0 lets go", [](Driver& driver, Arguments& arguments) {
+    const Vec2 axis{arguments.Number(), arguments.Number()};
+    driver.Until([&] { return Pilot(driver).PushStick(axis); }, "the stick");
+    driver.Step(2);
+});
+
+const Command kPress("press", "ActionN", "holds a button of the pad", [](Driver& driver, Arguments& arguments) {
+    const int button = ReadButton(arguments);
+    driver.Until([&] { return Pilot(driver).Press(button); }, "the button");
+    driver.Step();
+});
+
+const Command kRelease("release", "ActionN", "lets it go", [](Driver& driver, Arguments& arguments) {
+    Pilot(driver).Release(ReadButton(arguments));
+    driver.Step();
+});
+
+const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or class, or to X,Z", GoTo);
+
+const Command kFight("fight", "[RANGE]", "beats every enemy nearby", [](Driver& driver, Arguments& arguments) {
+    Pilot(driver).Fight(arguments.NumberOr(kFightRange));
+});
+
+const Command kSkip("skip", "", "taps through films, dialogs and tutorials",
+                    [](Driver& driver, Arguments&) { Pilot(driver).Skip(); });
+
+}  // namespace
+}  // namespace kova::drive

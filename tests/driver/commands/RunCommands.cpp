@@ -1,0 +1,78 @@
+// Time, checks and the run itself.
+#include "driver/Command.h"
+#include "driver/Inspector.h"
+#include "driver/Sight.h"
+#include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
+#include "game/framework/navigation/GameSceneManager.h"
+
+namespace kova::drive {
+namespace {
+
+struct Condition {
+    std::function<bool()> holds;
+    std::function<std::string()> describe;
+};
+
+Condition ReadCondition(Arguments& arguments) {
+    if (arguments.Accept("scene")) {
+        const std::string scene = arguments.Word();
+        return {[=] { return Scenes::current() == scene && !GameSceneManager::IsTransitioning(); },
+                [=] { return "the scene " + scene; }};
+    }
+    if (const bool isWanted = arguments.Accept("visible"); isWanted || arguments.Accept("hidden")) {
+        const std::string thing = arguments.Rest();
+        return {[=] { return FindVisible(thing).has_value() == isWanted; },
+                [=] { return fmt::format("'{}' to be {}", thing, isWanted ? "visible" : "hidden"); }};
+    }
+    const Comparison comparison(arguments);
+    return {[=] { return comparison.Holds(); }, [=] { return comparison.Describe(); }};
+}
+
+const Command kWait("wait", "SECONDS", "lets time pass",
+                    [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); });
+
+const Command kUntil("until", "CONDITION", "scene NAME, visible THING, hidden THING or Class.field [< > != ...] VALUE",
+                     [](Driver& driver, Arguments& arguments) {
+                         const Condition condition = ReadCondition(arguments);
+                         if (driver.WaitFor(condition.holds, driver.patience)) return;
+                         throw StepFailure(fmt::format("Waited {} s for {}.", driver.patience, condition.describe()));
+                     });
+
+const Command kExpect("expect", "CONDITION", "fails unless it holds now", [](Driver&, Arguments& arguments) {
+    const Condition condition = ReadCondition(arguments);
+    if (!condition.holds()) throw StepFailure(fmt::format("Expected {}.", condition.describe()));
+});
+
+const Command kPrint("print", "[Object:]Class.field", "shows a value", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::optional<std::string> value = Inspect(path);
+    if (!value) throw StepFailure(fmt::format("There is no {} now.", path));
+    fmt::print("{} = {}\n", path, *value);
+});
+
+const Command kShot("shot", "FILE.png", "saves a screenshot", [](Driver&, Arguments& arguments) {
+    Files::Write(std::filesystem::absolute(arguments.Rest()), Graphics::CaptureScreen().EncodePng());
+});
+
+const Command kStats("stats", "", "shows what drawing the frame costs", [](Driver&, Arguments&) {
+    const DrawStats stats = Graphics::MeasureFrame();
+    fmt::print("{} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
+});
+
+const Command kPatience("patience", "SECONDS", "sets how long later steps may take",
+                        [](Driver& driver, Arguments& arguments) { driver.patience = arguments.Number(); });
+
+const Command kAllow("allow", "TEXT", "puts up with logged errors that contain it",
+                     [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); });
+
+const Command kLoad("load", "SCENE", "goes straight to a scene",
+                    [](Driver& driver, Arguments& arguments) { driver.GoToScene(arguments.Word()); });
+
+const Command kRestart("restart", "[HOURS]", "quits, and starts the game again that much later",
+                       [](Driver& driver, Arguments& arguments) {
+                           driver.Restart(TimeSpan::FromDays(arguments.NumberOr(0) / 24));
+                       });
+
+}  // namespace
+}  // namespace kova::drive

@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "driver/Command.h"
+#include "driver/Sight.h"
+
+namespace kova::drive {
+namespace {
+
+struct Options {
+    DriverSettings driver;
+    std::string script;
+    std::string scene;
+    bool isBare = false;
+};
+
+/// A data folder that lasts for one run.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_ = std::filesystem::temp_directory_path() / "kova-drive-XXXXXX";
+};
+
+void DeclareFlags(CLI::App& flags, Options& options) {
+    EngineSettings& engine = options.driver.app.engine;
+    const auto setSize = [&](const std::vector<int>& size) {
+        options.driver.width = size[0];
+        options.driver.height = size[1];
+    };
+    const auto setDate = [&](const std::string& text) {
+        const std::optional<DateTime> date = DateTime::Parse(text);
+        if (!date) throw CLI::ValidationError("--now", "Write it as 2026-03-02T12:00:00.");
+        engine.startDate = *date;
+    };
+
+    flags.add_option("--data-dir", engine.dataFolder, "Where saves are kept; without it, nowhere");
+    flags.add_option("--seed", engine.seed, "Seed the game's random numbers");
+    flags.add_option_function<std::vector<int>>("--size", setSize, "The screen's size, as 1280x720")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(240, 8192));
+    flags.add_option_function<std::string>("--now", setDate, "The date and time at which the game starts");
+    flags.add_option("--scene", options.scene, "Go to this scene after the start-up");
+    flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
+    flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
+    flags.add_option("script", options.script, "A file of commands, or - for the standard input");
+    flags.footer("A script may give flags too, on lines of their own; the command line overrules them.\n\n" +
+                 Command::Help());
+}
+
+Script ReadScript(const std::string& name) {
+    if (name == "-") return Script::Read(std::cin);
+    std::ifstream file(name);
+    if (!file) throw std::runtime_error(fmt::format("Cannot read the script '{}'; see --help.", name));
+    return Script::Read(file);
+}
+
+int Play(Options options, const Script& script) {
+    const ScratchFolder scratch;
+    AppSettings& app = options.driver.app;
+    if (app.engine.dataFolder.empty()) app.engine.dataFolder = scratch.path();
+    if (options.isBare) app.firstScene = options.scene;
+
+    Driver driver(options.driver);
+    Script::Line current{0, "start-up"};
+    try {
+        driver.Step(2);
+        if (!options.scene.empty() && !options.isBare) driver.GoToScene(options.scene);
+        for (const Script::Line& line : script.lines) {
+            current = line;
+            Command::Run(driver, line.text);
+        }
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}:{}: {}: {}\n", options.script, current.number, current.text, error.what());
+        fmt::print(stderr, "{}", DescribeScreen());
+        return EXIT_FAILURE;
+    }
+    Engine::NotifyQuit();
+    driver.FailOnLoggedErrors();
+    return EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    CLI::App flags("Plays Kova from a script, with no display.", "kova-drive");
+    DeclareFlags(flags, options);
+    CLI11_PARSE(flags, argc, argv);
+
+    const Script script = ReadScript(options.script);
+    flags.parse(script.flags);
+    flags.parse(argc, argv);
+    return Play(options, script);
+}
+
+}  // namespace
+}  // namespace kova::drive
+
+int main(int argc, char** argv) {
+    try {
+        return kova::drive::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

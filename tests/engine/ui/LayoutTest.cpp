@@ -1,0 +1,132 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/Label.h"
+
+namespace kova {
+namespace {
+
+using LayoutTest = CanvasTest;
+
+struct ArrangementCounter : UIElement {
+    bool arranges() const override { return true; }
+    void Arrange(int) override { ++count; }
+    int count = 0;
+};
+KOVA_PLAIN_TYPE(ArrangementCounter, UIElement);
+
+TEST_F(LayoutTest, AnchorsHoldOnScreensOfAnyShape) {
+    const auto corner =
+        AddChild(canvas->object(), {{"anchor", "TopRight"}, {"at", Pair(-20, -10)}, {"size", Pair(100, 50)}});
+    const auto bar = AddChild(canvas->object(), {{"anchor", "BottomEdge"}, {"size", Pair(0, 80)}, {"margin", 40}});
+
+    const std::tuple<Vec2, Rect, Rect> cases[] = {
+        {{1280, 720}, {1160, 660, 100, 50}, {40, 0, 1200, 80}},
+        {{3360, 1440}, {3120, 1320, 200, 100}, {80, 0, 3200, 160}},
+        {{640, 480}, {580, 450, 50, 25}, {20, 0, 600, 40}},
+    };
+    for (const auto& [screen, cornerArea, barArea] : cases) {
+        Screen::SetSize(int(screen.x), int(screen.y));
+        Step();
+        EXPECT_EQ(OnScreen(*corner), cornerArea);
+        EXPECT_EQ(OnScreen(*bar), barArea);
+    }
+}
+
+TEST_F(LayoutTest, MovingTheObjectMovesTheAnchoredPositionForGood) {
+    const auto rect = AddChild(canvas->object(), {{"anchor", "Right"}, {"size", Pair(100, 100)}});
+    rect->object().Move({-30, 5, 0});
+    Screen::SetSize(1680, 720);
+    Step();
+
+    EXPECT_EQ(rect->anchoredPosition(), Vec2(-30, 5));
+    EXPECT_EQ(OnScreen(*rect), Rect(1550, 315, 100, 100));
+}
+
+TEST_F(LayoutTest, ReparentingKeepsTheAnchoringOrThePlace) {
+    const auto panel = AddRect({200, 100, 400, 300});
+    const auto rect = AddChild(canvas->object(), {{"anchor", "TopLeft"}, {"size", Pair(50, 50)}});
+
+    rect->object().SetParent(panel, KeepPose::Local);
+    EXPECT_EQ(OnScreen(*rect), Rect(200, 350, 50, 50));
+    rect->object().SetParent(canvas->object(), KeepPose::World);
+    EXPECT_EQ(OnScreen(*rect), Rect(200, 350, 50, 50));
+
+    Screen::SetSize(2560, 1440);
+    const auto popup = Place<Canvas>();
+    Step();
+    popup->object().SetParent(panel, KeepPose::Local);
+    EXPECT_EQ(OnScreen(*popup), OnScreen(*panel->Get<UIRect>()));
+}
+
+TEST_F(LayoutTest, CameraCanvasFillsTheViewWhereverTheCameraGoes) {
+    const auto rect = AddRect({100, 200, 50, 50})->Get<UIRect>();
+    canvas->mode = CanvasMode::Camera;
+    canvas->camera = Place<Camera>({3, 8, -5});
+    canvas->camera->object().SetEulerAngles({40, 70, 0});
+    Step();
+
+    EXPECT_LT(Distance(rect->screenCenter(), Vec2(125, 225)), 0.1f);
+    EXPECT_TRUE(rect->ContainsScreenPoint({102, 202}));
+    EXPECT_FALSE(rect->ContainsScreenPoint({98, 202}));
+}
+
+TEST_F(LayoutTest, RowSharesSpareRoomAndClosesGaps) {
+    const auto row = Add<LayoutGroup>({0, 0, 500, 100});
+    row->flow = Flow::Row;
+    row->spacing = 10;
+    const auto icon = AddChild(row->object(), {{"size", Pair(60, 60)}});
+    const auto body = AddChild(row->object(), {});
+    const auto badge = AddChild(row->object(), {{"size", Pair(30, 20)}});
+    Step();
+    EXPECT_EQ(OnScreen(*icon), Rect(0, 20, 60, 60));
+    EXPECT_EQ(OnScreen(*body), Rect(70, 0, 390, 100));
+    EXPECT_EQ(OnScreen(*badge), Rect(470, 40, 30, 20));
+
+    icon->object().SetActive(false);
+    badge->object().SetSiblingIndex(0);
+    Step();
+    EXPECT_EQ(OnScreen(*body), Rect(40, 0, 460, 100));
+}
+
+TEST_F(LayoutTest, GridWrapsAndItsFitterFollowsWhatIsDestroyed) {
+    const auto grid = Add<LayoutGroup>({0, 0, 330, 0});
+    grid->flow = Flow::Grid;
+    grid->spacing = 10;
+    grid->object().Add<SizeFitter>()->height = true;
+    for (int i = 0; i < 4; ++i) AddChild(grid->object(), {{"size", Pair(100, 50)}});
+    Step();
+    EXPECT_EQ(grid->uiRect().size().y, 110);
+    EXPECT_EQ(OnScreen(*grid->object().children()[3]->Get<UIRect>()), Rect(5, -55, 100, 50));
+
+    grid->object().children()[0]->Destroy();
+    Step(2);
+    EXPECT_EQ(grid->uiRect().size().y, 50);
+}
+
+TEST_F(LayoutTest, ColumnGrowsWithWrappedTextAndOtherwiseRests) {
+    const auto column = Add<LayoutGroup>({0, 0, 200, 0});
+    column->object().Add<SizeFitter>()->height = true;
+    const auto counter = column->object().Add<ArrangementCounter>();
+    const auto label = AddChild(column->object(), {{"anchor", "TopEdge"}})->object().Add<Label>();
+    label->object().Add<SizeFitter>()->height = true;
+    label->SetText("One");
+    Step();
+    const float oneLine = column->uiRect().size().y;
+
+    counter->count = 0;
+    column->object().Move({10, 0, 0});
+    label->SetText("One");
+    Step(5);
+    EXPECT_EQ(counter->count, 0);
+
+    label->SetText("Wrapped around repeatedly");
+    Step();
+    EXPECT_NEAR(column->uiRect().size().y, 3 * oneLine, 3);
+    EXPECT_EQ(label->shownSize(), label->size);
+}
+
+}  // namespace
+}  // namespace kova
