@@ -64,42 +64,21 @@ Vec4 ReadFieldValue(const KeyedField& field, const Value& written) {
     return value;
 }
 
-/// A clip doesn't know what it will play on, so an event passes when any component could take it.
-void CheckEvent(const ClipEvent& event, const Value& written) {
-    std::vector<std::string> known;
-    std::exception_ptr refusal;
-    for (const TypeInfo* type : TypeInfo::described()) {
-        if (!type->IsA(TypeOf<Component>())) continue;
-        for (const MethodInfo& method : type->methods()) known.emplace_back(method.name);
-        const MethodInfo* method = type->FindMethod(event.method, event.argument.has_value());
-        if (!method) continue;
-        try {
-            if (method->argument) ReadValue(written, Box(*method->argument).get());
-            return;
-        } catch (const DataError&) {
-            refusal = std::current_exception();
-        }
-    }
-    if (refusal) std::rethrow_exception(refusal);
-    written.Fail(fmt::format("No component has a method '{}' {} an argument.{}", event.method, event.argument ? "with" : "without",
-                             DidYouMean(event.method, known)));
-}
-
 /// "Method", {Method: argument} or a list of those; "Part.Method" calls a part.
-void ReadEvents(const Value& written, float time, std::vector<ClipEvent>& events) {
-    const auto add = [&](const std::string& call, const Value& source, bool hasArgument) {
+void AddEvents(const Value& written, float time, Value& events) {
+    const auto add = [&](const std::string& call, const Value& argument) {
         const std::size_t dot = call.rfind('.');
-        ClipEvent event{.time = time, .method = call.substr(dot + 1), .part = dot == call.npos ? "" : call.substr(0, dot)};
-        if (hasArgument) event.argument = source.AsString();
-        CheckEvent(event, source);
-        events.push_back(std::move(event));
+        Value& event = events.Append(Value::Map({{"time", time}, {"method", call.substr(dot + 1)}}));
+        event.origin = written.origin;
+        if (dot != call.npos) event.Set("part", call.substr(0, dot));
+        if (!argument.isNull()) event.Set("argument", argument);
     };
     if (written.isList()) {
-        for (const Value& item : written.items()) ReadEvents(item, time, events);
+        for (const Value& item : written.items()) AddEvents(item, time, events);
     } else if (written.isMap()) {
-        for (const auto& [call, argument] : written.members()) add(call, argument, !argument.isNull());
+        for (const auto& [call, argument] : written.members()) add(call, argument);
     } else {
-        add(written.AsString(), written, false);
+        add(written.AsString(), {});
     }
 }
 
@@ -285,7 +264,7 @@ AnimationClip ClipReader::ReadOriginal(const Value& clip, int depth) const {
     if (!written) name->Fail(fmt::format("Unknown clip '{}'.{}", name->AsString(), DidYouMean(name->AsString(), names())));
     if (depth > kMaxDepth) name->Fail("This clip is made from itself.");
 
-    AnimationClip original = Read(*written, depth + 1);
+    AnimationClip original = ReadTracks(*written, depth + 1);
     const float stretch = ReadLength(clip, original.length) / original.length;
     const bool mirrors = ReadFlag(clip["mirrored"]);
     for (ClipTrack& track : original.tracks) {
@@ -297,11 +276,10 @@ AnimationClip ClipReader::ReadOriginal(const Value& clip, int depth) const {
         if (mirrors) track.part = TwinOf(track.part);
         track.SetKeys(std::move(keys), original.loops);
     }
-    for (ClipEvent& event : original.events) event.time *= stretch;
     return original;
 }
 
-AnimationClip ClipReader::Read(const Value& written, int depth) const {
+AnimationClip ClipReader::ReadTracks(const Value& written, int depth) const {
     written.AllowOnly({"from", "mirrored", "length", "loop", "alternate", "absolute", "ease", "hold", "keys", "events"});
     AnimationClip clip = ReadOriginal(written, depth);
     clip.length = ReadLength(written, clip.length);
@@ -319,16 +297,30 @@ AnimationClip ClipReader::Read(const Value& written, int depth) const {
         std::erase_if(clip.tracks, [&](const ClipTrack& inherited) { return DriveTheSame(inherited, track); });
         clip.tracks.push_back(std::move(track));
     }
-
-    if (const Value* events = written.Find("events")) {
-        clip.events.clear();
-        for (const Value::Member& timed : events->members()) {
-            const float time = ReadTime(timed, clip.length);
-            if (!clip.events.empty() && time < clip.events.back().time) timed.value.Fail("Events must come in order of time.");
-            ReadEvents(timed.value, time, clip.events);
-        }
-    }
     return clip;
+}
+
+Value ClipReader::ReadEvents(const Value& clip, float stretch) const {
+    const float length = ReadTracks(clip).length;
+    if (const Value* name = clip.Find("from"); name && !clip.Find("events")) {
+        const Value& original = library_[name->AsString()];
+        return ReadEvents(original, stretch * length / ReadTracks(original).length);
+    }
+
+    Value events = Value::List();
+    float latest = 0;
+    for (const Value::Member& timed : clip["events"].members()) {
+        const float time = ReadTime(timed, length);
+        if (time < std::exchange(latest, time)) timed.value.Fail("Events must come in order of time.");
+        AddEvents(timed.value, time * stretch, events);
+    }
+    return events;
+}
+
+Value ClipReader::Read(const Value& clip) const {
+    Value fields = ToValue(ReadTracks(clip));
+    fields.Set("events", ReadEvents(clip));
+    return fields;
 }
 
 }  // namespace kova

@@ -1,5 +1,7 @@
 #include "content/animation/GraphReader.h"
 
+#include "content/animation/ClipReader.h"
+
 namespace kova {
 namespace {
 
@@ -34,12 +36,12 @@ void Merge(Value& base, const Value& changes) {
 }
 
 /// The source with all that it extends merged in. Its own clips are looked at first.
-Value Flatten(const Value& source, const GraphReader::Sources& sources, int depth = 0) {
+Value Flatten(const Value& source, Source& file, int depth = 0) {
     const Value* parent = source.Find("extends");
     if (!parent) return source;
     if (depth > kMaxDepth) parent->Fail("This graph extends itself.");
 
-    Value merged = Flatten(sources.readGraph(*parent), sources, depth + 1);
+    Value merged = Flatten(file.Definition(GraphReader::kSuffix, *parent), file, depth + 1);
     Value libraries = Value::List(OneOrMany(source["clips"]));
     for (const Value& library : OneOrMany(merged["clips"])) libraries.Append(library);
     Merge(merged, source);
@@ -49,18 +51,18 @@ Value Flatten(const Value& source, const GraphReader::Sources& sources, int dept
 
 }  // namespace
 
-Value GraphReader::Read(const Value& source, const Sources& sources) {
-    const GraphReader reader(Flatten(source, sources), sources);
+Value GraphReader::Read(const Value& source, Source& file) {
+    const GraphReader reader(Flatten(source, file), file);
     Value fields = ToValue(reader.graph_);
     fields.Set("clips", ToValue(reader.usedClips_));
     return fields;
 }
 
-GraphReader::GraphReader(const Value& source, const Sources& sources) {
+GraphReader::GraphReader(const Value& source, Source& file) {
     source.AllowOnly({"extends", "clips", "fade", "parameters", "default", "states", "any", "layers"});
     if (source.Find("fade")) fade_ = source["fade"].AsFloat();
     for (const Value& library : OneOrMany(source["clips"])) {
-        for (const std::string& name : sources.listClips(library)) clipPaths_.emplace(name, library.AsString() + '/' + name);
+        for (const std::string& name : ClipReader(file.Definition(ClipReader::kSuffix, library)).names()) clipPaths_.emplace(name, library.AsString() + '/' + name);
     }
     ReadParameters(source["parameters"]);
 

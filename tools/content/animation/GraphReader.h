@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Importer.h"
 #include "engine/animation/AnimatorGraph.h"
 
 namespace kova {
@@ -7,16 +8,12 @@ namespace kova {
 /// Turns the source of an animator graph into the fields that the pack stores.
 class GraphReader {
 public:
-    /// Each is given a path as the source wrote it, and fails when nothing is there.
-    struct Sources {
-        std::function<Value(const Value& path)> readGraph;
-        std::function<std::vector<std::string>(const Value& path)> listClips;
-    };
+    static constexpr std::string_view kSuffix = ".animators.yaml";
 
-    static Value Read(const Value& source, const Sources& sources);
+    static Value Read(const Value& source, Source& file);
 
 private:
-    GraphReader(const Value& source, const Sources& sources);
+    GraphReader(const Value& source, Source& file);
 
     void ReadParameters(const Value& parameters);
     AnimatorGraph::Layer ReadLayer(const Value& layer);
