@@ -33,7 +33,8 @@ public:
     static constexpr float EstimatedPlayTimePerLevel = 60;
 
     void OnLoaded();   ///< When this record has become the live one.
-    void OnPreSave();  ///< Adds the time played since then, or since the last save.
+    void OnPreSave();  ///< Adds the time played since the last save, or since `StartPlayClock`.
+    void StartPlayClock();
 
     float totalPlayTime() const override { return totalPlayTime_; }
     void SetTotalPlayTime(float seconds) override { totalPlayTime_ = seconds; }

@@ -24,7 +24,7 @@ public:
 
     static Ref<GameData> gameData() { return gameData_->get(); }  ///< None before the first load.
     static std::shared_ptr<GameData> sharedGameData() { return *gameData_; }
-    static void SetGameData(std::shared_ptr<GameData> gameData) { *gameData_ = std::move(gameData); }
+    static void SetGameData(std::shared_ptr<GameData> gameData);  ///< Without its `OnLoaded`.
     static bool IsGameDataLoaded() { return *gameData_ != nullptr; }
 
     static std::filesystem::path GameDataFilePath();

@@ -57,7 +57,7 @@ public:
 
     void Equip(const EquipmentDefinition& definition);
     void Unequip(EquipmentType equipmentType);
-    void Unequip(const std::string& equipmentId);
+    void Unequip(std::string equipmentId);
 
 private:
     std::vector<std::string> equipments_;
