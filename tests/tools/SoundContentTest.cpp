@@ -15,8 +15,8 @@ using ::testing::ThrowsMessage;
 Value Source(std::string_view text) { return Json::Parse(ReplaceAll(text, "'", "\"")); }
 
 Song SongOf(std::string_view sections) {
-    const Value band = Source("{'bass': {'layers': [{}]}, 'lead': {'layers': [{}]}}");
-    return ReadSong(Source(fmt::format("{{'tempo': 120, 'order': ['a', 'b'], 'sections': {{{}}}}}", sections)), band);
+    const Value song = Source(fmt::format("{{'tempo': 120, 'order': ['a', 'b'], 'sections': {{{}}}}}", sections));
+    return ReadSong(song, [](const Value&) { return Instrument{.layers = {Patch()}}; });
 }
 
 TEST(SynthTest, EveryWaveSoundsAtThePitchOfItsNote) {
@@ -52,7 +52,6 @@ TEST(SongTest, ASectionTakesOverItsModelAndTheLoopIsExactlyItsBars) {
 
 TEST(SongTest, MistakesAreNamed) {
     const std::pair<const char*, const char*> songs[] = {
-        {"'a': {'chords': 'C', 'base': '1'}", "Did you mean 'bass'?"},
         {"'a': {'chords': 'Cmin'}", "'Cmin' is no chord"},
         {"'a': {'chords': 'C', 'bass': 'H4'}", "'H4' is no step"},
         {"'a': {'chords': 'C | C | C', 'bass': '1 | 5'}", "2 bars do not fit"},

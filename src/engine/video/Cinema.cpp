@@ -78,6 +78,8 @@ void Cinema::RunFrame(float seconds) {
         showing->reset();
         // The game never saw these fingers come down.
         Input::CancelAll();
+    } else {
+        Graphics::PresentIfShown();
     }
 }
 

@@ -100,29 +100,17 @@ SoundRecipe::Layer ReadLayer(Value source) {
     return layer;
 }
 
-Instrument ReadInstrument(const Value& source) {
-    source.AllowOnly({"layers", "level", "pan", "reverb", "echo", "lowest"});
-    Instrument instrument;
-    std::ranges::transform(LayersOf(source), std::back_inserter(instrument.layers), ReadPatch);
-    ReadNumber(source, "level", instrument.level, -40, 6);
-    ReadNumber(source, "pan", instrument.pan, -1, 1);
-    ReadNumber(source, "reverb", instrument.reverb, 0, 1);
-    ReadNumber(source, "echo", instrument.echo, 0, 1);
-    if (const Value* lowest = source.Find("lowest")) instrument.lowest = ReadKey(*lowest, lowest->AsString());
-    return instrument;
-}
-
-const Value& Lookup(const Value& map, std::string_view kind, const std::string& name, const Value& mention) {
-    if (const Value* found = map.Find(name)) return *found;
+const Value& FindSection(const Value& sections, const Value& name) {
+    if (const Value* found = sections.Find(name.AsString())) return *found;
 
     std::vector<std::string> names;
-    for (const Value::Member& member : map.members()) names.push_back(member.key);
-    mention.Fail(fmt::format("There is no {} '{}'.{}", kind, name, DidYouMean(name, names)));
+    for (const Value::Member& member : sections.members()) names.push_back(member.key);
+    name.Fail(fmt::format("There is no section '{}'.{}", name.AsString(), DidYouMean(name.AsString(), names)));
 }
 
 /// With what it takes over from the section that it is `like`.
 Value ReadSection(Value sections, const Value& name) {
-    Value own = Lookup(sections, "section", name.AsString(), name);
+    Value own = FindSection(sections, name);
     const Value model = own.Take("like");
     if (model.isNull()) return own;
 
@@ -159,7 +147,19 @@ SoundRecipe ReadSoundRecipe(const Value& source) {
     return recipe;
 }
 
-Song ReadSong(const Value& source, const Value& band) {
+Instrument ReadInstrument(const Value& source) {
+    source.AllowOnly({"layers", "level", "pan", "reverb", "echo", "lowest"});
+    Instrument instrument;
+    std::ranges::transform(LayersOf(source), std::back_inserter(instrument.layers), ReadPatch);
+    ReadNumber(source, "level", instrument.level, -40, 6);
+    ReadNumber(source, "pan", instrument.pan, -1, 1);
+    ReadNumber(source, "reverb", instrument.reverb, 0, 1);
+    ReadNumber(source, "echo", instrument.echo, 0, 1);
+    if (const Value* lowest = source.Find("lowest")) instrument.lowest = ReadKey(*lowest, lowest->AsString());
+    return instrument;
+}
+
+Song ReadSong(const Value& source, const std::function<Instrument(const Value& name)>& findInstrument) {
     source.AllowOnly({"tempo", "swing", "level", "loop", "sections", "order"});
     Song song;
     ReadNumber(source, "tempo", song.tempo, 30, 300);
@@ -174,7 +174,9 @@ Song ReadSong(const Value& source, const Value& band) {
             if (player == "chords") continue;
 
             Song::Part& part = song.parts[player];
-            part.instrument = ReadInstrument(Lookup(band, "instrument", player, pattern));
+            Value mention = player;
+            mention.origin = pattern.origin;
+            part.instrument = findInstrument(mention);
             const auto parse = [&](std::string_view text) {
                 return ParsePattern(text, chords, part.instrument.lowest);
             };

@@ -6,10 +6,10 @@
 
 namespace kova::content {
 
-// Both throw a `DataError` that points at the mistake.
+// All throw a `DataError` that points at the mistake.
 
 SoundRecipe ReadSoundRecipe(const Value& source);
-/// `band` holds the instruments by name.
-Song ReadSong(const Value& source, const Value& band);
+Instrument ReadInstrument(const Value& source);
+Song ReadSong(const Value& source, const std::function<Instrument(const Value& name)>& findInstrument);
 
 }  // namespace kova::content
