@@ -1,3 +1,5 @@
+#include <random>
+
 #include "PhysicsTest.h"
 
 namespace kova {
@@ -31,12 +33,14 @@ TEST_F(PhysicsTest, TheMoverSlidesAlongAWallAndStopsInACorner) {
 TEST_F(PhysicsTest, TheMoverWalksUpStepsButNotLedges) {
     Floor();
     float x = -15;
-    for (const auto [height, climbs] : {std::pair(0.f, true), {0.05f, true}, {0.14f, true}, {0.19f, false}, {0.6f, false}}) {
+    for (const auto [height, climbs] :
+         {std::pair(0.f, true), {0.05f, true}, {0.14f, true}, {0.19f, false}, {0.6f, false}}) {
         SCOPED_TRACE(height);
         Solid("Step", {x += 5, height - 0.5f, 4}, {3, 1, 6});
         const auto mover = Mover({x, 0, 0});
         Walk(*mover, {0, 0, 3});
-        EXPECT_THAT(mover->position(), climbs ? IsNear({x, height + 0.01f, 3}, 0.01f) : IsNear({x, 0.01f, 0.745f}, 0.01f));
+        EXPECT_THAT(mover->position(),
+                    climbs ? IsNear({x, height + 0.01f, 3}, 0.01f) : IsNear({x, 0.01f, 0.745f}, 0.01f));
         EXPECT_TRUE(mover->isGrounded());
     }
 }
@@ -69,6 +73,34 @@ TEST_F(PhysicsTest, TheMoverIsPushedOutOfSceneryAndPassesThroughWhatIsNotInItsWa
     Mover({0, 0.4f, 5});
     mover->Move({0, 0, 9});
     EXPECT_NEAR(mover->position().z, 4.49f, 1e-3);
+}
+
+TEST_F(PhysicsTest, TheMoverNeverSinksIntoClutterNorSticksOnTheSeamsOfATiledFloor) {
+    for (int i = 0; i < 400; ++i) Solid("Tile", Vec3(i % 20 - 10, -0.5f, i / 20 - 10));
+    const auto mover = Mover({-8, 0, -8});
+    Walk(*mover, {8, 0, 8});
+    EXPECT_THAT(mover->position(), IsNear({0, 0.01f, 0}));
+
+    std::mt19937 random(1);
+    const auto within = [&](float reach) {
+        return Vec3(random() % 201, random() % 201, random() % 201) * (reach / 100) - reach;
+    };
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 place = Flat(within(7));
+        if (Length(place) < 2) continue;
+        const Ref<Collider> thing =
+            i % 4 ? Ref<Collider>(Solid("Box", place, kOne + within(0.8f))) : Solid<SphereCollider>("Ball", place);
+        thing->object().SetEulerAngles(i % 2 ? within(180) : within(180) * kUp);
+    }
+    Vec3 stride;
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 20 == 0) stride = Flat(within(0.4f) - mover->position() * 0.04f);
+        mover->Move(stride + kDown * 0.1f);
+        for (const float height : {0.25f, 0.75f}) {
+            ASSERT_THAT(Physics::FindInSphere(mover->position() + kUp * height, 0.25f), ElementsAre(mover)) << i;
+        }
+        ASSERT_GT(mover->position().y, 0);
+    }
 }
 
 }  // namespace
