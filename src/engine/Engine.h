@@ -31,7 +31,7 @@ public:
     static std::filesystem::path ShippedPack();
 
     /// Runs one frame that stands for `seconds` of real time.
-    void RunFrame(double seconds);
+    static void RunFrame(double seconds);
 
     /// Asks whoever runs the frames to stop.
     static void RequestQuit();

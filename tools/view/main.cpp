@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/pictures/Studio.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Screen.h"
@@ -65,14 +65,14 @@ private:
 /// Tiles of one unit, to judge sizes by.
 Ref<SceneObject> LayFloor(Studio& studio, bool isDark) {
     constexpr int kReach = 24;
-    const Color even = Color::Hex(isDark ? 0x2B3158 : 0xE9E6DA);
+    const Color even = Color::Hex(isDark ? 0x2B3158 : 0xD5D9D2);
     MeshBuilder tiles;
     for (int x = -kReach; x < kReach; ++x) {
         for (int z = -kReach; z < kReach; ++z) {
-            const Color color = (even * ((x + z) % 2 ? 0.94f : 1)).WithAlpha(1);
+            const Color color = (even * ((x + z) % 2 ? 0.95f : 1)).WithAlpha(1);
             const Vec3 corner(x, 0, z);
             tiles.AddQuad({corner, corner + kRight, corner + kRight + kForward, corner + kForward}, kUp,
-                          {color, color, color, color}, 1);
+                          {color, color, color, color});
         }
     }
     const Ref<SceneObject> floor = SceneObject::Create("Floor");
@@ -143,12 +143,12 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& names) {
     return paths;
 }
 
-Bitmap ShowTemplates(Engine& engine, const Request& request) {
+Bitmap ShowTemplates(const Request& request) {
     const std::vector<std::string> paths = ExpandFolders(request.subjects);
     const std::size_t perRow = request.isLineUp ? paths.size() : 1;
     Sheet sheet(request.size[0], request.size[1],
                 int(paths.size() / perRow * request.clips.size() * request.times.size() * request.turns.size()));
-    Studio studio(engine);
+    Studio studio;
     const Ref<SceneObject> floor = LayFloor(studio, request.isDark);
 
     for (std::size_t first = 0; first < paths.size(); first += perRow) {
@@ -199,13 +199,13 @@ Bitmap PhotographOverview(Studio& studio, const Request& request, glm::ivec2 siz
     return picture;
 }
 
-Bitmap ShowScene(Engine& engine, const Request& request) {
+Bitmap ShowScene(const Request& request) {
     Sheet sheet(request.size[0], request.size[1], int(request.times.size()));
     Screen::SetSize(sheet.cell.x, sheet.cell.y);
     if (!Scenes::Load(request.scene)) throw DataError("The scene cannot be shown.");
-    engine.RunFrame(0);
+    Engine::RunFrame(0);
 
-    Studio studio(engine);
+    Studio studio;
     studio.camera().SetEnabled(false);
     studio.camera().Get<Atmosphere>()->SetEnabled(false);
     studio.camera().object().KeepAcrossScenes();
@@ -249,7 +249,7 @@ int Run(int argc, char** argv) {
 
     Engine engine({.dataFolder = dataFolder, .pack = Engine::ShippedPack()});
     for (const std::string& pack : request.packs) Resources::Mount(Pack::Open(pack));
-    const Bitmap picture = request.scene.empty() ? ShowTemplates(engine, request) : ShowScene(engine, request);
+    const Bitmap picture = request.scene.empty() ? ShowTemplates(request) : ShowScene(request);
     Files::Write(std::filesystem::absolute(request.output), picture.EncodePng());
     return EXIT_SUCCESS;
 }

@@ -8,7 +8,7 @@ namespace kova {
 struct Ambience {
     Vec3 sunAngles{52, 32, 0};  ///< The way its light travels, as Euler angles.
     Color sunColor = Color::Hex(0xFFFBF2);
-    Color shadeColor = Color::Hex(0x9BA3CF);
+    Color shadeColor = Color::Hex(0xA9A4CC);
 
     Color backdropTop = Color::Hex(0x6DB7EE);
     Color backdropMiddle = Color::Hex(0xA5DAF3);

@@ -12,6 +12,8 @@ bool IsTemplateKey(const std::string& key) {
     return std::isupper(key[0]) || key == "active" || key == "layer" || key == "tag" || key == "children";
 }
 
+Value Listed(Vec3 v) { return Value::List({double(v.x), double(v.y), double(v.z)}); }
+
 Value HaloOf(const ModelPart& part) {
     Value halo = part.written["halo"];
     const Value strength = halo.Take("strength");
@@ -55,7 +57,8 @@ private:
                 children.Set(child.name, WriteRenderer(child, childMesh));
                 continue;
             }
-            if (!child.geometry.indices.empty()) drawn.Append(Value::Map({{"object", route + child.name}, {"mesh", childMesh}}));
+            if (!child.geometry.indices.empty())
+                drawn.Append(Value::Map({{"object", route + child.name}, {"mesh", childMesh}}));
             children.Set(child.name, WriteObject(child, childMesh, route + child.name + "/", drawn));
         }
         if (!children.isNull()) node.Set("children", std::move(children));
@@ -63,15 +66,16 @@ private:
     }
 
     static Value WriteOwnKeys(const ModelPart& part) {
-        Value node = Value::Map(
-            {{"position", ToValue(part.pose.at)}, {"rotation", ToValue(part.pose.turn)}, {"scale", ToValue(part.pose.scale)}});
+        Value node = Value::Map({{"position", Listed(part.pose.at)},
+                                 {"rotation", Listed(part.pose.turn)},
+                                 {"scale", Listed(part.pose.scale)}});
         node.origin = part.written.origin;
         Value modelKeys = part.written;
         for (const auto& [key, value] : part.written.members()) {
             if (IsTemplateKey(key)) node.Set(key, modelKeys.Take(key));
         }
-        modelKeys.AllowOnly({"at", "turn", "scale", "shapes", "addShapes", "parts", "palette", "color", "use", "part", "mirror",
-                             "repeat", "omit", "material", "separate", "shadow", "halo"});
+        modelKeys.AllowOnly({"at", "turn", "scale", "shapes", "addShapes", "parts", "palette", "color", "use", "part",
+                             "mirror", "repeat", "omit", "material", "separate", "shadow", "halo"});
 
         if (const Value* shadow = modelKeys.Find("shadow")) node.Set("BlobShadow", Value::Map({{"radius", *shadow}}));
         if (modelKeys.Find("halo")) node.Set("Halo", HaloOf(part));
@@ -84,7 +88,9 @@ private:
 
 void ImportModels(Source& source, Output& output) {
     for (const auto& [path, definition] : source.yaml().members()) {
-        output.Try([&] { output.AddTemplate(path, TemplateWriter(path, output).Write(ModelReader(source).Read(definition))); });
+        output.Try([&] {
+            output.AddTemplate(path, TemplateWriter(path, output).Write(ModelReader(source).Read(definition)));
+        });
     }
 }
 

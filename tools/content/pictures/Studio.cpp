@@ -1,10 +1,12 @@
 #include "content/pictures/Studio.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/BlobShadow.h"
 #include "engine/render/effects/Halo.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace kova {
 namespace {
@@ -26,7 +28,7 @@ void AddCorners(std::vector<Vec3>& points, const Bounds& bounds) {
 
 }  // namespace
 
-Studio::Studio(Engine& engine) : engine_(engine), camera_(SceneObject::Create("Studio")->Add<Camera>()) {
+Studio::Studio() : camera_(SceneObject::Create("Studio")->Add<Camera>()) {
     camera_->fieldOfView = kFieldOfView;
     camera_->object().Add<Atmosphere>([](Atmosphere& air) {
         air.fogStart = 1e4f;
@@ -52,7 +54,7 @@ Ref<SceneObject> Studio::Stage(std::string_view templatePath, std::string_view c
         if (!component.As<Renderer>() && !isIdleMotion) component->DestroyComponent();
         if (const auto shadow = component.As<BlobShadow>()) shadow->reach = 0;
     }
-    engine_.RunFrame(0);
+    Engine::RunFrame(0);
     subject->SetActive(true);
     stand->SetActive(true);
 
@@ -63,17 +65,17 @@ Ref<SceneObject> Studio::Stage(std::string_view templatePath, std::string_view c
         poseOnly->events.clear();
         subject->Add<ClipPlayer>()->PlayClip(poseOnly);
     }
-    engine_.RunFrame(0);
+    Engine::RunFrame(0);
     return stand;
 }
 
 void Studio::Clear() {
     for (const Ref<SceneObject>& stand : std::exchange(staged_, {})) stand->Destroy();
-    engine_.RunFrame(0);
+    Engine::RunFrame(0);
 }
 
 void Studio::Wait(float seconds) {
-    for (; seconds > 0; seconds -= kFrameTime) engine_.RunFrame(std::min(seconds, kFrameTime));
+    for (; seconds > 0; seconds -= kFrameTime) Engine::RunFrame(std::min(seconds, kFrameTime));
 }
 
 std::vector<Vec3> Studio::OutlineOf(const SceneObject& subject) {
@@ -89,7 +91,8 @@ std::vector<Vec3> Studio::OutlineOf(const SceneObject& subject) {
             for (const MeshRenderer::Part& part : model->parts) addMesh(part.object, part.mesh);
         } else if (renderer->object().IsUnder(subject)) {
             const Bounds bounds = renderer->bounds();
-            AddCorners(points, {bounds.center, bounds.size * (renderer.As<Halo>() ? 0.5f : 1)});
+            const bool isFuzzy = renderer.As<Halo>() || renderer.As<ParticleSystem>();
+            AddCorners(points, {bounds.center, bounds.size * (isFuzzy ? 0.4f : 1)});
         }
     }
     return points;
@@ -119,10 +122,6 @@ void Studio::Frame(std::span<const Vec3> points, const Angle& angle, float aspec
     camera_->nearClip = distance / 10;
     camera_->farClip = distance * 20 + 50;
     camera_->Get<Atmosphere>()->sunAngles = {std::max(38.f, angle.pitch), 180 + angle.turn + 38, 0};
-}
-
-Bitmap PhotographFinely(const Camera& camera, int width, int height) {
-    return camera.Photograph(2 * width, 2 * height).Halved();
 }
 
 }  // namespace kova

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 
 namespace kova {
@@ -17,13 +16,13 @@ public:
         Vec2 shift;  ///< Moves the subject in the picture, in shares of its height.
     };
 
-    explicit Studio(Engine& engine);
+    Studio();
     ~Studio();
 
     Camera& camera() const { return *camera_; }
 
     /// Puts on stage a copy of a template that keeps only what draws it, and plays a clip on it if one is named.
-    /// Both throw a `DataError` for a name that leads nowhere.
+    /// Throws a `DataError` for a name that leads nowhere.
     Ref<SceneObject> Stage(std::string_view templatePath, std::string_view clipPath = "");
     void Clear();
     /// Lets clips and particles run on.
@@ -35,12 +34,8 @@ public:
     void Frame(std::span<const Vec3> points, const Angle& angle, float aspect);
 
 private:
-    Engine& engine_;
     Ref<Camera> camera_;
     std::vector<Ref<SceneObject>> staged_;
 };
-
-/// Draws at twice the size and scales down, which is kinder to thin lines than smoothed edges alone.
-Bitmap PhotographFinely(const Camera& camera, int width, int height);
 
 }  // namespace kova

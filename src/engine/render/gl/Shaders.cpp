@@ -92,7 +92,8 @@ void main() {
 #if defined(CROSSFADE)
     base *= mix(texture(mainTexture, vUv), texture(secondTexture, vUv), blend);
 #elif defined(TEXTURED)
-    base *= texture(mainTexture, vUv);
+    // Biased towards the sharper mipmap, or small icons blur.
+    base *= texture(mainTexture, vUv, -0.5);
 #endif
 
 #if defined(TOON)
@@ -105,8 +106,8 @@ void main() {
     vec3 shaded = base.rgb * light;
     float highlight = 2.0 * sun * facing - dot(toSun, vToEye);
     shaded += base.a * vFinish.y * lit * (0.42 * Ramp(0.90, 0.93, highlight) + 0.14 * Ramp(0.3, 0.9, highlight));
-    float rim = Ramp(0.42, 0.24, facing) * (0.7 + 0.3 * n.y) * rimColor.a;
-    shaded = mix(shaded, rimColor.rgb * mix(base.rgb, vec3(base.a), 0.6 + 0.4 * rimColor.a) * 1.15, rim);
+    float rim = Ramp(0.40, 0.28, facing) * (0.6 + 0.4 * n.y) * rimColor.a;
+    shaded = mix(shaded, rimColor.rgb * mix(base.rgb, vec3(base.a), 0.2 + 0.8 * rimColor.a) * 1.25, rim);
     base.rgb = mix(shaded, base.rgb + base.a * 0.16 * facing * facing, glow);
 #elif defined(ENERGY)
     float edge = 1.0 - abs(dot(normalize(vNormal), vToEye));
