@@ -268,16 +268,13 @@ Tween Tween::Shake(Ref<SceneObject> object, float seconds, float strength, int v
 }
 
 TweenOf<float> Tween::MaterialValue(Asset<Material> material, std::string property, float value, Pace pace) {
-    // The tween doesn't hold the material, so that it ends when the last renderer lets go.
-    Material* const shown = material.get();
-    return {material, [=] { return shown->GetFloat(property); }, [=](float v) { shown->SetFloat(property, v); }, value,
-            pace};
+    const auto get = [property](Material& self) { return self.GetFloat(property); };
+    return Property(material, get, [property](Material& self, float v) { self.SetFloat(property, v); }, value, pace);
 }
 
 TweenOf<Color> Tween::MaterialValue(Asset<Material> material, std::string property, Color value, Pace pace) {
-    Material* const shown = material.get();
-    return {material, [=] { return shown->GetColor(property); }, [=](Color c) { shown->SetColor(property, c); }, value,
-            pace};
+    const auto get = [property](Material& self) { return self.GetColor(property); };
+    return Property(material, get, [property](Material& self, Color c) { self.SetColor(property, c); }, value, pace);
 }
 
 Tween Tween::Reveal(TweenTarget target, std::function<void(std::string)> show, const std::string& text, Pace pace,

@@ -107,14 +107,17 @@ public:
     /// `Tween::Field(this, &Rig::distance, 12, 0.5f)`
     template <class Target, class T, class Class>
     static TweenOf<T> Field(Target target, T Class::* field, std::type_identity_t<T> to, Pace pace) {
-        return {target, [=] { return (*target).*field; }, [=](T value) { (*target).*field = value; }, to, pace};
+        const auto self = Unowned(target);
+        return {target, [=] { return (*self).*field; }, [=](T value) { (*self).*field = value; }, to, pace};
     }
 
     /// `Tween::Property(this, &Droid::alertLevel, &Droid::SetAlertLevel, 1, 0.5f)`
-    template <class Target, class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get, Target>>>
+    template <class Target, class Get, class Set,
+              class T = std::decay_t<std::invoke_result_t<Get, decltype(*std::declval<Target>())>>>
     static TweenOf<T> Property(Target target, Get get, Set set, std::type_identity_t<T> to, Pace pace) {
-        return {target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); },
-                to, pace};
+        const auto self = Unowned(target);
+        return {target, [=] { return std::invoke(get, *self); }, [=](T value) { std::invoke(set, *self, value); }, to,
+                pace};
     }
 
     /// `Tween::Between(this, 0, score, 1, [this](int shown) { ShowScore(shown); })`
@@ -194,6 +197,16 @@ protected:
     std::weak_ptr<Timing> timing_;
 
 private:
+    /// A tween must not keep an asset alive, and never touches a target that is gone.
+    template <class Target>
+    static auto Unowned(const Target& target) {
+        if constexpr (std::is_base_of_v<AnyAsset, Target>) {
+            return target.get();
+        } else {
+            return target;
+        }
+    }
+
     template <class Listener, class Function>
     static std::function<void()> Bind(Listener listener, Function function) {
         if constexpr (std::is_member_pointer_v<Function>) {
@@ -229,19 +242,24 @@ TweenOf<float> Tween::Fade(Target target, float alpha, Pace pace) {
     } else if constexpr (requires { target->alpha = alpha; }) {
         return Field(target, &Class::alpha, alpha, pace);
     } else if constexpr (requires { target->color.a; }) {
-        return {target, [=] { return target->color.a; }, [=](float a) { target->color.a = a; }, alpha, pace};
+        return Property(
+            target, [](Class& self) { return self.color.a; }, [](Class& self, float a) { self.color.a = a; }, alpha,
+            pace);
     } else {
-        return {target, [=] { return target->color().a; },
-                [=](float a) { target->SetColor(target->color().WithAlpha(a)); }, alpha, pace};
+        const auto set = [](Class& self, float a) { self.SetColor(self.color().WithAlpha(a)); };
+        return Property(target, [](Class& self) { return self.color().a; }, set, alpha, pace);
     }
 }
 
 template <class Target>
 TweenOf<Color> Tween::Tint(Target target, Color color, Pace pace) {
+    using Class = std::remove_reference_t<decltype(*target)>;
     if constexpr (requires { target->color.a; }) {
-        return {target, [=] { return target->color; }, [=](Color c) { target->color = c; }, color, pace};
+        return Field(target, &Class::color, color, pace);
     } else {
-        return {target, [=] { return target->color(); }, [=](Color c) { target->SetColor(c); }, color, pace};
+        return Property(
+            target, [](Class& self) { return self.color(); }, [](Class& self, Color c) { self.SetColor(c); }, color,
+            pace);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace kova {
@@ -173,6 +175,23 @@ TEST_F(TweenTest, ACallbackMayKillOrThrowWithoutHarmingOtherTweens) {
     ExpectError("broken callback");
     EXPECT_EQ(dial.value, 10);
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(TweenTest, GroupsImagesAndMaterialsFadeAndTintAlike) {
+    const auto group = box->Add<CanvasGroup>();
+    const auto image = box->Add<Image>();
+    auto material = MakeAsset<Material>();
+    Tween::Fade(group, 0, 1);
+    Tween::Sequence(box).Then(Tween::Tint(image, kBlack, 0.2f)).Then(Tween::Fade(image, 0.5f, 0.2f));
+    const Tween pulse = Tween::Fade(material, 0, 1).Looped(Tween::kForever);
+    Tween::Tint(material, kBlack, 1).Kill();
+    RunFor(500ms);
+    EXPECT_NEAR(group->alpha(), 0.25, 0.001);
+    EXPECT_EQ(image->color(), kBlack.WithAlpha(0.5f));
+    EXPECT_NEAR(material->color.a, 0.25, 0.001);
+
+    material = nullptr;
+    EXPECT_FALSE(pulse);
 }
 
 TEST_F(TweenTest, RotationTakesTheShortWay) {

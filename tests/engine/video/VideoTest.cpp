@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/codec/Decoders.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -93,6 +94,23 @@ TEST_F(VideoTest, AFullScreenFilmKeepsItsShapeAndGivesWayToATouch) {
     Input::PressFinger(0, {5, 5});
     Step(2);
     EXPECT_FALSE(showing.isRunning());
+}
+
+TEST_F(VideoTest, AScratchedFilmIsRefusedOrPlayedButNeverCrashes) {
+    RandomStream random;
+    int played = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto scratched = std::make_shared<Bytes>(film->bytes);
+        for (int i = 0; i < 12; ++i) scratched->at(random.Range(0, int(scratched->size()))) = random.Range(0, 256);
+        try {
+            FilmDecoder{scratched}.AdvanceTo(2);
+            SoundDecoder{scratched}.Read(100'000);
+            ++played;
+        } catch (const DataError&) {
+        }
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_LT(played, 200);
 }
 
 TEST_F(VideoTest, NobodyWaitsForAMissingOrDamagedFilm) {

@@ -44,7 +44,7 @@ struct Song {
 
     float tempo = 120;  ///< Beats a minute.
     float swing = 0;    ///< How late each second eighth comes, as a share of its length.
-    float level = -19;
+    float level = -22;  ///< Decibels (RMS) of the loudest two seconds: below the effects, which must cut through.
     bool loop = true;
     int bars = 0;
     std::map<std::string, Part> parts;  ///< By instrument.
