@@ -1,0 +1,31 @@
+#include "Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+// The sanitizers bring an allocator of their own, and then nothing is counted.
+#if !__has_feature(address_sanitizer)
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
+
+namespace kova {
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
+
+AllocationCounter::~AllocationCounter() {
+    const auto count = double(allocations - before_);
+    state_.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace kova

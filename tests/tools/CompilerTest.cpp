@@ -1,0 +1,154 @@
+#include <fstream>
+
+#include "content/Importer.h"
+#include "content/pipeline/Compiler.h"
+#include "engine/io/Files.h"
+#include "support/EngineTest.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+enum class Finish { Matte, Shiny };
+KOVA_ENUM(Finish, Matte, Shiny);
+
+class Hatch : public Component {
+public:
+    static void Describe(TypeBuilder<Hatch>& type);
+
+    void Open() { isOpen = true; }
+
+    float speed = 1;
+    std::string label;
+    Finish finish = Finish::Matte;
+    Ref<Hatch> twin;
+    Ref<SceneObject> debris;
+    Asset<TextAsset> manual;
+    ReactionList<> onOpened;
+    bool isOpen = false;
+};
+
+KOVA_TYPE(Hatch, Component) {
+    KOVA_FIELDS(speed, label, finish, twin, debris, manual, onOpened);
+    KOVA_METHODS(Open);
+}
+
+class BlastHatch : public Hatch {};
+KOVA_PLAIN_TYPE(BlastHatch, Hatch);
+
+int slowImports = 0;
+
+void ImportSlowly(Source& source, Output& output) {
+    ++slowImports;
+    TextAsset asset;
+    asset.text = source.Definition(".words.txt.yaml", source.yaml()).AsString();
+    output.AddAsset(source.resourcePath(), asset);
+}
+
+KOVA_IMPORTER({.suffix = ".slow", .import = ImportSlowly, .isCached = true});
+KOVA_IMPORTER({".words.txt.yaml", [](Source&, Output&) {}});
+
+class CompilerTest : public ::testing::Test {
+protected:
+    ~CompilerTest() override { remove_all(root); }
+
+    void Write(const std::string& file, std::string_view text) {
+        create_directories(root / "content");
+        std::ofstream(root / "content" / file) << text;
+    }
+
+    CompileResult Compile() { return CompileContent({root, root / "out", root / "cache"}); }
+
+    const fs::path root = fs::temp_directory_path() / fmt::format("kova-compiler-test-{}", getpid());
+};
+
+TEST_F(CompilerTest, TemplatesExtendNestAndOverride) {
+    Write("Manual.txt", "Pull.");
+    Write("kit.yaml", R"(
+Debris: {}
+Hatch:
+  params: {label: plain, speed: }
+  Hatch: {label: "a ${label} hatch", speed: $speed, debris: /Debris, manual: Manual, onOpened: [{Light.SetActive: true}]}
+  children: {Light: {active: false}, Spare: {}}
+)");
+    Write("room.scenes.yaml", R"(
+Room:
+  children:
+    Left: {template: Hatch, Hatch: {twin: Right, onOpened: [Right.Open, {Right.speed: 9}]}, remove: Spare}
+    Right:
+      template: Hatch
+      with: {label: red, speed: 3}
+      replace: {Hatch: BlastHatch}
+      rotation: [0, 90, 0]
+      edit: {Light: {position: [0, 0, 2]}}
+)");
+    ASSERT_THAT(Compile().errors, ::testing::IsEmpty());
+
+    Engine engine({.pack = root / "out" / "kova.pack"});
+    Scenes::Load("Room");
+    engine.RunFrame(0.02);
+    const Ref<Hatch> left = Scenes::FindNamed("Left")->Get<Hatch>(), right = left->twin;
+    EXPECT_EQ(left->label + ", " + right->label, "a plain hatch, a red hatch");
+    EXPECT_EQ(left->speed, 1);
+    EXPECT_EQ(right->speed, 3);
+    EXPECT_EQ(left->debris, LoadTemplate("Debris"));
+    EXPECT_EQ(left->manual->text, "Pull.");
+    EXPECT_FALSE(left->object().FindChild("Spare"));
+    EXPECT_TRUE(right.As<BlastHatch>());
+
+    left->onOpened();
+    right->onOpened();
+    EXPECT_TRUE(right->isOpen);
+    EXPECT_EQ(right->speed, 9);
+    EXPECT_THAT(Scenes::FindNamed("Light")->position(), IsNear({2, 0, 0})) << "only the right one is lit";
+}
+
+TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hach: {}", "There is no class 'Hach'. Did you mean 'Hatch'?"},
+        {"Hatch: {sped: 1}", "Hatch has no field 'sped'. Did you mean 'speed'?"},
+        {"Hatch: {speed: fast}", "Expected a number, but found 'fast'."},
+        {"Hatch: {finish: Shiney}", "'Shiney' is no Finish. Did you mean 'Shiny'?"},
+        {"Hatch: {onOpened: [Opn]}",
+         "Nothing on '' has a method or field 'Opn' that can be called so. Did you mean 'Open'?"},
+        {"Hatch: {manual: Manuel}", "There is no TextAsset 'Manuel'. Did you mean 'Manual'?"},
+        {"Hatch: {debris: Lihgt}", "There is no object 'Lihgt'. Did you mean 'Light'?"},
+        {"Hatch: {debris: /Thng}", "There is no template 'Thng'. Did you mean 'Thing'?"},
+        {"Hatch: {twin: Light}", "'Light' is of the wrong type"},
+        {"layer: Defualt", "Unknown layer 'Defualt'. Did you mean 'Default'?"},
+        {"postion: [0, 0, 0]", "An object has no 'postion'. Did you mean 'position'?"},
+        {"template: Thing", "'Thing' contains itself."},
+        {"children: {}", "'children' is written twice."},
+    };
+    Write("Manual.txt", "");
+    for (const auto& [line, message] : cases) {
+        Write("kit.yaml", fmt::format("Thing:\n  children: {{Light: {{}}}}\n  {}\n", line));
+        EXPECT_THAT(Compile().errors, Contains(HasSubstr(fmt::format("content/kit.yaml:3: {}", message)))) << line;
+    }
+
+    Write("menu.texts.yaml", "Play: {en: Play, es: Jugar}\nQuit: {en: Quit}\n");
+    EXPECT_THAT(Compile().errors, Contains("content/menu.texts.yaml:2: This text lacks its Spanish (es)."));
+}
+
+TEST_F(CompilerTest, ASlowImportRunsAgainOnlyWhenWhatItUsesChanges) {
+    slowImports = 0;
+    Write("Greeting.slow", "hello");
+    Write("all.words.txt.yaml", "{hello: hi, bye: ciao}");
+    ASSERT_THAT(Compile().errors, ::testing::IsEmpty());
+    EXPECT_TRUE(Compile().wasUpToDate);
+
+    Write("all.words.txt.yaml", "{hello: hi, bye: later}");
+    Compile();
+    EXPECT_EQ(slowImports, 1);
+
+    Write("all.words.txt.yaml", "{hello: howdy, bye: later}");
+    Compile();
+    const Engine engine({.pack = root / "out" / "kova.pack"});
+    EXPECT_EQ(Resources::Load<TextAsset>("Greeting")->text, "howdy");
+}
+
+}  // namespace
+}  // namespace kova
