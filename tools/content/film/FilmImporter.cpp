@@ -1,7 +1,6 @@
-#include <SDL_image.h>
-
 #include "content/audio/AudioImporters.h"
 #include "content/film/Storyboard.h"
+#include "content/pictures/Svg.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/video/Film.h"
@@ -11,19 +10,6 @@ namespace {
 
 constexpr std::string_view kStill = ".still.svg";
 
-Bitmap Rasterise(const Value& name, std::string_view svg) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), true, "SVG"), SDL_FreeSurface);
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) name.Fail("This still is no SVG picture.");
-
-    Bitmap bitmap = Bitmap::Filled(surface->w, surface->h);
-    for (int row = 0; row < surface->h; ++row) {
-        const char* pixels = static_cast<const char*>(surface->pixels) + row * surface->pitch;
-        std::memcpy(&bitmap.at(0, surface->h - 1 - row), pixels, surface->w * sizeof(Color32));
-    }
-    return bitmap;
-}
-
 /// One of the game's pictures, or else a drawing that lies beside the film.
 Bitmap LoadStill(Source& source, const Value& name) {
     if (const Asset<Texture> picture = Resources::Load<Texture>(name.AsString())) {
@@ -32,7 +18,12 @@ Bitmap LoadStill(Source& source, const Value& name) {
     }
     Value file = (std::filesystem::path(source.file()).parent_path() / name.AsString()).string().append(kStill);
     file.origin = name.origin;
-    return Rasterise(name, source.ReadFile(file));
+    const std::string& document = source.ReadFile(file);
+    try {
+        return RasteriseSvg(document, 1);
+    } catch (const DataError& error) {
+        name.Fail(fmt::format("{}: {}", file.AsString(), error.what()));
+    }
 }
 
 void ImportFilm(Source& source, Output& output) {
