@@ -42,7 +42,7 @@ void BuildBusyView() {
 void DrawBusyView(benchmark::State& state) {
     Engine engine({});
     Screen::SetSize(960, 540);
-    Graphics::SetSmoothEdges(state.range(0));
+    Graphics::SetQuality(GraphicsQuality(state.range(0)));
     BuildBusyView();
     engine.RunFrame(0.01);
     Graphics::CaptureScreen();
@@ -52,9 +52,8 @@ void DrawBusyView(benchmark::State& state) {
     state.counters["drawCalls"] = Graphics::MeasureFrame().drawCalls;
 }
 BENCHMARK(DrawBusyView)
-    ->ArgName("smoothEdges")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

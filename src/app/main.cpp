@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Reflection.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -35,12 +36,14 @@ void UseRealClocks(EngineSettings& settings) {
     settings.utcOffset = TimeSpan::FromSeconds(double(std::localtime(&now)->tm_gmtoff));
 }
 
-/// Gives up smoothed edges on a machine that keeps missing 30 frames a second with them.
+/// Steps the quality down on a machine that keeps missing 30 frames a second.
 class PaceKeeper {
 public:
     void CountFrame(Duration work) {
         slowFrames_ = std::max(0, slowFrames_ + (work > kSlowFrame ? 1 : -1));
-        if (slowFrames_ == kPatience) Graphics::SetSmoothEdges(false);
+        if (slowFrames_ < kPatience || Graphics::quality() == GraphicsQuality::Low) return;
+        Graphics::SetQuality(GraphicsQuality(int(Graphics::quality()) - 1));
+        slowFrames_ = 0;
     }
 
 private:
@@ -50,7 +53,7 @@ private:
     int slowFrames_ = 0;
 };
 
-void RunUntilQuit(App& app, Window& window) {
+void RunUntilQuit(App& app, Window& window, bool adaptsQuality) {
     PaceKeeper pace;
     SteadyClock::time_point lastFrame = SteadyClock::now();
     for (; !Engine::isQuitRequested(); window.PumpEvents()) {
@@ -65,7 +68,7 @@ void RunUntilQuit(App& app, Window& window) {
         const SteadyClock::time_point now = SteadyClock::now();
         window.PumpEvents();
         app.RunFrame(std::min<Duration>(now - std::exchange(lastFrame, now), kLongestFrame).count());
-        pace.CountFrame(SteadyClock::now() - now);
+        if (adaptsQuality) pace.CountFrame(SteadyClock::now() - now);
     }
     Engine::NotifyQuit();
 }
@@ -75,7 +78,7 @@ int Play(int argc, char** argv) {
     WindowSettings windowSettings{.title = "Kova"};
     std::string dataFolder = Files::DefaultDataFolder("kova");
     std::vector<int> size;
-    bool isSharp = false;
+    std::string quality = "auto";
     bool isMute = false;
     settings.engine.seed = std::random_device()();
 
@@ -86,7 +89,7 @@ int Play(int argc, char** argv) {
         ->expected(2)
         ->check(CLI::Range(240, 8192));
     flags.add_flag("--fullscreen", windowSettings.isFullScreen, "Fill the screen");
-    flags.add_flag("--sharp-edges", isSharp, "Don't smooth edges: faster without a graphics card");
+    flags.add_option("--quality", quality, "Medium drops smoothed edges, Low the sun's shadows too; auto follows the frame rate")->transform(CLI::IsMember({"auto", "Low", "Medium", "High"}, CLI::ignore_case));
     flags.add_flag("--mute", isMute, "Don't open the sound device");
     flags.add_option("--scene", settings.firstScene, "Start in this scene");
     flags.add_option("--seed", settings.engine.seed, "Seed the game's random numbers");
@@ -99,9 +102,10 @@ int Play(int argc, char** argv) {
 
     App app(std::move(settings));
     Window& window = Window::Open(windowSettings);
-    if (isSharp) Graphics::SetSmoothEdges(false);
+    const std::optional<GraphicsQuality> chosenQuality = ParseEnum<GraphicsQuality>(quality);
+    if (chosenQuality) Graphics::SetQuality(*chosenQuality);
     if (!isMute) Audio::OpenSpeakers();
-    RunUntilQuit(app, window);
+    RunUntilQuit(app, window, !chosenQuality);
     return EXIT_SUCCESS;
 }
 

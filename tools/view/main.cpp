@@ -76,7 +76,9 @@ Ref<SceneObject> LayFloor(Studio& studio, bool isDark) {
         }
     }
     const Ref<SceneObject> floor = SceneObject::Create("Floor");
-    floor->Add<MeshRenderer>()->mesh = MakeAsset<Mesh>(tiles.geometry());
+    const Ref<MeshRenderer> renderer = floor->Add<MeshRenderer>();
+    renderer->mesh = MakeAsset<Mesh>(tiles.geometry());
+    renderer->material()->rimColor = kClear;
     if (isDark) {
         studio.camera().clear = CameraClear::Color;
         studio.camera().clearColor = Color::Hex(0x0E1630);
@@ -193,6 +195,7 @@ Bitmap PhotographOverview(Studio& studio, const Request& request, glm::ivec2 siz
     static_cast<Ambience&>(air) = Atmosphere::Around(air.object());
     air.fogStart = clearAir.fogStart;
     air.fogEnd = clearAir.fogEnd;
+    air.shadowDistance = clearAir.shadowDistance;
     air.SetEnabled(true);
     Bitmap picture = studio.camera().Photograph(size.x, size.y);
     air.SetEnabled(false);

@@ -8,7 +8,7 @@ AppState<std::vector<Ref<Atmosphere>>> liveAtmospheres;
 }  // namespace
 
 KOVA_TYPE(Atmosphere, Component) {
-    KOVA_FIELDS(sunAngles, sunColor, shadeColor, backdropTop, backdropMiddle, backdropBottom, fogStart, fogEnd, pitTop,
+    KOVA_FIELDS(sunAngles, sunColor, shadeColor, shadowDistance, backdropTop, backdropMiddle, backdropBottom, fogStart, fogEnd, pitTop,
                 pitDepth);
 }
 

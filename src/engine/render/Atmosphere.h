@@ -6,9 +6,11 @@ namespace kova {
 
 /// The light, fog and backdrop of a view. The defaults are a bright day.
 struct Ambience {
-    Vec3 sunAngles{52, 32, 0};  ///< The way its light travels, as Euler angles.
-    Color sunColor = Color::Hex(0xFFFBF2);
-    Color shadeColor = Color::Hex(0xA9A4CC);
+    Vec3 sunAngles{54, 52, 0};  ///< The way its light travels, as Euler angles.
+    Color sunColor = Color::Hex(0xFFFCF6);
+    Color shadeColor = Color::Hex(0xA3A6D4);
+    /// Things cast shadows up to this far from the camera, the crisper the nearer that is. At 0 none do.
+    float shadowDistance = 30;
 
     Color backdropTop = Color::Hex(0x6DB7EE);
     Color backdropMiddle = Color::Hex(0xA5DAF3);
@@ -20,6 +22,8 @@ struct Ambience {
     /// and from this height downwards over `pitDepth`, which is what makes a pit bottomless. A depth of 0 is none.
     float pitTop = -1;
     float pitDepth = 0;
+
+    Vec3 toSun() const { return Euler(sunAngles) * kBack; }
 };
 
 /// Gives cameras their ambience: the camera on its own object, or else, while it is the latest one activated, all.

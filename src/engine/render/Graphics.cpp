@@ -13,12 +13,15 @@
 namespace kova {
 namespace {
 
+/// Things this far out of view, towards the sun, are drawn for the sake of their shadows.
+constexpr float kLongestShadow = 5;
+
 struct GraphicsState {
     std::vector<Ref<Renderer>> renderers;
     Event<const Camera&, DrawList&> cameraDraw;
     Event<DrawList&> overlayDraw;
     DrawList list;
-    bool hasSmoothEdges = true;
+    GraphicsQuality quality = GraphicsQuality::High;
 };
 
 AppState<GraphicsState> state;
@@ -49,10 +52,13 @@ private:
 View ViewOf(const Camera& camera, Rect pixels) {
     const Mat4 projection = camera.ProjectionFor(pixels.width / pixels.height);
     const bool isParallel = projection[2][3] == 0;
+    const Ambience ambience = Atmosphere::Around(camera.object());
+    const bool hasShadows = state->quality != GraphicsQuality::Low && ambience.shadowDistance > 0;
     return {.pixels = pixels,
             .toClip = projection * camera.worldToView(),
             .eye = isParallel ? Vec4(-camera.forward(), 0) : Vec4(camera.position(), 1),
-            .ambience = Atmosphere::Around(camera.object()),
+            .ambience = ambience,
+.sunView = hasShadows ? std::optional(SunView::Around(camera, projection, ambience)) : std::nullopt,
             .clear = camera.clear,
             .clearColor = camera.clearColor};
 }
@@ -61,11 +67,13 @@ const DrawList& Collect(const Camera& camera, const View& view) {
     DrawList& list = state->list;
     list.Begin({camera.position(), camera.object().right(), camera.object().up(), camera.forward()});
     const Frustum frustum(view.toClip, camera.visibleLayers);
+    const Vec3 shadow = view.sunView ? -view.ambience.toSun() * kLongestShadow : kZero;
     for (const Ref<Renderer>& renderer : state->renderers) {
         if (!renderer || !renderer->isLive()) continue;
         Guarded(renderer.get(), "Draw", [&] {
             const Bounds bounds = renderer->bounds();
-            if (!frustum.Sees(renderer->object().layer(), bounds)) return;
+            const Bounds withShadow{bounds.center + shadow / 2.f, bounds.size + glm::abs(shadow)};
+            if (!frustum.Sees(renderer->object().layer(), withShadow)) return;
             list.BeginGroup(bounds.center, renderer->sortingOrder);
             renderer->Draw(list);
         });
@@ -90,7 +98,7 @@ void DrawCamera(const Camera& camera, Rect pixels) {
 }
 
 void DrawAlone(const Camera& camera, int width, int height) {
-    Gpu::Get().BeginPicture(width, height, state->hasSmoothEdges);
+    Gpu::Get().BeginPicture(width, height, state->quality == GraphicsQuality::High);
     DrawCamera(camera, {0, 0, float(width), float(height)});
     Gpu::Get().ResolveEdges();
 }
@@ -104,7 +112,7 @@ void DrawScreen() {
         gpu.CopyPictureTo(*camera->target);
     }
 
-    gpu.BeginPicture(Screen::width(), Screen::height(), state->hasSmoothEdges && !cameras.empty());
+    gpu.BeginPicture(Screen::width(), Screen::height(), state->quality == GraphicsQuality::High && !cameras.empty());
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->target) DrawCamera(*camera, camera->pixelRect());
     }
@@ -117,6 +125,8 @@ void DrawScreen() {
 }
 
 }  // namespace
+
+KOVA_ENUM(GraphicsQuality, Low, Medium, High);
 
 Event<const Camera&, DrawList&>& Graphics::CameraDrawEvent() { return state->cameraDraw; }
 
@@ -145,7 +155,9 @@ DrawStats Graphics::MeasureFrame() {
     return stats;
 }
 
-void Graphics::SetSmoothEdges(bool smooth) { state->hasSmoothEdges = smooth; }
+GraphicsQuality Graphics::quality() { return state->quality; }
+
+void Graphics::SetQuality(GraphicsQuality quality) { state->quality = quality; }
 
 void Graphics::Update() {
     std::erase_if(state->renderers, [](const Ref<Renderer>& renderer) {

@@ -15,6 +15,13 @@ struct DrawStats {
     int triangles = 0;
 };
 
+/// Each step down gives up what a software renderer finds the most costly.
+enum class GraphicsQuality {
+    Low,     ///< Only blob shadows.
+    Medium,  ///< The sun casts shadows.
+    High,    ///< Edges are smoothed too.
+};
+
 /// Draws the scene. Nothing is drawn until someone asks, and only then is GL needed: without a window it starts
 /// offscreen, or throws a `GraphicsError` that says why it cannot.
 class Graphics {
@@ -31,8 +38,8 @@ public:
     /// Counts what either would draw. Needs no GL.
     static DrawStats MeasureFrame();
 
-    /// Smoothed edges are on by default. On a software renderer they double the cost of a frame.
-    static void SetSmoothEdges(bool smooth);
+    static GraphicsQuality quality();
+    static void SetQuality(GraphicsQuality quality);
 
     /// Once a frame: animates the renderers, works out what the cameras see, and tells the renderers for which that
     /// changed.

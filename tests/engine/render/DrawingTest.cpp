@@ -88,6 +88,21 @@ TEST_F(DrawingTest, ToonLightHasTwoTonesOnMergedLargeAndMirroredMeshes) {
     }
 }
 
+TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfView) {
+    Place<Atmosphere>({}, [](Atmosphere& air) {
+        air.sunAngles = {0, 45, 0};
+        air.sunColor = kRed;
+        air.shadeColor = kBlue;
+    });
+    PlaceCube({0, 0, 1}, {})->object().SetLocalScale({4, 4, 1});
+    const auto caster = PlaceCube({-5.5f, 2, -3.5f}, {});
+    EXPECT_GT(PixelAt(16, 48).b, 200);
+    EXPECT_GT(PixelAt(16, 16).r, 200);
+
+    caster->material()->castsShadow = false;
+    EXPECT_GT(PixelAt(16, 48).r, 200);
+}
+
 TEST_F(DrawingTest, SeeThroughThingsBlendFromFarToNearAndSolidsHideThem) {
     PlaceCube({0, 0, 0}, Unlit(kRed.WithAlpha(0.5f)));
     PlaceCube({0, 0, 3}, Unlit(kGreen.WithAlpha(0.5f)));

@@ -121,7 +121,10 @@ void Studio::Frame(std::span<const Vec3> points, const Angle& angle, float aspec
     camera_->fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) / angle.zoom));
     camera_->nearClip = distance / 10;
     camera_->farClip = distance * 20 + 50;
-    camera_->Get<Atmosphere>()->sunAngles = {std::max(38.f, angle.pitch), 180 + angle.turn + 38, 0};
+
+    Atmosphere& air = *camera_->Get<Atmosphere>();
+    air.sunAngles = {std::max(36.f, angle.pitch), 180 + angle.turn + 40, 0};
+    air.shadowDistance = distance * 1.8f;
 }
 
 }  // namespace kova

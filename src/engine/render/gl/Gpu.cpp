@@ -9,6 +9,8 @@ namespace kova {
 namespace {
 
 constexpr int kSamples = 4;
+/// Shadows are looked up this far off a surface, so that it doesn't shade itself.
+constexpr float kShadowLiftPixels = 1.9f;
 constexpr std::size_t kPicturesKept = 4;
 /// Keeps the shaders' clock small enough for a float; every pattern that it drives repeats within this.
 constexpr double kClockPeriod = 1000;
@@ -29,11 +31,15 @@ void SetView(const Program& program, const View& view) {
     program.Set(Uniform::toClip, view.toClip);
     program.Set(Uniform::eye, view.eye);
     program.Set(Uniform::time, float(std::fmod(Time::unscaledNow(), kClockPeriod)));
-    program.Set(Uniform::toSun, Euler(air.sunAngles) * kBack);
+    program.Set(Uniform::toSun, air.toSun());
     program.Set(Uniform::viewRows, Vec2(view.pixels.y, 1 / view.pixels.height));
     program.Set(Uniform::fogRanges, Vec4(air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 0.01f), air.pitTop,
                                          air.pitDepth > 0 ? 1 / air.pitDepth : 0));
     SetBackdrop(program, view);
+    if (!view.sunView) return;
+    program.Set(Uniform::toSunClip, view.sunView->toClip);
+    program.Set(Uniform::shadowPixel, 1.f / SunView::kPixels);
+    program.Set(Uniform::shadowLift, view.sunView->pixelSize * kShadowLiftPixels);
 }
 
 void SetSurface(const Program& program, const Surface& surface, const Ambience& air) {
@@ -64,7 +70,7 @@ Gpu& Gpu::Get() {
     return *instance ? **instance : instance->emplace();
 }
 
-Gpu::Gpu() : backdrop_("", shaders::kBackdropVertex, shaders::kBackdropFragment) {
+Gpu::Gpu() : backdrop_("", shaders::kBackdropVertex, shaders::kBackdropFragment), caster_("", shaders::kCasterVertex, shaders::kCasterFragment) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -109,12 +115,51 @@ void Gpu::BeginPicture(int width, int height, bool hasSmoothEdges) {
     if (hasSmoothEdges) Allocate(picture.multisampled, kSamples);
     isMultisampling_ = hasSmoothEdges;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, hasSmoothEdges ? picture.multisampled.name : picture.plain.name);
+    BindPicture();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw GraphicsError(fmt::format("The graphics driver cannot draw {} by {} pixels.", width, height));
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::BindPicture() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, isMultisampling_ ? pictures_.back().multisampled.name : pictures_.back().plain.name);
+}
+
+void Gpu::BindShadowMap() {
+    if (shadowMap_) return glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_);
+
+    GLuint depth = 0;
+    glGenTextures(1, &depth);
+    glActiveTexture(GL_TEXTURE0 + Program::kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, SunView::kPixels, SunView::kPixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0);
+
+    glGenFramebuffers(1, &shadowMap_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void Gpu::DrawShadowMap(const SunView& sun, const DrawList& list) {
+    BindShadowMap();
+    glViewport(0, 0, SunView::kPixels, SunView::kPixels);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    caster_.Use();
+    for (const DrawList::Call& call : list.calls()) {
+        const Surface& surface = *call.surface;
+        if (!surface.castsShadow || surface.shading != Shading::Toon || surface.isSeeThrough()) continue;
+        caster_.Set(Uniform::toClip, sun.toClip * call.pose);
+        DrawTriangles(call);
+    }
+    BindPicture();
 }
 
 void Gpu::Clear(const View& view) const {
@@ -127,11 +172,13 @@ void Gpu::Clear(const View& view) const {
 }
 
 void Gpu::Draw(const View& view, const DrawList& list) {
+    stream_.Upload(list.merged(), true);
+    if (view.sunView) DrawShadowMap(*view.sunView, list);
+
     const glm::ivec4 pixels = glm::round(Vec4(view.pixels.min(), view.pixels.size()));
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
     if (view.hasDepth) Clear(view);
-    stream_.Upload(list.merged(), true);
 
     // The backdrop fills only what the solid things have left.
     const auto calls = list.calls();
@@ -152,16 +199,17 @@ void Gpu::DrawBackdrop(const View& view) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-const Program& Gpu::ProgramFor(const Surface& surface) {
+const Program& Gpu::ProgramFor(const Surface& surface, const View& view) {
     std::string switches = fmt::format("#define {}\n", ToUpper(EnumName(surface.shading)));
     if (surface.texture || surface.shading == Shading::Crossfade) switches += "#define TEXTURED\n";
     if (surface.isFogged) switches += "#define FOGGED\n";
+    if (surface.shading == Shading::Toon && view.sunView) switches += "#define SHADOWED\n";
     return programs_.try_emplace(switches, switches, shaders::kSurfaceVertex, shaders::kSurfaceFragment).first->second;
 }
 
 void Gpu::DrawCall(const View& view, const DrawList::Call& call) {
     const Surface& surface = *call.surface;
-    const Program& program = ProgramFor(surface);
+    const Program& program = ProgramFor(surface, view);
     program.Use();
     SetView(program, view);
     SetSurface(program, surface, view.ambience);
@@ -169,31 +217,32 @@ void Gpu::DrawCall(const View& view, const DrawList::Call& call) {
     program.Set(Uniform::normalToWorld, NormalMatrix(call.pose));
 
     if (surface.shading == Shading::Crossfade) {
-        glActiveTexture(GL_TEXTURE1);
+        glActiveTexture(GL_TEXTURE0 + Program::kSecondTextureUnit);
         cache_.Bind(surface.secondTexture.get());
         glActiveTexture(GL_TEXTURE0);
     }
     cache_.Bind(surface.texture.get());
-    call.mesh ? cache_.Bind(*call.mesh) : stream_.Bind();
 
-    glFrontFace(IsMirrored(call.pose) ? GL_CCW : GL_CW);
-    Enable(GL_CULL_FACE, !surface.isTwoSided);
     Enable(GL_DEPTH_TEST, view.hasDepth && !surface.showsThroughWalls);
     Enable(GL_BLEND, surface.isSeeThrough());
-    const auto draw = [&] {
-        const auto offset = reinterpret_cast<void*>(call.firstIndex * sizeof(std::uint32_t));
-        glDrawElements(GL_TRIANGLES, GLsizei(call.indexCount), GL_UNSIGNED_INT, offset);
-    };
 
     // A fading solid lays down its depth first, so that its insides don't show through its skin.
     if (surface.isSeeThrough() && surface.blending == Blending::Solid && surface.shading == Shading::Toon) {
         glColorMask(false, false, false, false);
         glDepthMask(GL_TRUE);
-        draw();
+        DrawTriangles(call);
         glColorMask(true, true, true, true);
     }
     glDepthMask(!surface.isSeeThrough());
-    draw();
+    DrawTriangles(call);
+}
+
+void Gpu::DrawTriangles(const DrawList::Call& call) {
+    call.mesh ? cache_.Bind(*call.mesh) : stream_.Bind();
+    glFrontFace(IsMirrored(call.pose) ? GL_CCW : GL_CW);
+    Enable(GL_CULL_FACE, !call.surface->isTwoSided);
+    const auto offset = reinterpret_cast<void*>(call.firstIndex * sizeof(std::uint32_t));
+    glDrawElements(GL_TRIANGLES, GLsizei(call.indexCount), GL_UNSIGNED_INT, offset);
 }
 
 void Gpu::Blit(unsigned from, unsigned to) const {

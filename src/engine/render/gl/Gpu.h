@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SunView.h"
 #include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/Program.h"
 
@@ -16,6 +17,7 @@ struct View {
     Mat4 toClip;
     Vec4 eye;  ///< A point, or with w = 0 the direction towards a parallel camera.
     Ambience ambience;
+    std::optional<SunView> sunView;  ///< None while the sun casts no shadows.
     CameraClear clear = CameraClear::Nothing;
     Color clearColor;
     bool hasDepth = true;
@@ -53,15 +55,21 @@ private:
 
     void Allocate(Framebuffer& framebuffer, int samples) const;
     void UsePictureOfSize(int width, int height);
+    void BindPicture() const;
     void Blit(unsigned from, unsigned to) const;
     void Clear(const View& view) const;
+    void BindShadowMap();
+    void DrawShadowMap(const SunView& sun, const DrawList& list);
     void DrawBackdrop(const View& view);
     void DrawCall(const View& view, const DrawList::Call& call);
-    const Program& ProgramFor(const Surface& surface);
+    const Program& ProgramFor(const Surface& surface, const View& view);
+    void DrawTriangles(const DrawList::Call& call);
 
     GpuCache cache_;
     GeometryBuffers stream_;
     Program backdrop_;
+    Program caster_;
+    unsigned shadowMap_ = 0;  ///< A framebuffer, whose depth texture stays bound to a unit of its own.
     std::map<std::string, Program> programs_;  ///< By their switches.
     std::vector<Picture> pictures_;            ///< The one in use is the last.
     bool isMultisampling_ = false;

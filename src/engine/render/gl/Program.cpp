@@ -30,7 +30,7 @@ void Attach(GLuint program, GLenum stage, std::string_view switches, std::string
 }  // namespace
 
 KOVA_ENUM(Uniform, toWorld, normalToWorld, toClip, eye, color, uvScaleAndOffset, fogRanges, holoDirection, impactPower,
-          blend, additive, time, toSun, sunColor, shadeColor, rimColor, flashColor, viewRows, backdropBottom,
+          blend, additive, time, toSun, toSunClip, shadowLift, shadowPixel, sunColor, shadeColor, rimColor, flashColor, viewRows, backdropBottom,
           backdropMiddle, backdropTop);
 
 Program::Program(std::string_view switches, std::string_view vertexSource, std::string_view fragmentSource)
@@ -47,7 +47,8 @@ Program::Program(std::string_view switches, std::string_view vertexSource, std::
         locations_.push_back(glGetUniformLocation(name_, EnumName(uniform).c_str()));
     }
     Use();
-    glUniform1i(glGetUniformLocation(name_, "secondTexture"), 1);
+    glUniform1i(glGetUniformLocation(name_, "secondTexture"), kSecondTextureUnit);
+    glUniform1i(glGetUniformLocation(name_, "shadowMap"), kShadowMapUnit);
 }
 
 void Program::Use() const { glUseProgram(name_); }

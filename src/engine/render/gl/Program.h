@@ -22,6 +22,9 @@ enum class Uniform {
     additive,
     time,
     toSun,
+    toSunClip,
+    shadowLift,
+    shadowPixel,
     sunColor,
     shadeColor,
     rimColor,
@@ -35,6 +38,9 @@ enum class Uniform {
 /// A linked shader program. Setting a uniform that it doesn't use does nothing.
 class Program {
 public:
+    static constexpr int kSecondTextureUnit = 1;
+    static constexpr int kShadowMapUnit = 2;
+
     /// `switches` are `#define` lines. Throws a `GraphicsError` with the driver's complaint.
     Program(std::string_view switches, std::string_view vertexSource, std::string_view fragmentSource);
 

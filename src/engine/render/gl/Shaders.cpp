@@ -25,6 +25,8 @@ layout(location = 4) in vec2 finish;  // glow, gloss
 uniform mat4 toWorld;
 uniform mat3 normalToWorld;
 uniform mat4 toClip;
+uniform mat4 toSunClip;
+uniform float shadowLift;
 uniform vec4 eye;  // A point, or for a parallel view the direction towards the camera with w = 0.
 uniform vec4 color;
 uniform vec4 uvScaleAndOffset;
@@ -38,12 +40,16 @@ out vec2 vUv;
 out vec3 vNormal;
 out vec3 vToEye;
 out float vSweep;
+out vec3 vInSun;
 
 void main() {
     vec3 world = (toWorld * vec4(position, 1.0)).xyz;
 #if defined(TOON) || defined(ENERGY)
     vNormal = normalize(normalToWorld * normal);
     vToEye = normalize(eye.xyz - world * eye.w);
+#endif
+#ifdef SHADOWED
+    vInSun = (toSunClip * vec4(world + vNormal * shadowLift, 1.0)).xyz * 0.5 + vec3(0.5, 0.5, 0.4998);
 #endif
 #ifdef ENERGY
     world += vNormal * impactPower * 0.3;
@@ -64,6 +70,8 @@ void main() {
 const std::string_view kSurfaceFragment = R"glsl(
 uniform sampler2D mainTexture;
 uniform sampler2D secondTexture;
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowPixel;
 uniform float blend;
 uniform float additive;
 uniform float time;
@@ -81,6 +89,7 @@ in vec2 vUv;
 in vec3 vNormal;
 in vec3 vToEye;
 in float vSweep;
+in vec3 vInSun;
 
 out vec4 result;
 
@@ -100,9 +109,17 @@ void main() {
     vec3 n = normalize(vNormal);
     float sun = dot(n, toSun);
     float facing = dot(n, vToEye);
-    float lit = Ramp(0.02, 0.14, sun);
+    float lit = Ramp(0.14, 0.26, sun);
+#ifdef SHADOWED
+    // Shadows thin out towards the edge of what the sun sees.
+    float beyond = Ramp(0.44, 0.5, max(abs(vInSun.x - 0.5), abs(vInSun.y - 0.5)));
+    float open = textureLod(shadowMap, vInSun + vec3(0.0, 0.75, 0.0) * shadowPixel, 0.0) +
+                 textureLod(shadowMap, vInSun + vec3(0.65, -0.38, 0.0) * shadowPixel, 0.0) +
+                 textureLod(shadowMap, vInSun + vec3(-0.65, -0.38, 0.0) * shadowPixel, 0.0);
+    lit *= max(Ramp(0.3, 2.5, open), beyond);
+#endif
     // Both tones keep a slight slope, or the faces of a box would melt into one another.
-    vec3 light = mix(shadeColor * (0.96 + 0.10 * n.y + 0.08 * sun), sunColor * (0.84 + 0.19 * sun), lit);
+    vec3 light = mix(shadeColor * (0.96 + 0.10 * n.y + 0.08 * sun), sunColor * (0.80 + 0.25 * sun), lit);
     vec3 shaded = base.rgb * light;
     float highlight = 2.0 * sun * facing - dot(toSun, vToEye);
     shaded += base.a * vFinish.y * lit * (0.42 * Ramp(0.90, 0.93, highlight) + 0.14 * Ramp(0.3, 0.9, highlight));
@@ -112,7 +129,7 @@ void main() {
 #elif defined(ENERGY)
     float edge = 1.0 - abs(dot(normalize(vNormal), vToEye));
     float bands = Ramp(0.25, 0.5, abs(fract(vSweep * 3.0 + time * 0.8) - 0.5));
-    base *= 0.45 + 0.3 * bands + impactPower;
+    base *= 0.55 + 0.2 * bands + impactPower;
     base += vec4(rimColor.rgb, 1.0) * rimColor.a * edge * edge * vColor.a * 1.5;
     base = min(base, 1.0);
 #endif
@@ -133,6 +150,15 @@ void main() {
     result = base;
 }
 )glsl";
+
+const std::string_view kCasterVertex = R"glsl(
+layout(location = 0) in vec3 position;
+uniform mat4 toClip;
+
+void main() { gl_Position = toClip * vec4(position, 1.0); }
+)glsl";
+
+const std::string_view kCasterFragment = "void main() {}";
 
 const std::string_view kBackdropVertex = R"glsl(
 out float vHeight;
