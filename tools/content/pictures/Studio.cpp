@@ -123,7 +123,7 @@ void Studio::Frame(std::span<const Vec3> points, const Angle& angle, float aspec
     camera_->farClip = distance * 20 + 50;
 
     Atmosphere& air = *camera_->Get<Atmosphere>();
-    air.sunAngles = {std::max(36.f, angle.pitch), 180 + angle.turn + 40, 0};
+    air.sunAngles = {std::max(30.f, angle.pitch), 180 + angle.turn + 20, 0};
     air.shadowDistance = distance * 1.8f;
 }
 

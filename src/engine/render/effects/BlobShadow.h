@@ -10,7 +10,7 @@ public:
     static void Describe(TypeBuilder<BlobShadow>& type);
 
     float radius = 0.5f;
-    Color color = Color::Hex(0x1C1C5A, 0.32f);
+    Color color = Color::Hex(0x121244, 0.32f);
     /// How far down it looks for a collider to fall on. At 0 it lies at its object's feet, as on a menu's stage.
     float reach = 8;
     LayerMask groundLayers = LayerMask::All();
