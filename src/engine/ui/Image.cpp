@@ -50,7 +50,7 @@ KOVA_ENUM(ImageFit, Contain, Cover, Stretch, Tile);
 KOVA_ENUM(ImageFill, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise);
 
 KOVA_TYPE(Image, Graphic) {
-    KOVA_FIELDS(sprite_, fit, fill, shade, shadow, radius, blur, border, borderColor, lip, gloss, slant);
+    KOVA_FIELDS(sprite_, fit, fill, shade, shadow, needsSprite, radius, blur, border, borderColor, lip, gloss, slant);
     KOVA_PROPERTY(fillAmount_, SetFillAmount);
     KOVA_METHODS(SetSprite, SetFillAmount, SizeToSprite);
 }
@@ -60,6 +60,8 @@ void Image::SizeToSprite() {
 }
 
 void Image::Paint(Painter& painter) {
+    if (needsSprite && !sprite_) return;
+
     const Rect area = uiRect().rect();
     if (fillAmount_ <= 0 || area.width <= 0 || area.height <= 0 || painter.IsClippedAway(area)) return;
     if (slant != 0) painter.Slant(slant, area.center().y);

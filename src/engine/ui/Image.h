@@ -22,6 +22,7 @@ public:
     ImageFill fill = ImageFill::FromLeft;
     Color shade;  ///< Multiplies the colour more and more towards the bottom.
     DropShadow shadow;
+    bool needsSprite = false;  ///< Shows nothing, rather than a box, while it has none.
 
     // The box
     float radius = 0;

@@ -21,6 +21,24 @@ struct Track {
     }
 };
 
+/// Spare room goes to the members that stretch. A row that is short of room takes it from those fitted to their text.
+void LineUp(const std::vector<Ref<UIRect>>& members, const Track& track, float spacing, float spare) {
+    const auto yields = [&](const Ref<UIRect>& member) {
+        if (spare >= 0) return member->isStretched(track.axis);
+        const Ref<SizeFitter> fitter = member->Get<SizeFitter>();
+        return track.axis == 0 && fitter && fitter->width;
+    };
+    const auto yielding = std::ranges::count_if(members, yields);
+
+    float start = yielding > 0 ? 0 : spare * track.alignment;
+    for (const Ref<UIRect>& member : members) {
+        const float own = member->isStretched(track.axis) ? 0 : member->size()[track.axis];
+        const float length = yields(member) ? std::max(own + spare / yielding, 0.f) : own;
+        track.Put(*member, start, length);
+        start += length + spacing;
+    }
+}
+
 }  // namespace
 
 KOVA_ENUM(Flow, Row, Column, Grid);
@@ -43,14 +61,7 @@ void LayoutGroup::Arrange(int axis) {
             track.Put(*members[i], track.StartOf(extent) + line * (cell + spacing), cell);
         }
     } else if (flowsAlong(axis)) {
-        const auto stretched = std::ranges::count_if(members, [&](auto& member) { return member->isStretched(axis); });
-        float start = stretched > 0 ? 0 : track.StartOf(extent);
-        for (const Ref<UIRect>& member : members) {
-            const float length =
-                member->isStretched(axis) ? std::max(track.length() - extent, 0.f) / stretched : member->size()[axis];
-            track.Put(*member, start, length);
-            start += length + spacing;
-        }
+        LineUp(members, track, spacing, track.length() - extent);
     } else {
         for (const Ref<UIRect>& member : members) {
             const float length = member->isStretched(axis) ? track.length() : member->size()[axis];

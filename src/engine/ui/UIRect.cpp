@@ -66,7 +66,7 @@ Rect Insets::Shrink(Rect rect) const {
 KOVA_TYPE(UIRect, Component) {
     KOVA_FIELDS(anchor_, anchors_, pivot_, margin_);
     KOVA_PROPERTY(at_, SetAnchoredPosition);
-    KOVA_PROPERTY(size_, SetExtraSize);
+    KOVA_PROPERTY(size_, SetSize);
     KOVA_METHODS(SetWidth, SetHeight);
 }
 
@@ -76,12 +76,9 @@ Rect UIRect::rect() {
 }
 
 void UIRect::SetSize(Vec2 size) {
-    if (size != this->size()) SetExtraSize(size - Span().size());
-}
-
-void UIRect::SetExtraSize(Vec2 extraSize) {
-    Refresh();
-    size_ = extraSize;
+    if (size == this->size()) return;
+    size_ = size;
+    slack_ = size - Span().size();
     Place();
 }
 
@@ -105,6 +102,7 @@ Rect UIRect::anchors() {
 void UIRect::SetAnchors(Rect anchors) {
     pivot_ = pivot();
     anchors_ = anchors;
+    slack_ = {};
     Place();
 }
 
@@ -199,7 +197,8 @@ void UIRect::Place() {
     placedIn_ = object().parent();
     if (placedAt_ != Vec2(local)) object().SetLocalPosition({placedAt_, local.z});
 
-    Resize(fixedSize_.value_or(span.size() + size_));
+    const Vec2 stretched = span.size() + slack_;
+    Resize(fixedSize_.value_or(Vec2(isStretched(0) ? stretched.x : size_.x, isStretched(1) ? stretched.y : size_.y)));
 }
 
 void UIRect::Resize(Vec2 size) {

@@ -92,7 +92,6 @@ private:
     friend class UISystem;
 
     void OnAncestryChanged() override;
-    void SetExtraSize(Vec2 extraSize);
 
     void Refresh();
     void Place();
@@ -106,10 +105,11 @@ private:
     std::optional<Rect> anchors_;  ///< In place of `anchor_`.
     std::optional<Vec2> pivot_;
     Vec2 at_;
-    Vec2 size_;      ///< On top of what stretching gives.
+    Vec2 size_;      ///< Counts along axes that are not stretched.
     Insets margin_;  ///< Counts along stretched axes only.
 
     Rect rect_;
+    Vec2 slack_;  ///< Along stretched axes: what `SetSize` has added to the span.
     Vec2 anchorPoint_;
     Vec2 placedAt_;  ///< The local position last written, to tell when others have moved the object.
     Ref<SceneObject> placedIn_;
