@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "engine/io/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/framework/SceneNames.h"
 
@@ -14,6 +15,8 @@ EngineSettings WithShippedPack(EngineSettings settings) {
 }  // namespace
 
 App::App(AppSettings settings) : engine_(WithShippedPack(std::move(settings.engine))) {
+    for (const std::filesystem::path& pack : settings.extraPacks) Resources::Mount(Pack::Open(pack));
+
     const std::string scene = settings.firstScene.empty() ? ProjectConstants::Scenes::PRELOADING : settings.firstScene;
     if (!Scenes::Exists(scene)) throw DataError(fmt::format("There is no scene '{}' to start with.", scene));
     Scenes::Load(scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -9,6 +10,7 @@ namespace kova {
 struct AppSettings {
     EngineSettings engine;   ///< Without a pack it gets the shipped one.
     std::string firstScene;  ///< Left empty, the game starts as it does for a player.
+    std::vector<std::filesystem::path> extraPacks;
 };
 
 /// The whole game, booted and about to load its first scene. Whoever made it runs the frames: `kova` against the

@@ -95,8 +95,14 @@ std::vector<Vec2> TappablePointsUnder(const SceneObject& root) {
 }
 
 bool HasName(const SceneObject& object, const std::string& wanted) {
-    return wanted.find('/') == std::string::npos ? Matches(object.name(), wanted)
-                                                 : Matches('/' + object.path(), "*/" + wanted);
+    const std::size_t slash = wanted.rfind('/');
+    if (!Matches(object.name(), wanted.substr(slash + 1))) return false;
+    if (slash == std::string::npos) return true;
+
+    for (Ref<SceneObject> above = object.parent(); above; above = above->parent()) {
+        if (HasName(*above, wanted.substr(0, slash))) return true;
+    }
+    return false;
 }
 
 std::string DescribeScreen() {

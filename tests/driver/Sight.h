@@ -1,5 +1,5 @@
-// What a player can see and reach. Things are asked for by a caption, a text key, an object's name or the end of its
-// path ("Pause/Quit"). Case doesn't matter, and '*' stands for anything.
+// What a player can see and reach. Things are asked for by a caption, a text key or an object's name; "Pause/Quit" is
+// a Quit somewhere under a Pause. Case doesn't matter, and '*' stands for anything.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -69,6 +69,7 @@ int Play(Options options, const Script& script) {
     const ScratchFolder scratch;
     AppSettings& app = options.driver.app;
     if (app.engine.dataFolder.empty()) app.engine.dataFolder = scratch.path();
+    app.extraPacks = {Engine::ShippedPack().replace_filename("tests.pack")};
     if (options.isBare) app.firstScene = options.scene;
 
     Driver driver(options.driver);

@@ -45,6 +45,12 @@ KOVA_ENUM(Flow, Row, Column, Grid);
 
 KOVA_TYPE(LayoutGroup, UIElement) { KOVA_FIELDS(flow, spacing, padding, align, columns); }
 
+Ref<LayoutGroup> LayoutGroup::Of(const SceneObject& object) {
+    const Ref<LayoutElement> element = object.Get<LayoutElement>();
+    if (!object.parent() || (element && element->isIgnored)) return nullptr;
+    return object.parent()->Get<LayoutGroup>();
+}
+
 void LayoutGroup::Arrange(int axis) {
     const std::vector<Ref<UIRect>> members = this->members();
     if (members.empty()) return;
@@ -79,8 +85,7 @@ void LayoutGroup::OnChildrenChanged() {
 std::vector<Ref<UIRect>> LayoutGroup::members() const {
     std::vector<Ref<UIRect>> members;
     for (const Ref<SceneObject>& child : object().children()) {
-        const Ref<LayoutElement> element = child->Get<LayoutElement>();
-        if (!child->isActive() || child->isDoomed() || (element && element->isIgnored)) continue;
+        if (!child->isActive() || child->isDoomed() || !Of(*child)) continue;
         if (const Ref<UIRect> rect = child->Get<UIRect>()) members.push_back(rect);
     }
     return members;
@@ -95,7 +100,8 @@ int LayoutGroup::GridLines(int axis, const std::vector<Ref<UIRect>>& members) co
 /// What the members need along an axis, leaving out those that stretch.
 float LayoutGroup::Extent(int axis, const std::vector<Ref<UIRect>>& members) const {
     if (members.empty()) return 0;
-    if (flow == Flow::Grid) return GridLines(axis, members) * (FittedLength(*members.front(), axis) + spacing) - spacing;
+    if (flow == Flow::Grid)
+        return GridLines(axis, members) * (FittedLength(*members.front(), axis) + spacing) - spacing;
 
     float sum = spacing * (members.size() - 1);
     float largest = 0;

@@ -12,6 +12,9 @@ class LayoutGroup : public UIElement {
 public:
     static void Describe(TypeBuilder<LayoutGroup>& type);
 
+    /// The group that places an object, if any does.
+    static Ref<LayoutGroup> Of(const SceneObject& object);
+
     Flow flow = Flow::Column;
     float spacing = 0;
     Insets padding;

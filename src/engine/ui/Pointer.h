@@ -32,6 +32,9 @@ class DragListener {
 public:
     virtual ~DragListener() = default;
 
+    /// A drag that it has no use for goes to a listener further up that has, if there is one.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
+
     virtual void OnDragBegin(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     virtual void OnDragEnd(const Pointer&) {}

@@ -48,6 +48,10 @@ void ScrollView::LateTick() {
     ShowThumb();
 }
 
+bool ScrollView::WantsDrag(Vec2 direction) const {
+    return std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical;
+}
+
 void ScrollView::OnDragBegin(const Pointer& pointer) {
     if (finger_ || !content) return;
     finger_ = pointer.id;

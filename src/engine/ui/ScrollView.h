@@ -29,6 +29,7 @@ public:
 
     void OnDeactivated() override;
     void LateTick() override;
+    bool WantsDrag(Vec2 direction) const override;
     void OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;

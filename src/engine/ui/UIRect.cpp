@@ -166,8 +166,7 @@ Ref<UIRect> UIRect::parentRect() const {
 void UIRect::RequestLayout() {
     if (object().isTemplate()) return;
 
-    const Ref<SceneObject> parent = object().parent();
-    if (const Ref<LayoutGroup> group = parent ? parent->Get<LayoutGroup>() : nullptr) {
+    if (const Ref<LayoutGroup> group = LayoutGroup::Of(object())) {
         if (const Ref<UIRect> groupRect = group->Get<UIRect>()) groupRect->RequestLayout();
     } else if (!awaitsLayout_ && arranges()) {
         UISystem::QueueLayout(*this);
@@ -221,7 +220,8 @@ void UIRect::FixSize(std::optional<Vec2> size) {
 void UIRect::Arrange(int axis) {
     if (!object().isActiveInScene()) return;
 
-    if (const Ref<SizeFitter> fitter = Get<SizeFitter>()) fitter->Fit(axis);
+    // A group has already fitted its members, and may have had to squeeze them.
+    if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
     for (const Ref<UIElement>& element : GetAll<UIElement>()) {
         if (element->isLive()) element->Arrange(axis);
     }

@@ -29,8 +29,9 @@ AppState<State> state{[] {
 
 template <class Listener>
 bool Listens(const SceneObject& object) {
-    return std::ranges::any_of(object.GetAll<Listener>(),
-                               [](const Ref<Listener>& listener) { return listener.template As<Component>()->isLive(); });
+    return std::ranges::any_of(object.GetAll<Listener>(), [](const Ref<Listener>& listener) {
+        return listener.template As<Component>()->isLive();
+    });
 }
 
 template <class Listener>
@@ -107,6 +108,15 @@ Pointer Press(const Touch& touch) {
     return pointer;
 }
 
+Ref<SceneObject> DragTaker(const Pointer& pointer) {
+    for (const Ref<DragListener>& listener : pointer.dragged->GetAllInParents<DragListener>()) {
+        const Ref<Component> component = listener.As<Component>();
+        if (component->isLive() && listener->WantsDrag(pointer.position - pointer.pressPosition))
+            return component->object();
+    }
+    return pointer.dragged;
+}
+
 void Move(Pointer& pointer, Vec2 position) {
     pointer.delta = position - pointer.position;
     pointer.position = position;
@@ -115,6 +125,7 @@ void Move(Pointer& pointer, Vec2 position) {
     if (!pointer.isDragging) {
         if (Distance(position, pointer.pressPosition) < kDragThreshold * Screen::height()) return;
         pointer.isDragging = true;
+        pointer.dragged = DragTaker(pointer);
         if (pointer.pressed != pointer.dragged) {
             Tell(std::exchange(pointer.pressed, nullptr), "OnRelease", &PressListener::OnRelease, pointer);
         }
@@ -155,7 +166,8 @@ bool UISystem::IsExposed(const SceneObject& object, Vec2 screenPoint) {
 bool UISystem::IsInteractable(const SceneObject& object) {
     const Ref<Control> control = object.Get<Control>();
     if (control && !control->interactable()) return false;
-    return std::ranges::all_of(object.GetAllInParents<CanvasGroup>(), [](auto& group) { return group->interactable(); });
+    return std::ranges::all_of(object.GetAllInParents<CanvasGroup>(),
+                               [](auto& group) { return group->interactable(); });
 }
 
 void UISystem::UpdateLayout() {
