@@ -133,6 +133,28 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
     EXPECT_THAT(Compile().errors, Contains("content/menu.texts.yaml:2: This text lacks its Spanish (es)."));
 }
 
+TEST_F(CompilerTest, MistakesInModelsAndPicturesNameTheirLine) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a.models.yaml", "shapes: [{bx: 1}]", "Did you mean 'box'?"},
+        {"a.models.yaml", "{palette: {steel: '#808080'}, shapes: [{box: 1, color: stel}]}", "Did you mean 'steel'?"},
+        {"a.models.yaml", "{palette: {a: b, b: a}, color: a}", "name one another in a circle"},
+        {"a.models.yaml", "shapes: [{capsule: 1}]", "Expected [radius, height]"},
+        {"a.models.yaml", "shapes: [{lathe: [[1, 0]]}]", "at least 2 points"},
+        {"a.models.yaml", "parts: {Arm: {mirror: true}}", "ends in L or R"},
+        {"a.models.yaml", "use: Thing", "use one another in a circle"},
+        {"a.models.yaml", "shapes: [{use: Thing}]", "use one another in a circle"},
+        {"a.pictures.yaml", "{size: 8, svg: '<text>Hi</text>'}", "<text> cannot be drawn"},
+        {"a.pictures.yaml", "{size: 8, svg: '<rect'}", "The SVG is damaged"},
+        {"a.renders.yaml", "template: Nobody", "There is no resource 'Nobody'"},
+    };
+    for (const auto& [file, line, message] : cases) {
+        Write(file, fmt::format("Thing:\n  {}\n", line));
+        EXPECT_THAT(Compile().errors, Contains(AllOf(HasSubstr(fmt::format("{}:2: ", file)), HasSubstr(message))))
+            << line;
+        remove(root / "content" / file);
+    }
+}
+
 TEST_F(CompilerTest, ASlowImportRunsAgainOnlyWhenWhatItUsesChanges) {
     slowImports = 0;
     Write("Greeting.slow", "hello");
