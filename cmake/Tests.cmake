@@ -62,3 +62,12 @@ if(benchmarks)
     target_link_libraries(kova-bench PRIVATE ${KOVA_APP} kova-engine-libraries benchmark::benchmark_main)
     target_precompile_headers(kova-bench PRIVATE src/engine/Prelude.h)
 endif()
+
+# Built on request. The reader is compiled again here, with the coverage hooks and sanitizers that fuzzing needs.
+file(GLOB nrbf_sources src/engine/io/nrbf/*.cpp)
+add_executable(kova-fuzz-nrbf EXCLUDE_FROM_ALL tests/fuzz/NrbfFuzzer.cpp ${nrbf_sources}
+    $<FILTER:$<TARGET_OBJECTS:kova-engine>,EXCLUDE,/nrbf/>)
+target_include_directories(kova-fuzz-nrbf PRIVATE src)
+target_compile_options(kova-fuzz-nrbf PRIVATE -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+target_link_options(kova-fuzz-nrbf PRIVATE -fsanitize=fuzzer,address,undefined)
+target_link_libraries(kova-fuzz-nrbf PRIVATE kova-game kova-providers kova-basics kova-engine-libraries)

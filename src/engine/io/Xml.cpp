@@ -218,13 +218,14 @@ void Xml::Read(std::string_view text, Typed target) {
     Reader().Read(root, target);
 }
 
-std::string Xml::Write(Typed source) {
+std::string Xml::Write(Typed source, const TypeInfo& declared) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "utf-8";
 
-    pugi::xml_node root = WriteElement(document, ElementName(*source.type), source, 0);
+    pugi::xml_node root = WriteElement(document, ElementName(declared), source, 0);
+    if (source.type != &declared) root.append_attribute("xsi:type") = source.type->name.c_str();
     root.prepend_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
 
     std::ostringstream text;

@@ -19,7 +19,9 @@ public:
     }
     static void Read(std::string_view text, Typed target);
 
-    static std::string Write(Typed source);
+    static std::string Write(Typed source) { return Write(source, *source.type); }
+    /// For a reader that expects `declared`, which may be a base of what is written.
+    static std::string Write(Typed source, const TypeInfo& declared);
 };
 
 }  // namespace kova

@@ -28,11 +28,13 @@ public:
 
 private:
     Routine ProcessEvents();
+    void ReleaseCurrentEvent();
 
     bool isProcessingEvent_ = false;
     std::deque<Ref<GameEventObject>> eventsQueue_;
     Ref<GameEventObject> currentEventObject_;
     RoutineHandle currentEventRoutine_;
+    int stopCount_ = 0;
 };
 
 }  // namespace kova

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kLanguageMark = "{language}";
 
 bool IsTranslated(const Value& value) {
-    return std::ranges::any_of(kLanguages, [&](const Language& language) { return value.Find(language.code) != nullptr; });
+    return std::ranges::any_of(kLanguages,
+                               [&](const Language& language) { return value.Find(language.code) != nullptr; });
 }
 
 void AddText(Output& output, std::string_view path, std::string text) {
@@ -49,10 +50,18 @@ void ImportTable(Source& source, Output& output) {
     AddText(output, "LocalizationData/" + source.resourcePath(), table + "\n");
 }
 
-std::string RecordAsXml(const Value& fields, const TypeInfo& type) {
-    const Box record(type);
+std::string RecordAsXml(Value fields, const TypeInfo& declared) {
+    const TypeInfo* type = &declared;
+    if (fields.Find("type") && !declared.FindField("type")) {
+        const Value subclass = fields.Take("type");
+        type = TypeInfo::Find(subclass.AsString());
+        if (!type) FailUnknownClass(subclass.AsString(), subclass);
+        if (!type->IsA(declared)) subclass.Fail(fmt::format("{} is no kind of {}.", type->name, declared.name));
+    }
+
+    const Box record(*type);
     ReadValue(fields, record.get());
-    return Xml::Write(record.get());
+    return Xml::Write(record.get(), declared);
 }
 
 std::string ListAsXml(const Value& items, const TypeInfo& type) {
@@ -83,7 +92,8 @@ void ImportRecords(Source& source, Output& output) {
         output.Try([&] {
             if (path.find(kLanguageMark) == std::string::npos) return AddText(output, path, DocumentOf(definition));
             for (const Language& language : kLanguages) {
-                AddText(output, ReplaceAll(path, kLanguageMark, language.name), DocumentOf(InLanguage(definition, language)));
+                AddText(output, ReplaceAll(path, kLanguageMark, language.name),
+                        DocumentOf(InLanguage(definition, language)));
             }
         });
     }
@@ -97,7 +107,8 @@ Value InLanguage(const Value& value, const Language& language) {
             if (std::ranges::find(kLanguages, code, &Language::code) != kLanguages.end()) continue;
             text.Fail(fmt::format("'{}' is no language. A text with a comma needs quotes.", code));
         }
-        if (value[language.code].isNull()) value.Fail(fmt::format("This text lacks its {} ({}).", language.name, language.code));
+        if (value[language.code].isNull())
+            value.Fail(fmt::format("This text lacks its {} ({}).", language.name, language.code));
         return value[language.code];
     }
 

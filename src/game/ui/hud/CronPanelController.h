@@ -15,7 +15,7 @@ public:
     Ref<Label> textCronCount;
     float textCronCountTweenDuration = 0.3f;
     float textCronCountTweenScale = 1.2f;
-    Curve textCronCountTweenCurve;  ///< Should end at 0, so that the number springs back.
+    Curve textCronCountTweenCurve{{{0, 0}, {0.3f, 1}, {1, 0}}};  ///< Ends at 0, so that the number springs back.
 
     int cronCount() const { return cronCount_; }
     void SetCronCount(int count);

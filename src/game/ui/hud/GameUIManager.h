@@ -18,7 +18,6 @@ class SniperViewController;
 class TutorialPanelController;
 class UIViewController;
 class WarningViewController;
-enum class GameState;
 
 /// The level's HUD, and the way to each of its views.
 class GameUIManager : public Singleton<GameUIManager> {
@@ -48,11 +47,7 @@ public:
     void ToggleHUDInteractability(bool interactable);
     void ShowControlSettings();
 
-    void OnFirstFrame() override;
-
 private:
-    void OnGameStateChanged(GameState state);
-
     Ref<Canvas> canvas_;
 };
 

@@ -1,0 +1,38 @@
+#include "game/events/GenericGameEventPlayer.h"
+
+#include "game/events/GameEventManager.h"
+#include "game/events/GenericEvents.h"
+
+namespace kova {
+
+namespace {
+
+/// An initialiser that writes one field. It throws for an event of another class, which is then not queued.
+template <class EventClass, class T>
+GameEventManager::Initializer Setting(T EventClass::* field, std::type_identity_t<T> value) {
+    return [=](GameEventObject& event) { dynamic_cast<EventClass&>(event).*field = value; };
+}
+
+GameEventManager& Queue() { return *GameEventManager::instance(); }
+
+}  // namespace
+
+void GenericGameEventPlayer::PlayLevelIntroEvent(bool skipIntroDialog, std::string_view sceneName) {
+    const auto setUp = Setting(&LevelIntroEvent::skipIntroDialog, skipIntroDialog);
+    if (Queue().PlayEvent(fmt::format("{}{}", PrefixLevelIntroEventName, sceneName), setUp)) return;
+    Queue().PlayEvent(GenericLevelIntroEventName, setUp);
+}
+
+void GenericGameEventPlayer::PlayTutorialEvent(std::string_view tutorialName) {
+    if (Queue().PlayEvent(tutorialName)) return;
+    Queue().PlayEvent(GenericTutorialEventName, Setting(&TutorialEvent::tutorialName, std::string(tutorialName)));
+}
+
+void GenericGameEventPlayer::PlayDialogEvent(std::string_view dialogInfoName) {
+    if (Queue().PlayEvent(dialogInfoName)) return;
+    Queue().PlayEvent(GenericDialogEventName, Setting(&DialogEvent::dialogInfoName, std::string(dialogInfoName)));
+}
+
+void GenericGameEventPlayer::PlayGadgetMenuTutorialEvent() { Queue().PlayEvent(GadgetMenuTutorialEventName); }
+
+}  // namespace kova
