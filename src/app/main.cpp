@@ -58,7 +58,6 @@ void RunUntilQuit(App& app, Window& window, bool adaptsQuality) {
     SteadyClock::time_point lastFrame = SteadyClock::now();
     for (; !Engine::isQuitRequested(); window.PumpEvents()) {
         if (window.isPaused()) {
-            Audio::Hold();
             window.WaitForEvent();
             lastFrame = SteadyClock::now();
             continue;
@@ -89,7 +88,10 @@ int Play(int argc, char** argv) {
         ->expected(2)
         ->check(CLI::Range(240, 8192));
     flags.add_flag("--fullscreen", windowSettings.isFullScreen, "Fill the screen");
-    flags.add_option("--quality", quality, "Medium drops smoothed edges, Low the sun's shadows too; auto follows the frame rate")->transform(CLI::IsMember({"auto", "Low", "Medium", "High"}, CLI::ignore_case));
+    flags
+        .add_option("--quality", quality,
+                    "Medium drops smoothed edges, Low the sun's shadows too; auto follows the frame rate")
+        ->transform(CLI::IsMember({"auto", "Low", "Medium", "High"}, CLI::ignore_case));
     flags.add_flag("--mute", isMute, "Don't open the sound device");
     flags.add_option("--scene", settings.firstScene, "Start in this scene");
     flags.add_option("--seed", settings.engine.seed, "Seed the game's random numbers");

@@ -124,6 +124,8 @@ void Engine::NotifyFocus(bool hasFocus) { NotifyEveryone("OnAppFocus", &Componen
 void Engine::NotifyPause(bool isPaused) {
     if (isPaused) Audio::Hold();
     NotifyEveryone("OnAppPause", &Component::OnAppPause, isPaused);
+    // No frame follows, and the app may never come back.
+    Preferences::Flush();
 }
 void Engine::NotifyQuit() { NotifyEveryone("OnAppQuit", &Component::OnAppQuit); }
 
