@@ -56,7 +56,6 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force) override;
     void CancelForce() override;
     void SetPosition(Vec3 position) override;  ///< Walks there, so walls stop it.
-    void SetRotation(Quat rotation) override;
     void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
     void ResetStats() override;
     void CopyStats(const Entity& other) override;
@@ -85,6 +84,7 @@ protected:
 
 private:
     Routine ProcessHurt();
+    void FinishLeavingPlay();
 
     Vec3 spawnPositionOffset_;
     bool canHit_ = true;

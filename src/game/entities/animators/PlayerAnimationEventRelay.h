@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/entities/control/EntityAnimatorController.h"
 
 namespace kova {
 
-class EntityAnimatorController;
-
 /// Sits on a model, where clips call it by name, and passes their events on to the entity's animator controller.
-/// The subclasses' events are listed where they are described.
 class PlayerAnimationEventRelay : public Component {
 public:
     static void Describe(TypeBuilder<PlayerAnimationEventRelay>& type);
@@ -17,33 +14,62 @@ public:
 
     void RaiseThrowOutAnimationEvent();
 
+protected:
+    /// Calls a method of the controller, if there is one and it is of that class.
+    template <class Controller, class... Parameters, class... Args>
+    void Relay(void (Controller::*method)(Parameters...), const Args&... args) {
+        if (const auto controller = playerAnimatorController().As<Controller>()) ((*controller).*method)(args...);
+    }
+
 private:
     Ref<EntityAnimatorController> playerAnimatorController_;
 };
 
-class PlayerAnimationEventRelay_Dunmo : public PlayerAnimationEventRelay {
+/// The pushes that every hand-to-hand fighter's clips give, as "x,y,z".
+class PlayerAnimationEventRelay_Melee : public PlayerAnimationEventRelay {
+public:
+    static void Describe(TypeBuilder<PlayerAnimationEventRelay_Melee>& type);
+
+    void AddForce(const std::string& forceVectorString);
+    void AddForceWithPursue(const std::string& forceVectorString);
+};
+
+class PlayerAnimationEventRelay_Dunmo : public PlayerAnimationEventRelay_Melee {
 public:
     static void Describe(TypeBuilder<PlayerAnimationEventRelay_Dunmo>& type);
+
+    void UnleashPowerSmash();
 };
 
-class PlayerAnimationEventRelay_Nessa : public PlayerAnimationEventRelay {
+class PlayerAnimationEventRelay_Nessa : public PlayerAnimationEventRelay_Melee {
 public:
     static void Describe(TypeBuilder<PlayerAnimationEventRelay_Nessa>& type);
+
+    void UnleashArmorSlam();
 };
 
-class PlayerAnimationEventRelay_Brom : public PlayerAnimationEventRelay {
-public:
-    static void Describe(TypeBuilder<PlayerAnimationEventRelay_Brom>& type);
-};
+class PlayerAnimationEventRelay_Brom : public PlayerAnimationEventRelay_Melee {};
 
-class PlayerAnimationEventRelay_Kalder : public PlayerAnimationEventRelay {
+class PlayerAnimationEventRelay_Kalder : public PlayerAnimationEventRelay_Melee {
 public:
     static void Describe(TypeBuilder<PlayerAnimationEventRelay_Kalder>& type);
+
+    void LockPlayerRotation();
+    void UnlockPlayerRotation();
+    void FreezeGravity();
+    void ResetGravity();
+    void SetTargetNextCombo(int branch);
+    void EnableTransitionToNextCombo();
+    void ShowBranchAttackEffect(const std::string& stateName = {});  ///< The name is only a note to animators.
+    void UnleashEnergyBlast();
+    void ExtendFrame() {}  ///< Marks the end of a clip that holds its last pose.
 };
 
 class PlayerAnimationEventRelay_Joren : public PlayerAnimationEventRelay {
 public:
     static void Describe(TypeBuilder<PlayerAnimationEventRelay_Joren>& type);
+
+    void ActivateCommandEffect();
 };
 
 }  // namespace kova

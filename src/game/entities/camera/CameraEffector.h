@@ -23,6 +23,8 @@ private:
 /// class the last entered wins, and leaving it brings back the one before.
 class CameraEffector : public Component {
 public:
+    static void Describe(TypeBuilder<CameraEffector>& type);
+
     virtual void ApplyEffect() = 0;
     virtual void RevertEffect() = 0;
     virtual void OnAdded() { ApplyEffect(); }
@@ -39,10 +41,17 @@ protected:
     void OnZoneExit(Collider& other) override;
 
 private:
-    Routine DelayInitialized();
+    struct Visitor {
+        Ref<SceneObject> character;
+        Ref<Collider> collider;
+    };
 
-    std::vector<Ref<Collider>> visitors_;  ///< One for each character inside.
-    bool readyToTrigger_ = false;          ///< Entries during the first physics step are dropped.
+    Routine DelayInitialized();
+    bool HasSlippedOut(const Visitor& visitor) const;
+    void Dismiss(Ref<SceneObject> character);
+
+    std::vector<Visitor> visitors_;
+    bool readyToTrigger_ = false;  ///< Entries during the first physics step are dropped.
 };
 
 class CameraTweenEffector : public CameraEffector {

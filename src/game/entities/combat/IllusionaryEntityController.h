@@ -40,7 +40,7 @@ public:
 private:
     void ToggleIllusion(bool active);
 
-    std::optional<std::vector<Ref<IllusionaryRenderer>>> illusionaryRenderers_;  ///< Collected once, on first use.
+    std::vector<Ref<IllusionaryRenderer>> illusionaryRenderers_;  ///< Collected once, on first use.
     bool isIllusionary_ = false;
 };
 

@@ -159,7 +159,6 @@ private:
     Vec3 NextPlanarVelocity() const;
     float PlanarAcceleration() const;
     void HoldOntoSlope();
-    void DecayExternalForce();
     void ProbeGround();
     bool IsOnRimOfLedge(Vec3 point) const;
     void OnLanded();

@@ -36,7 +36,7 @@ protected:
     virtual int boostedStats() const = 0;
 
 private:
-    bool IsKeptByAnother(std::string_view statWord) const;
+    bool IsLastBoostOf(Stat stat, std::string_view statWord) const;
 };
 
 class StatusEffect_AttackBoost : public StatBoostStatusEffect {
