@@ -31,7 +31,7 @@ void Driver::Restart(TimeSpan pause) {
     Engine::NotifyQuit();
     app_.reset();
     Boot();
-    Step();
+    Step(2);
 }
 
 void Driver::GoToScene(const std::string& scene) {

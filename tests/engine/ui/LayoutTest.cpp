@@ -91,6 +91,22 @@ TEST_F(LayoutTest, RowSharesSpareRoomAndClosesGaps) {
     EXPECT_EQ(OnScreen(*body), Rect(40, 0, 460, 100));
 }
 
+TEST_F(LayoutTest, TightRowSqueezesItsCaptionUntilThereIsRoomAgain) {
+    const auto row = Add<LayoutGroup>({0, 0, 150, 30});
+    row->flow = Flow::Row;
+    AddChild(row->object(), {{"size", Pair(30, 30)}});
+    const auto label = AddChild(row->object(), {{"anchor", "Upright"}})->object().Add<Label>();
+    label->object().Add<SizeFitter>()->width = true;
+    label->SetText("Más adelante");
+    Step();
+    EXPECT_EQ(OnScreen(*label), Rect(30, 0, 120, 30));
+    EXPECT_LT(label->shownSize(), label->size);
+
+    row->uiRect().SetWidth(400);
+    Step();
+    EXPECT_EQ(label->shownSize(), label->size);
+}
+
 TEST_F(LayoutTest, GridWrapsAndItsFitterFollowsWhatIsDestroyed) {
     const auto grid = Add<LayoutGroup>({0, 0, 330, 0});
     grid->flow = Flow::Grid;

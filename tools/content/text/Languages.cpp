@@ -50,6 +50,21 @@ void ImportTable(Source& source, Output& output) {
     AddText(output, "LocalizationData/" + source.resourcePath(), table + "\n");
 }
 
+void CheckTextKey(const Value& fields) {
+    const Value& key = fields["key"];
+    if (key.isNull()) return;
+
+    const std::string wanted = CsvCell(key.AsString()) + ",";
+    std::vector<std::string> known;
+    for (const Asset<TextAsset>& table : Resources::LoadAll<TextAsset>("LocalizationData")) {
+        if (table->text.find('\n' + wanted) != std::string::npos) return;
+        for (const std::string& row : Split(table->text, '\n')) known.push_back(row.substr(0, row.find(',')));
+    }
+    key.Fail(fmt::format("There is no text '{}'.{}", key.AsString(), DidYouMean(key.AsString(), known)));
+}
+
+KOVA_CONTENT_CHECK({.className = "UITextLocalizer", .check = CheckTextKey});
+
 std::string RecordAsXml(Value fields, const TypeInfo& declared) {
     const TypeInfo* type = &declared;
     if (fields.Find("type") && !declared.FindField("type")) {
