@@ -12,14 +12,19 @@ namespace {
 /// Working state that scripts want to see, but that no class reflects.
 struct Gauge {
     std::string_view name;
-    std::function<std::optional<Value>(Component&)> read;
+    std::function<Box(Component&)> read;
 };
 
 template <class T, class Getter>
 Gauge MakeGauge(std::string_view name, Getter getter) {
-    return {name, [getter](Component& component) -> std::optional<Value> {
+    return {name, [getter](Component& component) {
                 T* subject = dynamic_cast<T*>(&component);
-                return subject ? std::optional(ToValue(std::invoke(getter, *subject))) : std::nullopt;
+                if (!subject) return Box();
+
+                const auto value = std::invoke(getter, *subject);
+                const Box reading(*TypedOf(value).type);
+                CopyValue(*reading.get().type, reading.get().address, &value);
+                return reading;
             }};
 }
 
@@ -32,6 +37,11 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
 };
+
+Box ReadGauge(Component& component, std::string_view name) {
+    const auto gauge = std::ranges::find(kGauges, name, &Gauge::name);
+    return gauge == std::end(kGauges) ? Box() : gauge->read(component);
+}
 
 Ref<Component> FindComponent(const std::string& subject) {
     const std::size_t colon = subject.find(':');
@@ -80,17 +90,15 @@ std::string Show(const Value& value) {
 std::optional<std::string> Inspect(const std::string& path) {
     const std::vector<std::string> names = Split(path, '.');
     Typed value;
+    Box reading;
     if (names[0] == "GameData") {
         if (GameDataManager::gameData()) value = TypedOf(*GameDataManager::gameData());
     } else if (const Ref<Component> component = FindComponent(names[0])) {
-        for (const Gauge& gauge : kGauges) {
-            if (names.size() != 2 || names[1] != gauge.name) continue;
-            if (const std::optional<Value> reading = gauge.read(*component)) return Show(*reading);
-        }
-        value = WholeObject(*component);
+        if (names.size() > 1) reading = ReadGauge(*component, names[1]);
+        value = reading ? reading.get() : WholeObject(*component);
     }
 
-    for (std::size_t i = 1; value && i < names.size(); ++i) {
+    for (std::size_t i = reading ? 2 : 1; value && i < names.size(); ++i) {
         if (names[i] == "count" && value.type->count) return std::to_string(value.type->count(value.address));
         value = Member(value, names[i]);
     }
