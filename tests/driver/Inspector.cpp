@@ -73,7 +73,10 @@ Typed Member(Typed record, const std::string& name) {
         if (index < 0 || std::size_t(index) >= record.type->count(record.address)) return {};
         return Followed({record.type->element, record.type->at(record.address, index)});
     }
-    if (const FieldInfo* field = record.type->FindField(name)) return Followed(field->In(record.address));
+    // The save file's members are spelt with a leading underscore.
+    for (const std::string& spelling : {name, '_' + name}) {
+        if (const FieldInfo* field = record.type->FindField(spelling)) return Followed(field->In(record.address));
+    }
 
     std::vector<std::string> names;
     for (const FieldInfo& field : record.type->fields()) names.emplace_back(field.name);
