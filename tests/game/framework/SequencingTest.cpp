@@ -3,6 +3,10 @@
 #include "game/framework/time/GameTime.h"
 #include "game/framework/time/TimeScaleController.h"
 #include "support/EngineTest.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Label.h"
+#include "game/framework/time/FrameRateTools.h"
+#include "game/framework/time/UnscaledEffects.h"
 
 namespace kova {
 namespace {
@@ -73,6 +77,21 @@ TEST_F(SequencingTest, AnUnscaledObjectIgnoresSlowMotionButNotAPause) {
     Time::SetScale(0);
     Step();
     EXPECT_EQ(clock->deltaTime(), 0);
+}
+
+TEST_F(SequencingTest, ALoopingClipAndTheFrameReadOutGoOnInAPause) {
+    Time::SetScale(0);
+    Step();
+    const auto display = Place<FPSDisplay>();
+    const auto driver = Place<TimeScaleIgnoreAnimationController>();
+    driver->clip = MakeAsset<AnimationClip>();
+    driver->clip->loops = true;
+    driver->animationTarget = Place<ClipPlayer>();
+    driver->animationTarget->PlayClip(driver->clip);
+
+    RunFor(2.5s);
+    EXPECT_NEAR(driver->animationTarget->time(), 0.5f, 0.05f);
+    EXPECT_EQ(display->GetInChildren<Label>()->text(), "16.7 ms (60 fps)");
 }
 
 }  // namespace

@@ -41,9 +41,13 @@ Routine WebRequestHandler::Start(std::optional<WebForm> postData, Handler reques
 
     const WebResponse response = request->isOk() ? WebResponse::Parse(request->text(), allowInvalidResponse)
                                                  : WebResponse{false, request->error()};
-    if (const Handler& handler = response.success ? requestSucceededHandler : requestFailedHandler)
-        handler(response.data);
-    (response.success ? RequestSucceededEvent : RequestFailedEvent)(response.data);
+    if (response.success) {
+        if (requestSucceededHandler) requestSucceededHandler(response.data);
+        OnRequestSucceeded(response.data);
+    } else {
+        if (requestFailedHandler) requestFailedHandler(response.data);
+        OnRequestFailed(response.data);
+    }
 }
 
 void WebRequestHandler::Stop() {

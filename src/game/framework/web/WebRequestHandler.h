@@ -41,6 +41,9 @@ public:
     float GetUploadProgress() const { return IsProcessing() ? activeRequest_->uploadProgress() : 0; }
 
 private:
+    void OnRequestFailed(const std::string& data) const { RequestFailedEvent(data); }
+    void OnRequestSucceeded(const std::string& data) const { RequestSucceededEvent(data); }
+
     std::string url_;
     std::shared_ptr<WebRequest> activeRequest_;  ///< Shared with its routine, which finds it empty after a `Stop`.
 };
