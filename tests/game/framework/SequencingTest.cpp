@@ -1,12 +1,12 @@
-#include "game/framework/sequencing/EventInvokers.h"
-#include "game/framework/sequencing/EventStepSequence.h"
-#include "game/framework/time/GameTime.h"
-#include "game/framework/time/TimeScaleController.h"
-#include "support/EngineTest.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Label.h"
+#include "game/framework/sequencing/EventInvokers.h"
+#include "game/framework/sequencing/EventStepSequence.h"
 #include "game/framework/time/FrameRateTools.h"
+#include "game/framework/time/GameTime.h"
+#include "game/framework/time/TimeScaleController.h"
 #include "game/framework/time/UnscaledEffects.h"
+#include "support/EngineTest.h"
 
 namespace kova {
 namespace {

@@ -16,7 +16,8 @@ protected:
     SharedScreensTest() { LoadScene("Lobby"); }
 
     void Ask(MessageBoxButtons buttons) {
-        MessageBox::instance()->Show("Leave the mission?", buttons, [this](MessageBoxResult answer) { answers.push_back(answer); });
+        MessageBox::instance()->Show("Leave the mission?", buttons,
+                                     [this](MessageBoxResult answer) { answers.push_back(answer); });
     }
 
     void TapOn(const Ref<SceneObject>& button) { Tap(button->Get<UIRect>()->screenCenter()); }
@@ -47,7 +48,8 @@ TEST_F(SharedScreensTest, AHandlerMayAskTheNextQuestion) {
     const Ref<MessageBox> box = MessageBox::instance();
     box->closeViewOnButtonSelected = false;
     box->Show("Buy it?", MessageBoxButtons::YesNo, [&](MessageBoxResult) {
-        box->ChangeContentAndButtons("Thanks!", MessageBoxButtons::Ok, [&](MessageBoxResult answer) { answers.push_back(answer); });
+        box->ChangeContentAndButtons("Thanks!", MessageBoxButtons::Ok,
+                                     [&](MessageBoxResult answer) { answers.push_back(answer); });
     });
     RunFor(0.5s);
     TapOn(box->buttonYes);
