@@ -1,4 +1,6 @@
 // Pictures, drawn as SVG or rendered from templates. Each becomes a texture and a sprite under one path.
+#include <regex>
+
 #include "content/Importer.h"
 #include "content/models/ShapeReader.h"
 #include "content/pictures/Studio.h"
@@ -33,9 +35,11 @@ auto Blaming(const Value& where, Make make) {
     }
 }
 
-void AddPicture(Output& output, const std::string& path, const Bitmap& bitmap, float density, const Value& options = {}) {
-    output.AddAsset(path, TypeOf<Texture>(),
-                    Value::Map({{"file", bitmap.EncodePng()}, {"repeats", Or(options["repeats"], false)}, {"hasMipmaps", true}}));
+void AddPicture(Output& output, const std::string& path, const Bitmap& bitmap, float density,
+                const Value& options = {}) {
+    output.AddAsset(
+        path, TypeOf<Texture>(),
+        Value::Map({{"file", bitmap.EncodePng()}, {"repeats", Or(options["repeats"], false)}, {"hasMipmaps", true}}));
     output.AddAsset(path, TypeOf<Sprite>(),
                     Value::Map({{"texture", path},
                                 {"density", double(density)},
@@ -47,19 +51,49 @@ void ImportSvg(Source& source, Output& output) {
     AddPicture(output, source.resourcePath(), RasteriseSvg(source.text(), 1), 1);
 }
 
-void ImportPicture(Output& output, const std::string& path, const Value& picture) {
+/// The markup of an SVG file, scaled into a square of the picture that borrows it.
+std::string Borrowed(Source& source, const Value& layer, float pictureWidth) {
+    layer.AllowOnly({"file", "box", "color"});
+    Value path = "content/" + layer.Require("file").AsString() + ".svg";
+    path.origin = layer.origin;
+    const std::string& document = source.ReadFile(path);
+
+    std::smatch root;
+    if (!std::regex_search(document, root, std::regex(R"(<svg[^>]*viewBox="0 0 ([0-9.]+)[^>]*>)"))) {
+        layer.Fail("That file needs a viewBox that starts at 0 0.");
+    }
+    std::string markup = ReplaceAll(root.suffix().str(), "</svg>", "");
+    if (const Value* color = layer.Find("color"))
+        markup = ReplaceAll(markup, "\"#fff\"", '"' + color->AsString() + '"');
+
+    const Vec3 box = Or(layer["box"], Vec3(0, 0, pictureWidth));
+    return fmt::format(R"~(<g transform="translate({} {}) scale({})">{}</g>)~", box.x, box.y,
+                       box.z / *ParseFloat(root.str(1)), markup);
+}
+
+std::string MarkupOf(Source& source, const Value& body, float pictureWidth) {
+    if (body.isMap()) return Borrowed(source, body, pictureWidth);
+    if (!body.isList()) return body.AsString();
+
+    std::string markup;
+    for (const Value& layer : body.items()) markup += MarkupOf(source, layer, pictureWidth);
+    return markup;
+}
+
+void ImportPicture(Source& source, Output& output, const std::string& path, const Value& picture) {
     picture.AllowOnly({"svg", "size", "viewBox", "density", "border", "pivot", "repeats"});
     const Vec2 size = Spelt(picture.Require("size"), Vec2());
     const Vec2 view = Spelt(picture["viewBox"], size);
     const float density = Or(picture["density"], std::max(size.x, size.y) <= kLargestDoubled ? 2.f : 1.f);
     const Value& body = picture.Require("svg");
-    const std::string document = fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}">{}</svg>)", size.x, size.y,
-                                             view.x, view.y, body.AsString());
+    const std::string document = fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}">{}</svg>)", size.x,
+                                             size.y, view.x, view.y, MarkupOf(source, body, view.x));
     AddPicture(output, path, Blaming(body, [&] { return RasteriseSvg(document, density); }), density, picture);
 }
 
 void ImportPictures(Source& source, Output& output) {
-    for (const auto& [path, picture] : source.yaml().members()) output.Try([&] { ImportPicture(output, path, picture); });
+    for (const auto& [path, picture] : source.yaml().members())
+        output.Try([&] { ImportPicture(source, output, path, picture); });
 }
 
 /// Lays a picture over its own silhouette, grown by `width` pixels.
@@ -150,13 +184,18 @@ void ImportRender(Source& source, Output& output, const std::string& path, const
 }
 
 void ImportRenders(Source& source, Output& output) {
-    for (const auto& [path, render] : source.yaml().members()) output.Try([&] { ImportRender(source, output, path, render); });
+    for (const auto& [path, render] : source.yaml().members())
+        output.Try([&] { ImportRender(source, output, path, render); });
 }
 
 }  // namespace
 
 KOVA_IMPORTER({.suffix = ".svg", .import = ImportSvg, .isCached = true});
 KOVA_IMPORTER({.suffix = ".pictures.yaml", .import = ImportPictures, .isCached = true});
-KOVA_IMPORTER({.suffix = ".renders.yaml", .import = ImportRenders, .stage = ImportStage::Renders, .isCached = true, .alsoCode = {"src/engine/render"}});
+KOVA_IMPORTER({.suffix = ".renders.yaml",
+               .import = ImportRenders,
+               .stage = ImportStage::Renders,
+               .isCached = true,
+               .alsoCode = {"src/engine/render"}});
 
 }  // namespace kova

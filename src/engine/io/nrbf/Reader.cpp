@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/io/Nrbf.h"
 #include "engine/io/nrbf/Graph.h"

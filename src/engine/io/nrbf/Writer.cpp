@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <unordered_map>
 

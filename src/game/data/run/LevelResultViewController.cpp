@@ -109,9 +109,11 @@ void LevelResultViewController::OnViewReady() {
                                .OnComplete(this, &LevelResultViewController::OnTweenSequenceCompleted);
 }
 
-Tween LevelResultViewController::PopIn(Ref<SceneObject> piece, float fromScale, float duration) {
-    return Tween::Scale(piece, piece->localScale(), duration).From(Vec3(fromScale)).OnStart(piece, [piece] {
+Tween LevelResultViewController::PopIn(Ref<SceneObject> piece, float fromScale, float duration,
+                                       std::function<void()> onShown) {
+    return Tween::Scale(piece, piece->localScale(), duration).From(Vec3(fromScale)).OnStart(this, [piece, onShown] {
         piece->SetActive(true);
+        if (onShown) onShown();
     });
 }
 
@@ -121,17 +123,17 @@ Tween LevelResultViewController::WithCountingSound(const Tween& count) {
 
 Tween LevelResultViewController::TweenStars(int count) {
     const Tween part = Tween::Sequence(this);
+    const auto chime = [this] { AudioManager::PlaySoundOneShot(starSound); };
     for (int i = 0; i < std::min(count, int(stars.size())); ++i) {
-        const Tween pop = PopIn(stars[i]->object(), starTweenScale, starTweenDuration).Eased(starTweenCurve);
-        part.At(float(i) * starAppearInterval,
-                pop.OnStart(this, [this] { AudioManager::PlaySoundOneShot(starSound); }));
+        const Tween pop = PopIn(stars[i]->object(), starTweenScale, starTweenDuration, chime);
+        part.At(float(i) * starAppearInterval, pop.Eased(starTweenCurve));
     }
     return part;
 }
 
 Tween LevelResultViewController::TweenScore(int target, bool isNewHighscore) {
     const Tween part = Tween::Sequence(this);
-    part.Then(PopIn(scorePanel, scorePanelTweenScale, scorePanelTweenDuration).OnStart(this, [this] { SetScore(0); }));
+    part.Then(PopIn(scorePanel, scorePanelTweenScale, scorePanelTweenDuration, [this] { SetScore(0); }));
     if (target <= 0) return part;
 
     part.Then(

@@ -72,7 +72,7 @@ private:
     void RecordResult(const LevelModeGameManager& run);
     void HidePieces();
 
-    Tween PopIn(Ref<SceneObject> piece, float fromScale, float duration);
+    Tween PopIn(Ref<SceneObject> piece, float fromScale, float duration, std::function<void()> onShown = {});
     Tween WithCountingSound(const Tween& count);
     Tween TweenStars(int count);
     Tween TweenScore(int target, bool isNewHighscore);

@@ -1,10 +1,12 @@
 #include "game/ui/hud/GameUIManager.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/data/run/GameManager.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/EnergyVisionViewController.h"
+#include "game/ui/hud/PlayerPanelController.h"
 
 namespace kova {
 
@@ -12,6 +14,12 @@ KOVA_TYPE(GameUIManager, Component) {
     KOVA_FIELDS(canvas_, hudCanvasGroup, playerCronPanel, pauseMenu, gameReadyView, gameWinView, gameLoseView,
                 cronPanelController, scanraViewController, invisibleViewController, sniperViewController,
                 countdownTimer, controlSettingsPanelTemplate);
+}
+
+void GameUIManager::OnFirstFrame() {
+    GameManager::instance()->GameStateChangedEvent.Subscribe(this, [](GameState state) {
+        if (const auto panel = PlayerPanelController::instance()) panel->ToggleActive(state == GameState::Started);
+    });
 }
 
 Ref<Canvas> GameUIManager::canvas() {

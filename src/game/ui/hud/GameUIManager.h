@@ -47,6 +47,8 @@ public:
     void ToggleHUDInteractability(bool interactable);
     void ShowControlSettings();
 
+    void OnFirstFrame() override;
+
 private:
     Ref<Canvas> canvas_;
 };
