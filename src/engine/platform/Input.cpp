@@ -124,6 +124,7 @@ bool TryApply(const FingerChange& change) {
 void ApplyFingerChanges() {
     std::erase_if(state->touches, [](const Touch& touch) { return !touch.isDown(); });
     for (Touch& touch : state->touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    if (state->fingerChanges.empty()) return;
 
     std::deque<FingerChange> waiting;
     for (const FingerChange& change : state->fingerChanges) {

@@ -16,8 +16,15 @@ KOVA_TYPE(TrailRenderer, RibbonRenderer) {
     KOVA_METHODS(Clear);
 }
 
+std::span<const RibbonRenderer::Knot> RibbonRenderer::knots() const {
+    static AppState<std::vector<Knot>> scratch;
+    scratch->clear();
+    ListKnots(*scratch);
+    return *scratch;
+}
+
 Bounds RibbonRenderer::bounds() const {
-    const std::vector<Knot> all = knots();
+    const std::span<const Knot> all = knots();
     Bounds bounds{all.empty() ? position() : all.front().position};
     for (const Knot& knot : all) bounds.Include(knot.position);
     bounds.size += std::max(startWidth, endWidth);
@@ -25,7 +32,7 @@ Bounds RibbonRenderer::bounds() const {
 }
 
 void RibbonRenderer::Draw(DrawList& list) const {
-    const std::vector<Knot> all = knots();
+    const std::span<const Knot> all = knots();
     if (all.size() < 2) return;
     DrawBand(list, all, 1, 0);
     if (core > 0) DrawBand(list, all, core, 0.85f);
@@ -53,8 +60,7 @@ void RibbonRenderer::DrawBand(DrawList& list, std::span<const Knot> knots, float
     list.AddTriangles(brush.surface, vertices, indices);
 }
 
-std::vector<RibbonRenderer::Knot> LineRenderer::knots() const {
-    std::vector<Knot> knots;
+void LineRenderer::ListKnots(std::vector<Knot>& knots) const {
     float length = 0;
     for (std::size_t i = 0; i < points.size() + (isClosed && !points.empty()); ++i) {
         const Vec3 point = points[i % points.size()];
@@ -63,7 +69,6 @@ std::vector<RibbonRenderer::Knot> LineRenderer::knots() const {
         knots.push_back({at, length});
     }
     for (Knot& knot : knots) knot.share = InverseLerp(0, length, knot.share);
-    return knots;
 }
 
 TrailRenderer::TrailRenderer() {
@@ -83,13 +88,11 @@ void TrailRenderer::Animate() {
     }
 }
 
-std::vector<RibbonRenderer::Knot> TrailRenderer::knots() const {
-    std::vector<Knot> knots;
+void TrailRenderer::ListKnots(std::vector<Knot>& knots) const {
     if (isEmitting && !samples_.empty() && samples_.back().position != position()) knots.push_back({position(), 0});
     for (const Sample& sample : samples_ | std::views::reverse) {
         knots.push_back({sample.position, InverseLerp(0, lifetime, float(Time::now() - sample.time))});
     }
-    return knots;
 }
 
 }  // namespace kova

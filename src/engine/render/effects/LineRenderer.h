@@ -32,9 +32,10 @@ protected:
         float share;    ///< 0 at the start, 1 at the end.
     };
 
-    virtual std::vector<Knot> knots() const = 0;
+    virtual void ListKnots(std::vector<Knot>& knots) const = 0;
 
 private:
+    std::span<const Knot> knots() const;  ///< Good until the next call, on any ribbon.
     void DrawBand(DrawList& list, std::span<const Knot> knots, float widthScale, float whiteness) const;
 };
 
@@ -48,7 +49,7 @@ public:
     bool isClosed = false;
 
 protected:
-    std::vector<Knot> knots() const override;
+    void ListKnots(std::vector<Knot>& knots) const override;
 };
 
 /// The fading track of its moving object. It starts at the object and ends at the oldest point.
@@ -68,7 +69,7 @@ public:
     void Animate() override;
 
 protected:
-    std::vector<Knot> knots() const override;
+    void ListKnots(std::vector<Knot>& knots) const override;
 
 private:
     struct Sample {

@@ -76,12 +76,16 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Animate() {
     if (advancedFrame_ != Time::frame()) Simulate(usesRealTime ? Time::unscaledDelta() : Time::delta());
-    if (recyclesWhenDone && hasPlayed_ && isBurntOut()) Pool::Recycle(object());
+    if (recyclesWhenDone && hasPlayed_ && !isPlaying_ && IsBurntOut(object())) Pool::Recycle(object());
 }
 
-bool ParticleSystem::isBurntOut() const {
-    const auto isOut = [](const Ref<const ParticleSystem>& one) { return !one->isPlaying_ && one->particles_.empty(); };
-    return isOut(this) && std::ranges::all_of(GetAllInChildren<ParticleSystem>(), isOut);
+bool ParticleSystem::IsBurntOut(const SceneObject& effect) {
+    if (!effect.isActive()) return true;
+    for (const auto& component : effect.components()) {
+        const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+        if (system && (system->isPlaying_ || !system->particles_.empty())) return false;
+    }
+    return std::ranges::all_of(effect.children(), [](const Ref<SceneObject>& child) { return IsBurntOut(*child); });
 }
 
 void ParticleSystem::Simulate(float seconds) {

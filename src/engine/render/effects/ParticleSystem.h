@@ -118,7 +118,7 @@ private:
     Particle AsShown(Particle particle) const;
     void DrawSolid(DrawList& list, const Particle& particle) const;
     void DrawFlat(DrawList& list, const Particle& particle) const;
-    bool isBurntOut() const;
+    static bool IsBurntOut(const SceneObject& effect);
 
     std::vector<Particle> particles_;
     RandomStream random_;
