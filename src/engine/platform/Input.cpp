@@ -43,7 +43,7 @@ struct KeyThumb {
 };
 
 struct InputState {
-    std::deque<FingerChange> fingerChanges;
+    std::vector<FingerChange> fingerChanges;
     std::deque<KeyChange> keyChanges;
     std::vector<Touch> touches;
     KeySet held;
@@ -126,7 +126,7 @@ void ApplyFingerChanges() {
     for (Touch& touch : state->touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     if (state->fingerChanges.empty()) return;
 
-    std::deque<FingerChange> waiting;
+    std::vector<FingerChange> waiting;
     for (const FingerChange& change : state->fingerChanges) {
         const bool isBehindAnother = std::ranges::count(waiting, change.fingerId, &FingerChange::fingerId) > 0;
         if (isBehindAnother || !TryApply(change)) waiting.push_back(change);

@@ -200,7 +200,7 @@ void ObjectTreeBuilder::Apply(ObjectNode& node, const Value& written, const Obje
 
 void ObjectTreeBuilder::ApplyKey(ObjectNode& node, const std::string& key, const Value& value, const ObjectNode& scope) {
     static const std::vector<std::string> kProperties{"position", "rotation", "scale", "tag", "layer", "active"};
-    static const std::vector<std::string> kOthers{"children", "edit", "template", "with", "replace", "remove", "name", "abstract", "bundle"};
+    static const std::vector<std::string> kOthers{"children", "edit", "template", "with", "replace", "remove", "name", "abstract", "bundle", "lift"};
 
     if (std::isupper(static_cast<unsigned char>(key[0]))) {
         WriteComponent(node, RequireComponentClass(key, value), value, scope);

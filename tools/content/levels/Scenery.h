@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/levels/Plan.h"
+#include "content/levels/Theme.h"
+#include "engine/render/geometry/MeshBuilder.h"
+
+namespace kova {
+
+/// Everything in a level that never moves, merged into a few meshes that are small enough to be culled.
+class Scenery {
+public:
+    /// The same seed always dresses a plan in the same way.
+    Scenery(const Plan& plan, const Theme& theme, ModelShelf& models, std::uint64_t seed);
+
+    void AddProp(Cell cell, const Geometry& model, const Mat4& pose) { ChunkAt(cell).AddPainted(model, pose); }
+
+    /// Objects as content would write them.
+    std::vector<Value> Meshes() const;
+    std::vector<Value> Colliders() const;
+    Value Minimap() const;
+
+private:
+    MeshBuilder& ChunkAt(Cell cell);
+    RandomStream RandomFor(Cell cell, int purpose) const;
+    const Theme::Paving& PavingOf(Cell cell) const;
+    Vec3 OnGround(Cell cell, Vec3 offset, float lift = 0) const;
+    Color ShadeAt(Cell cell, Vec3 offset) const;
+
+    void AddFloor(Cell cell);
+    void AddPatch(Cell cell, Vec3 center, Vec3 halfSize, Color color, float lift);
+    void AddSide(Cell cell, Cell step);
+    void AddCliff(Cell cell, Cell step);
+    void AddWall(Cell cell);
+    void AddBackdrop(const Theme::Scatter& scatter, int layer);
+
+    const Plan& plan_;
+    const Theme& theme_;
+    ModelShelf& models_;
+    std::uint64_t seed_;
+    std::map<std::pair<int, int>, MeshBuilder> chunks_;
+};
+
+}  // namespace kova
