@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/net/Bundle.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Graphics.h"
@@ -24,7 +25,6 @@ struct Request {
     std::string output = "view.png";
     std::vector<std::string> subjects;
     std::string scene;
-    std::vector<std::string> packs;
     std::vector<std::string> clips{""};
     std::vector<float> times{0};
     std::vector<float> turns{25};
@@ -184,7 +184,11 @@ Bitmap ShowTemplates(const Request& request) {
 /// Everything in the scene at once, in the scene's own light but without its distance fog.
 Bitmap PhotographOverview(Studio& studio, const Request& request, glm::ivec2 size) {
     std::vector<Vec3> outline;
-    for (const auto& root : Scenes::roots()) std::ranges::copy(Studio::OutlineOf(*root), std::back_inserter(outline));
+    // A level is as large as its floor, however far its backdrop reaches.
+    const Ref<SceneObject> floor = Scenes::FindNamed("Minimap");
+    for (const auto& root : floor ? std::vector{floor} : Scenes::roots())
+        std::ranges::copy(Studio::OutlineOf(*root), std::back_inserter(outline));
+    if (const Ref<Camera> ownCamera = Camera::main()) studio.camera().visibleLayers = ownCamera->visibleLayers;
     Studio::Angle angle = request.angle;
     angle.turn = 180 + request.turns.front();
     studio.Frame(outline, angle, float(size.x) / float(size.y));
@@ -223,13 +227,23 @@ Bitmap ShowScene(const Request& request) {
     return sheet.bitmap();
 }
 
+/// The test content and every bundle too, shipped or not.
+void MountEverything() {
+    const std::filesystem::path& folder = Resources::shippedFolder();
+    Resources::Mount(Pack::Open(folder / "tests.pack"));
+    static AppState<std::vector<Asset<Bundle>>> bundles;
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(folder / "bundles", missing)) {
+        bundles->emplace_back(Bundle::Decode(Files::Read(file).value_or("")))->Mount();
+    }
+}
+
 int Run(int argc, char** argv) {
     Request request;
     CLI::App flags("Renders templates, pictures or a scene into a PNG file.", "kova-view");
     flags.add_option("output", request.output, "The PNG file to write")->required();
     flags.add_option("subjects", request.subjects, "Templates or pictures, or folders of them as Effects/");
     flags.add_option("--scene", request.scene, "Run a scene and show its screen instead");
-    flags.add_option("--pack", request.packs, "More compiled content to mount");
     flags.add_option("--clip", request.clips, "Clips to pose the templates with")->delimiter(',');
     flags.add_option("--time", request.times, "Moments to show, in rising seconds")->delimiter(',');
     const auto* turn =
@@ -251,7 +265,7 @@ int Run(int argc, char** argv) {
         cleanUp(&dataFolder);
 
     Engine engine({.dataFolder = dataFolder, .pack = Engine::ShippedPack()});
-    for (const std::string& pack : request.packs) Resources::Mount(Pack::Open(pack));
+    MountEverything();
     const Bitmap picture = request.scene.empty() ? ShowTemplates(request) : ShowScene(request);
     Files::Write(std::filesystem::absolute(request.output), picture.EncodePng());
     return EXIT_SUCCESS;
