@@ -4,11 +4,19 @@
 namespace kova {
 namespace {
 
+/// An event keeps its argument as text, and reads it as a bare word when it fires.
+Value AsWord(const Value& argument) {
+    Value word = Value::Word(argument.AsString());
+    word.origin = argument.origin;
+    return word;
+}
+
 void ImportClips(Source& source, Output& output) {
     for (const auto& [folder, library] : source.yaml().members()) {
         const ClipReader reader(library);
         for (const std::string& name : reader.names()) {
-            output.Try([&] { output.AddAsset(folder + '/' + name, TypeOf<AnimationClip>(), reader.Read(library[name])); });
+            output.Try(
+                [&] { output.AddAsset(folder + '/' + name, TypeOf<AnimationClip>(), reader.Read(library[name])); });
         }
     }
 }
@@ -41,14 +49,15 @@ void CheckEvent(const Value& event) {
         const MethodInfo* method = type->FindMethod(name, argument != nullptr);
         if (!method) continue;
         try {
-            if (argument) ReadValue(*argument, Box(*method->argument).get());
+            if (argument) ReadValue(AsWord(*argument), Box(*method->argument).get());
             return;
         } catch (const DataError&) {
             refusal = std::current_exception();
         }
     }
     if (refusal) std::rethrow_exception(refusal);
-    event.Fail(fmt::format("No component has a method '{}' {} an argument.{}", name, argument ? "with" : "without", DidYouMean(name, known)));
+    event.Fail(fmt::format("No component has a method '{}' {} an argument.{}", name, argument ? "with" : "without",
+                           DidYouMean(name, known)));
 }
 
 void CheckClip(const Value& clip) { std::ranges::for_each(clip["events"].items(), CheckEvent); }
