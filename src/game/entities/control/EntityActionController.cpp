@@ -45,6 +45,9 @@ void EntityActionController::OnCreate() {
         cutscenes->CutsceneStartedEvent.Subscribe(this, &EntityActionController::OnCutsceneStarted);
     }
     InitializeEquippedWeapon();
+    for (const Ref<Gadget>& builtIn : equippedGadgets) {
+        if (builtIn) builtIn->Initialize(object());
+    }
 }
 
 void EntityActionController::OnFirstFrame() {

@@ -1,0 +1,96 @@
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/entities/abilities/Ability_Invisible.h"
+#include "game/entities/abilities/Ability_SummonBackup.h"
+#include "game/gadgets/gadgets/InvisibleRenderer.h"
+#include "support/game/HeroTest.h"
+
+namespace kova {
+namespace {
+
+using enum AbilityActivationType;
+
+class AbilityTest : public HeroTest {
+protected:
+    template <class T>
+    Ref<T> Give(AbilityActivationType activation) {
+        const Ref<T> ability = owner->object().Add<T>();
+        ability->owner = owner;
+        ability->activationType = activation;
+        return ability;
+    }
+
+    void HurtDownTo(int hp) {
+        Step();
+        owner->CancelHurt();
+        owner->ApplyDamage({.amount = owner->hp() - hp, .breakDefense = true});
+        Step();
+    }
+
+    const Ref<Entity> owner = PlaceDummy(kZero);
+};
+
+TEST_F(AbilityTest, APowerLastsFromHalfHealthUntilFullHealth) {
+    Give<Ability_AttackUp>(HealthPercentage);
+    HurtDownTo(6);
+    EXPECT_EQ(owner->attackMultiplier, 1);
+    HurtDownTo(5);
+    EXPECT_EQ(owner->attackMultiplier, 2);
+
+    owner->SetHp(9);
+    HurtDownTo(8);
+    EXPECT_EQ(owner->attackMultiplier, 2);
+    owner->SetHp(10);
+    Step();
+    EXPECT_EQ(owner->attackMultiplier, 1);
+}
+
+TEST_F(AbilityTest, RegenerationCarriesFractionsAndStopsWhenFull) {
+    const auto regeneration = Give<Ability_HealthRegen>(HealthPercentage);
+    regeneration->hpRecoverRate = 2;
+    HurtDownTo(4);
+    RunFor(1.2s);
+    EXPECT_EQ(owner->hp(), 6);
+    RunFor(2s);
+    EXPECT_EQ(owner->hp(), 10);
+    EXPECT_FALSE(regeneration->shouldActivateAbility());
+}
+
+TEST_F(AbilityTest, InvisibilityFromTheStartHidesTheModelAtOnce) {
+    const Ref<Renderer> body = owner->GetInChildren<Renderer>();
+    const auto swapper = body->object().Add<InvisibleRenderer>();
+    swapper->targetRenderer = body;
+    swapper->invisibleMaterial = MakeAsset<Material>();
+    Give<Ability_Invisible>(FromStart)->targetModel = body->object();
+
+    Step(3);
+    EXPECT_TRUE(owner->invisible());
+    EXPECT_EQ(body->sharedMaterial(), swapper->invisibleMaterial);
+}
+
+TEST_F(AbilityTest, BackupsAreSummonedOnceInTurnAndTheirDefeatIsReported) {
+    const auto summoning = Give<Ability_SummonBackup>(HealthPercentage);
+    const Ref<Entity> first = PlaceDummy({3, 0, 0}), second = PlaceDummy({6, 0, 0});
+    first->object().SetActive(false);
+    second->object().SetActive(false);
+    summoning->enemies = {first, nullptr, second};
+    int summons = 0, clears = 0;
+    summoning->BackupSummonedEvent.Subscribe([&] { ++summons; });
+    summoning->AllBackupsClearedEvent.Subscribe([&] { ++clears; });
+
+    HurtDownTo(5);
+    RunFor(0.25s);
+    EXPECT_TRUE(first->object().isActive());
+    EXPECT_FALSE(second->object().isActive());
+    HurtDownTo(4);
+    RunFor(2s);
+    EXPECT_EQ(summons, 1);
+
+    first->Kill();
+    EXPECT_EQ(clears, 0);
+    second->Kill();
+    EXPECT_EQ(clears, 1);
+}
+
+}  // namespace
+}  // namespace kova

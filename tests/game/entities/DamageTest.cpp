@@ -1,0 +1,186 @@
+#include "engine/physics/Collider.h"
+#include "game/entities/combat/DamageTrigger.h"
+#include "game/entities/combat/DamageVisuals.h"
+#include "game/entities/combat/HitBox.h"
+#include "game/entities/combat/HurtBox.h"
+#include "game/entities/combat/IllusionaryEntityController.h"
+#include "game/entities/combat/PlayerTargetDetector.h"
+#include "game/entities/status/StatusEffectController.h"
+#include "support/game/HeroTest.h"
+
+namespace kova {
+namespace {
+
+using namespace ProjectConstants::Layers;
+
+class DamageTest : public HeroTest {
+protected:
+    /// A fist of `owner` that `Strike` swings through a place.
+    Ref<HitBox> GiveFist(const Ref<Entity>& owner) {
+        const Ref<SceneObject> fist = PlaceZone({}, kOne, DEFAULT);
+        fist->SetActive(false);
+        const Ref<HitBox> hitbox = fist->Add<HitBox>();
+        const Ref<EntityHitboxBinder> binder = fist->Add<EntityHitboxBinder>();
+        binder->FindHitBoxes();
+        binder->Initialize(owner);
+        binder->Initialize(owner);
+        return hitbox;
+    }
+
+    void Strike(const Ref<HitBox>& hitbox, Vec3 place) {
+        hitbox->object().SetPosition(place);
+        hitbox->object().SetActive(true);
+        Step(2);
+        hitbox->object().SetActive(false);
+    }
+
+    const Ref<Entity> dummy = PlaceDummy({0, 0, 5});
+};
+
+TEST_F(DamageTest, EachHitIsIgnoredAbsorbedOrFelt) {
+    struct Case {
+        const char* name;
+        std::function<void(Entity&)> setUp;
+        Damage damage;
+        int hp;
+        bool hurts;
+    };
+    const auto armored = [](Entity& e) { e.defense = 1, e.defenseMultiplier = 2.5f; };
+    const auto shieldedFrom = [](LayerMask layers) {
+        return [=](Entity& e) { e.invulnerable = true, e.invulnerableObjectLayers = layers; };
+    };
+    const Case cases[] = {
+        {"defense rounds to even", armored, {3}, 9, true},
+        {"absorbed", armored, {2}, 10, false},
+        {"defense broken", armored, {.amount = 2, .breakDefense = true}, 8, true},
+        {"endless hit points", [](Entity& e) { e.infiniteHp = true; }, {99}, 10, true},
+        {"one hit, even of nothing", [](Entity& e) { e.oneHitDeath = true; }, {0}, 0, false},
+        {"invulnerable to all", shieldedFrom(LayerMask::All()), {3}, 10, false},
+        {"invulnerable to none", shieldedFrom({}), {3, {}, dummy}, 7, true},
+        {"invulnerable to the attacker", shieldedFrom(LayerMask::Of(ENEMY)), {3, {}, dummy}, 10, false},
+        {"no attacker to be invulnerable to", shieldedFrom(LayerMask::Of(ENEMY)), {3}, 7, true},
+    };
+    for (const Case& hit : cases) {
+        const Ref<Entity> target = PlaceDummy(kZero);
+        hit.setUp(*target);
+        target->ApplyDamage(hit.damage);
+        EXPECT_EQ(target->hp(), hit.hp) << hit.name;
+        EXPECT_EQ(target->isHurt(), hit.hurts) << hit.name;
+    }
+}
+
+TEST_F(DamageTest, TheDamageWindowRunsInRealTime) {
+    dummy->ApplyDamage({1});
+    RunFor(0.1s);
+    dummy->ApplyDamage({1});
+    EXPECT_EQ(dummy->hp(), 9);
+
+    game().PauseGame();
+    RunFor(0.15s);
+    dummy->ApplyDamage({1});
+    EXPECT_EQ(dummy->hp(), 8);
+
+    dummy->CancelHurt();
+    dummy->ApplyDamage({1});
+    EXPECT_EQ(dummy->hp(), 7);
+}
+
+TEST_F(DamageTest, DiesOnceAndNamesNoAttacker) {
+    std::vector<Ref<Entity>> killers;
+    dummy->DeathEvent.Subscribe([&](Entity&, Ref<Entity> attacker) { killers.push_back(attacker); });
+    dummy->statusEffectController->AddStatusAilment(StatusAilmentType::Stun);
+
+    dummy->ApplyDamage({10, {}, PlaceDummy(kZero)});
+    dummy->Kill();
+    EXPECT_THAT(killers, testing::ElementsAre(Ref<Entity>()));
+    EXPECT_FALSE(dummy->object().isActive());
+    EXPECT_FALSE(dummy->isImmobilize());
+}
+
+TEST_F(DamageTest, AHitBoxHurtsAilsAndPushesOnlyTheOtherSide) {
+    SpawnHero();
+    const Ref<HitBox> fist = GiveFist(dummy);
+    fist->statusAilments = {StatusAilmentType::Stun};
+    fist->force = 60;
+    const Ref<Entity> friendly = PlaceDummy({5, 0, 0});
+    Strike(fist, friendly->position());
+    EXPECT_EQ(friendly->hp(), 10);
+
+    Strike(fist, hero->position());
+    RunFor(1s);
+    EXPECT_EQ(hero->hp(), hero->hpMax) << "Its defense takes all of it.";
+    EXPECT_FALSE(hero->isImmobilize());
+    EXPECT_NEAR(feet().z, 1, 0.05f);
+
+    dummy->attackMultiplier = 2.5f;
+    Strike(fist, hero->position());
+    EXPECT_TRUE(hero->isImmobilize());
+    RunFor(1s);
+    EXPECT_EQ(hero->hp(), hero->hpMax - 1);
+    EXPECT_NEAR(feet().z, 3, 0.05f);
+}
+
+TEST_F(DamageTest, BlowsPassThroughAnIllusion) {
+    SpawnHero();
+    int passes = 0;
+    hero->DamagePassedByEvent.Subscribe([&] { ++passes; });
+    const auto illusion = hero->object().Add<IllusionaryEntityController>([&](auto& it) { it.entity = hero; });
+    const Ref<HitBox> fist = GiveFist(dummy);
+    fist->damage = 2;
+
+    illusion->TurnIllusionary();
+    Strike(fist, hero->position());
+    illusion->CancelIllusionary();
+    Strike(fist, hero->position());
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(hero->hp(), hero->hpMax - 1);
+}
+
+TEST_F(DamageTest, AContinuousTriggerStrikesAgainButSparesItsOwner) {
+    const Ref<Entity> owner = PlaceDummy({1, 0, 5});
+    PlaceZone({1, 1, 5}, kOne, ENEMY)->Add<HurtBox>()->ownerEntity = owner;
+    PlaceZone({0, 1, 5}, {4, 2, 4}, HAZARD)->Add<DamageTrigger_Continuous>()->ownerEntity = owner;
+
+    RunFor(0.55s);
+    EXPECT_EQ(dummy->hp(), 7);
+    EXPECT_EQ(owner->hp(), 10);
+}
+
+TEST_F(DamageTest, TheDeadGetNoAilments) {
+    const auto trigger = PlaceZone(dummy->position(), kOne, HAZARD)->Add<DamageTrigger>();
+    trigger->damage = 10;
+    trigger->statusAilments = {StatusAilmentType::Stun};
+    Step(2);
+    EXPECT_TRUE(dummy->isDestroyed());
+    EXPECT_FALSE(dummy->isImmobilize());
+}
+
+TEST_F(DamageTest, ABarrierLosesPiecesWithItsHealth) {
+    const auto indicator = dummy->object().Add<GraduallyDestroyIndicator>();
+    indicator->targetEntity = dummy;
+    for (int i = 0; i < 10; ++i) indicator->barrierEffects.push_back(SceneObject::Create("Piece"));
+    Step();
+
+    for (const auto& [damage, piecesLeft] : {std::pair{2, 10}, {1, 7}, {2, 5}, {2, 3}}) {
+        dummy->CancelHurt();
+        dummy->ApplyDamage({damage});
+        EXPECT_EQ(std::ranges::count_if(indicator->barrierEffects, &SceneObject::isActive), piecesLeft) << dummy->hp();
+    }
+}
+
+TEST_F(DamageTest, AWeaponAimsAtTheNearestThatItCanSeeAndHit) {
+    SpawnHero();
+    const auto detector = hero->GetInChildren<PlayerWeaponTargetDetector>();
+    PlaceDummy({0, 0, -2});
+    PlaceDummy({3, 0, 0});
+    PlaceBlock({1.5f, 0, -1}, {2, 2, 1}, WALL);
+    PlaceDummy({-2, 0, 1})->Get<IHitable>()->SetCanHit(false);
+    EXPECT_EQ(detector->FindNearestTarget(), &dummy->object());
+
+    const Ref<Entity> beside = PlaceDummy({-3, 0, -1});
+    EXPECT_EQ(detector->FindNearestTarget(), &beside->object());
+    EXPECT_EQ(detector->detectedTargets().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kova
