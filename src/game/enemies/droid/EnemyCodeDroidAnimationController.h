@@ -41,7 +41,7 @@ public:
 /// Goes on the "ThrowGrenade" state, and reports its end.
 class EnemyCodeDroidAnimationStateMachine : public StateBehaviour {
 public:
-    void OnExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& state) override;
 };
 
 }  // namespace kova

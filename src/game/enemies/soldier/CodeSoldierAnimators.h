@@ -172,7 +172,7 @@ public:
 
     int hitCount = 0;
 
-    void OnEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override;
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) override;
 };
 
 }  // namespace kova
