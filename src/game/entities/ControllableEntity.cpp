@@ -1,7 +1,7 @@
 #include "game/entities/ControllableEntity.h"
 
 #include "engine/audio/AudioClip.h"
-#include "game/data/run/GameManager.h"
+#include "game/data/run/RunState.h"
 #include "game/entities/Effects.h"
 #include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityAnimatorController.h"
@@ -11,11 +11,6 @@
 #include "game/level/progress/Checkpoint.h"
 
 namespace kova {
-namespace {
-
-bool IsLevelBeingPlayed() { return GameManager::instance()->gameState() == GameState::Started; }
-
-}  // namespace
 
 KOVA_TYPE(ControllableEntity, Entity) {
     KOVA_FIELDS(virtualPadType, controllerId, characterController, actionController, animatorController, energyMax,

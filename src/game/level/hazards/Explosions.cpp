@@ -29,6 +29,9 @@ void ExplosionObject::Explode() {
     isExploded_ = true;
     for (const auto& collider :
          Physics::FindInSphere(position(), explosionRadius, explosionTargetLayers, Triggers::Ignore)) {
+        // A prop is whole again as soon as it is gone, so its second collider would kill it twice.
+        if (!collider->object().isActiveInScene()) continue;
+
         if (const auto explosible = collider->Get<IExplosible>()) {
             explosible->Explode();
         } else if (const auto entity = collider->Get<Entity>(); entity && CanDamage(*entity)) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/level/switching/Power.h"
 
 namespace kova {
 
-class Entity;
 class LineRenderer;
+class SimpleMover;
+struct BeamStrike;
 
 /// A straight beam that hurts the first thing in its way: a hazard of the level, or the ray of a `LaserWeapon`.
 class Laser : public Component {
@@ -45,7 +46,32 @@ protected:
     void Tick() override;
 
 private:
+    bool Strike(const BeamStrike& strike);  ///< False when the target lets the beam pass.
+    void Burn(Entity& victim, const BeamStrike& strike);
+    void Draw(Vec3 start, Vec3 end);
+
     double lastDamageTime_ = 0;
+};
+
+/// A moving disc that electricity stops for a while.
+class LaserDisc : public Component, public IElectrifiable {
+public:
+    static void Describe(TypeBuilder<LaserDisc>& type);
+
+    Ref<SimpleMover> mover;
+    float electrifiedDuration = 3;  ///< From the latest jolt.
+    Ref<SceneObject> electrifiedEffect;
+
+    void Electrify() override;
+    void ToggleElectrifiedState(bool isElectrified);
+
+protected:
+    void OnDeactivated() override;
+
+private:
+    Routine UpdateElectrifiedState();
+
+    RoutineHandle updateElectrifiedStateRoutine_;
 };
 
 }  // namespace kova

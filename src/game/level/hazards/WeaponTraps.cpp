@@ -1,0 +1,148 @@
+#include "game/level/hazards/WeaponTraps.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Pool.h"
+#include "engine/tween/Tween.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/gadgets/weapons/ProjectileWeapon.h"
+
+namespace kova {
+
+KOVA_TYPE(ProjectileWeaponTrigger, Component) {
+    KOVA_FIELDS(weapon, targetObjectsLayers, ignoreEntityTags);
+    KOVA_PROPERTY(isActivated_, SetIsActivated);
+    KOVA_METHODS(SetIsOn);
+}
+
+void ProjectileWeaponTrigger::SetIsActivated(bool isActivated) {
+    isActivated_ = isActivated;
+    weapon->SetEnabled(isActivated);
+}
+
+void ProjectileWeaponTrigger::OnZoneEnter(Collider& other) {
+    const Ref<Entity> entity = other.Get<Entity>();
+    if (!entity || entity->invisible() || !targetObjectsLayers.Contains(other.object().layer())) return;
+    if (std::ranges::count(ignoreEntityTags, entity->entityTag) == 0) triggerEntities_.Add(*entity, other);
+}
+
+void ProjectileWeaponTrigger::OnZoneExit(Collider& other) {
+    if (const Ref<Entity> entity = other.Get<Entity>()) triggerEntities_.Remove(*entity);
+}
+
+void ProjectileWeaponTrigger::Tick() {
+    if (!isActivated_) return;
+
+    triggerEntities_.DropVanished();
+    weapon->SetEnabled(!triggerEntities_.isEmpty());
+}
+
+KOVA_TYPE(FireworksCannonGroup, Component) {
+    KOVA_FIELDS(fireCount, fireInterval, randomDelay, weapons);
+    KOVA_METHODS(Fire, FindWeapons);
+}
+
+void FireworksCannonGroup::FindWeapons() { weapons = GetAllInChildren<ProjectileWeapon>(); }
+
+Routine FireworksCannonGroup::Fire() {
+    for (int salvo = 0; salvo < fireCount; ++salvo) {
+        for (const Ref<ProjectileWeapon>& weapon : weapons) Start(DelayFire(weapon));
+        co_await Seconds(fireInterval);
+    }
+}
+
+Routine FireworksCannonGroup::DelayFire(Ref<ProjectileWeapon> weapon) {
+    co_await Seconds(randomDelay.GetRandomValue());
+    weapon->Fire();
+}
+
+KOVA_TYPE(SequentialBarWave, Component) {
+    KOVA_FIELDS(barTemplate, numberOfBars, radius, shouldWaitAtTheEnd, shouldStartAtOppositeSide, waitBetweenPeriod,
+                waitEndPeriod, heightOffset);
+}
+
+void SequentialBarWave::OnFirstFrame() {
+    SpawnBars();
+    Start(StartSequence());
+}
+
+void SequentialBarWave::OnActivated() {
+    if (std::exchange(deactivated_, false)) Start(StartSequence());
+}
+
+void SequentialBarWave::OnDeactivated() {
+    deactivated_ = true;
+    for (const Ref<SceneObject>& bar : barTransforms_) {
+        if (bar) bar->SetPosition(Flat(bar->position()));
+    }
+}
+
+void SequentialBarWave::SpawnBars() {
+    for (int i = 0; i < numberOfBars; ++i) {
+        const int angle = 360 / numberOfBars * i + (shouldStartAtOppositeSide ? 180 : 0);
+        const Ref<SceneObject> bar = Pool::Spawn(barTemplate, GetBarPosition(float(angle), position()), kIdentity);
+        bar->SetParent(object());
+        barTransforms_.push_back(bar);
+        animators_.push_back(bar->GetInChildren<Animator>());
+    }
+}
+
+Vec3 SequentialBarWave::GetBarPosition(float angle, Vec3 center) const {
+    return center + AngleAxis(angle, kUp) * Vec3(0, heightOffset, radius);
+}
+
+Routine SequentialBarWave::StartSequence() {
+    while (!animators_.empty()) {
+        for (std::size_t i = 0; i < animators_.size(); ++i) {
+            animators_[i]->SetTrigger("StartSequence");
+            co_await Seconds(waitBetweenPeriod);
+        }
+        if (shouldWaitAtTheEnd) co_await Seconds(waitEndPeriod);
+    }
+}
+
+KOVA_TYPE(ObjectDropZone, Component) {
+    KOVA_FIELDS(areaCollider, objectContainer, objectTemplate, spawnRadius, spawnAngleRange, spawnIntervalMin,
+                spawnIntervalMax, landedPositionY, descendHeight, descendDuration, isSpawning);
+}
+
+void ObjectDropZone::OnZoneEnter(Collider& other) {
+    if (const auto player = other.Get<PlayerEntity>(); player && !player->invisible()) currentTarget_ = player;
+}
+
+void ObjectDropZone::OnZoneExit(Collider& other) {
+    if (other.Get<PlayerEntity>() == currentTarget_) currentTarget_ = nullptr;
+}
+
+void ObjectDropZone::Tick() {
+    if (!objectTemplate || !isSpawning) return;
+    if (!currentTarget_ || !currentTarget_->object().isActiveInScene() || currentTarget_->invisible()) {
+        currentTarget_ = nullptr;
+        return;
+    }
+
+    spawnCountdown_ -= Time::delta();
+    if (spawnCountdown_ > 0) return;
+
+    spawnCountdown_ = Random::Range(spawnIntervalMin, spawnIntervalMax);
+    const Vec3 landingPoint = PickLandingPoint();
+    Start(SpawnObject(landingPoint, LookRotation(Flat(currentTarget_->position() - landingPoint))));
+}
+
+Vec3 ObjectDropZone::PickLandingPoint() const {
+    constexpr float kMargin = 0.5f;
+    const Quat bearing = currentTarget_->rotation() * AngleAxis(Random::Range(-spawnAngleRange, spawnAngleRange), kUp);
+    const Vec3 aim = currentTarget_->position() + bearing * kForward * spawnRadius;
+
+    const Vec3 min = areaCollider->bounds().min() + kMargin;
+    const Vec3 max = areaCollider->bounds().max() - kMargin;
+    return {Clamp(aim.x, min.x, max.x), position().y + landedPositionY, Clamp(aim.z, min.z, max.z)};
+}
+
+Routine ObjectDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
+    const Ref<SceneObject> drop = Instantiate(objectTemplate, landingPoint, facing);
+    if (objectContainer) drop->SetParent(objectContainer);
+    co_await Tween::Move(drop, landingPoint, descendDuration).From(landingPoint + kUp * descendHeight);
+}
+
+}  // namespace kova

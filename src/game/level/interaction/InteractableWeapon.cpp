@@ -1,0 +1,156 @@
+#include "game/level/interaction/InteractableWeapon.h"
+
+#include "game/data/run/GameManager.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/camera/MainCameraController.h"
+#include "game/entities/control/EntityActionController.h"
+#include "game/entities/control/EntityCharacterController.h"
+#include "game/entities/control/GameInput.h"
+#include "game/framework/time/TimeScaleController.h"
+#include "game/gadgets/weapons/ProjectileWeapon.h"
+#include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/pad/VirtualPadController.h"
+
+namespace kova {
+
+namespace {
+
+constexpr float kCameraReturnDuration = 2;
+
+/// Turns a pivot without rolling it, unless that would take it `limit` degrees or more from its rest.
+void TurnWithin(SceneObject& pivot, Quat turn, Quat rest, float limit) {
+    Quat turned = pivot.localRotation() * turn;
+    if (Angle(turned, rest) >= limit) return;
+
+    turned.z = 0;
+    pivot.SetLocalRotation(glm::normalize(turned));
+}
+
+void ChangeControls(VirtualPadType padType, bool canSwitchPlayer) {
+    PlayerPanelController::instance()->cannotSwitchPlayer = !canSwitchPlayer;
+
+    const Ref<VirtualPadController> pad = VirtualPadController::instance();
+    pad->ChangeVirtualPad(padType);
+    pad->UpdatePrimaryActionButton();
+    pad->UpdateGadgetButtons();
+}
+
+}  // namespace
+
+KOVA_TYPE(InteractableWeapon, GenericInterctableObject) {
+    KOVA_FIELDS(virtualPadType, interactableWeapon, cameraTarget, weaponPivot, basePivot, crosshairView,
+                projectileDetector, maxAngleRotation, maxVerticalRotation, useSeparatePivots, slowDownTimeScale);
+    KOVA_METHODS(Deactivate, RevertVirtualPad, ToggleSlowDown);
+}
+
+void InteractableWeapon::OnFirstFrame() {
+    if (weaponPivot) initialWeaponRotation_ = weaponPivot->localRotation();
+    if (basePivot) initialBaseRotation_ = basePivot->localRotation();
+}
+
+bool InteractableWeapon::CanInteract(InteractableObjectHandler& candidate) {
+    if (isActivated_ || !candidate.playerEntity) return false;
+
+    playerOperator_ = candidate.playerEntity;
+    playerAction_ = playerOperator_->actionController;
+    return true;
+}
+
+void InteractableWeapon::OnInteractionButtonDown() {
+    GenericInterctableObject::OnInteractionButtonDown();
+    GameManager::instance()->GameStateChangedEvent.Subscribe(this, &InteractableWeapon::OnGameStateChanged);
+
+    SetOperatorFree(false);
+    interactableWeapon->SetEnabled(true);
+    if (projectileDetector) projectileDetector->SetEnabled(true);
+    playerWeapon_ = std::exchange(playerAction_->equippedWeapon, interactableWeapon);
+    BeginAiming();
+}
+
+void InteractableWeapon::BeginAiming() {
+    isActivated_ = true;
+    ChangeControls(virtualPadType, false);
+
+    const Ref<MainCameraController> camera = MainCameraController::instance();
+    camera->target = cameraTarget;
+    camera->shouldFollowTargetRotation = true;
+    if (crosshairView) crosshairView->SetActive(true);
+}
+
+void InteractableWeapon::Tick() {
+    if (!isActivated_) return;
+
+    // The end of a hurt hands the legs back.
+    if (playerOperator_->characterController->canMove) SetOperatorFree(false);
+    Aim(GameInput::instance()->GetMovementInputAxis());
+}
+
+void InteractableWeapon::Aim(Vec2 degrees) {
+    const Quat tilt = AngleAxis(degrees.y, kLeft);
+    const Quat swing = AngleAxis(degrees.x, kUp);
+    if (useSeparatePivots) {
+        TurnWithin(*weaponPivot, tilt, initialWeaponRotation_, maxVerticalRotation);
+        TurnWithin(*basePivot, swing, initialBaseRotation_, maxAngleRotation);
+    } else {
+        TurnWithin(*weaponPivot, tilt * swing, initialWeaponRotation_, maxAngleRotation);
+    }
+}
+
+void InteractableWeapon::Deactivate() {
+    if (!std::exchange(isActivated_, false)) return;
+
+    playerAction_->equippedWeapon = playerWeapon_;
+    if (weaponPivot) weaponPivot->SetLocalRotation(initialWeaponRotation_);
+    if (basePivot) basePivot->SetLocalRotation(initialBaseRotation_);
+    if (projectileDetector) projectileDetector->SetEnabled(false);
+    if (crosshairView) crosshairView->SetActive(false);
+    GameManager::instance()->GameStateChangedEvent.Unsubscribe(this, &InteractableWeapon::OnGameStateChanged);
+}
+
+void InteractableWeapon::RevertVirtualPad() {
+    if (!isActivated_) return;
+
+    Deactivate();
+    playerAction_->ForceEndInteraction();
+    ChangeControls(playerOperator_->virtualPadType, true);
+
+    const Ref<MainCameraController> camera = MainCameraController::instance();
+    camera->target = playerOperator_->object();
+    camera->ChangeRotation(EulerAngles(camera->defaultRotation), kCameraReturnDuration, Ease::InOutSine);
+    camera->shouldFollowTargetRotation = false;
+    SetOperatorFree(true);
+}
+
+void InteractableWeapon::OnGameStateChanged(GameState state) {
+    if (state == GameState::GameOver) RevertVirtualPad();
+}
+
+void InteractableWeapon::SetOperatorFree(bool isFree) {
+    EntityCharacterController& legs = *playerOperator_->characterController;
+    legs.canMove = legs.canRotate = isFree;
+}
+
+void InteractableWeapon::ToggleSlowDown(bool slowDown) {
+    slowDown ? Time::SetScale(slowDownTimeScale) : GameManager::instance()->ResetTimeScale();
+
+    using enum TimeScaleController::UpdateMode;
+    Get<TimeScaleController>()->SetUpdateMode(slowDown ? UnscaledTime : Normal);
+    MainCameraController::instance()->Get<TimeScaleController>()->SetUpdateMode(slowDown ? UnscaledTime : Normal);
+}
+
+KOVA_TYPE(InteractableCannon, EntityWeapon_ProjectileWeapon) { KOVA_FIELDS(weapon, cannonRange); }
+
+void InteractableCannon::OnActionButtonDown() {
+    if (!isOverheat()) Shoot();
+}
+
+void InteractableCannon::Shoot() {
+    if (std::exchange(isFiring, true)) return;
+
+    const Ref<SceneObject> camera = MainCameraController::mainCameraTransform();
+    weapon->Fire(camera->position() + camera->forward() * cannonRange - position());
+    HeatUp();
+    if (isOverheat()) isFiring = false;
+}
+
+}  // namespace kova

@@ -1,0 +1,67 @@
+#include "game/level/movers/Tracks.h"
+
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/helpers/MathHelper.h"
+
+namespace kova {
+
+KOVA_TYPE(SpiralRailwayScroller, Component) {
+    KOVA_FIELDS(segments, scrollAmount, segmentOffsetY, segmentRotationAmount, segementVerticalMovement, scrollSpeed);
+}
+
+void SpiralRailwayScroller::Tick() {
+    scrollAmount += scrollSpeed * Time::delta();
+
+    const float reach = segmentOffsetY * float(segments.size()) / 2;
+    float height = scrollAmount * segementVerticalMovement;
+    for (const Ref<SceneObject>& segment : segments) {
+        segment->SetLocalEulerAngles(kUp * (scrollAmount * segmentRotationAmount));
+        segment->SetLocalPosition(kUp * MathHelper::Wrap(height, -reach, reach));
+        height += segmentOffsetY;
+    }
+}
+
+KOVA_TYPE(InfiniteRailwayScroller, Component) {
+    KOVA_FIELDS(followTarget, scrollAmount, scrollSpeed, segmentContainer, segments, segmentLength, segmentMovement,
+                parallaxMultiplier);
+}
+
+void InfiniteRailwayScroller::Tick() {
+    scrollAmount += scrollSpeed * Time::delta();
+
+    const float middle = segmentContainer->PointToLocal(followTarget->position()).z;
+    const float reach = segmentLength * float(segments.size()) / 2;
+    float along = scrollAmount * segmentMovement + middle * parallaxMultiplier - reach + segmentLength / 2;
+    for (const Ref<SceneObject>& segment : segments) {
+        segment->SetLocalPosition(kForward * MathHelper::Wrap(along, middle - reach, middle + reach));
+        along += segmentLength;
+    }
+}
+
+KOVA_TYPE(LavaTrackController, Component) {
+    KOVA_FIELDS(lavaContainerGroup, trackSegmentGroup, lavaContainerTemplate, lavaContainerSpeed,
+                lavaContainerLookAhead, lavaContainerSpawnInterval, maxLavaContainerCount);
+}
+
+Routine LavaTrackController::SpawnLavaContainers() {
+    std::vector<Vec3> path;
+    for (const Ref<SceneObject>& point : trackSegmentGroup->children()) path.push_back(point->position());
+
+    for (int count = 1;; ++count) {
+        const Ref<SceneObject> container = Instantiate(lavaContainerTemplate, {lavaContainerGroup, kZero, kIdentity});
+        container->SetPosition(path.at(0));
+        container->SetLocalScale(kOne);
+        Tween::Follow(container, path, PerSecond(lavaContainerSpeed), lavaContainerLookAhead)
+            .Eased(Ease::Linear)
+            .Looped(Tween::kForever);
+
+        if (count >= maxLavaContainerCount) co_return;
+        co_await Seconds(lavaContainerSpawnInterval / lavaContainerSpeed);
+    }
+}
+
+KOVA_PLAIN_TYPE(TrainAssembler, Component);
+KOVA_PLAIN_TYPE(LavaTrackSegment, Component);
+
+}  // namespace kova

@@ -1,0 +1,60 @@
+#include "game/level/switching/Switchable.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/framework/time/GameTime.h"
+
+namespace kova {
+
+KOVA_TYPE(SwitchableObject, Component) {
+    KOVA_FIELDS(switchOnEvent, switchOffEvent);
+    KOVA_PROPERTY(isOn_, SetIsOn);
+    KOVA_METHODS(SetIsOn, ToggleOnOff);
+}
+
+void SwitchableObject::SetIsOn(bool isOn) {
+    if (std::exchange(isOn_, isOn) != isOn) OnValueChanged();
+}
+
+KOVA_TYPE(SwitchableObjectGroup, SwitchableObject) { KOVA_FIELDS(switchableObjects); }
+
+void SwitchableObjectGroup::OnValueChanged() {
+    SwitchableObject::OnValueChanged();
+    for (const Ref<SwitchableObject>& member : switchableObjects) {
+        if (member && member != this) member->SetIsOn(isOn());
+    }
+}
+
+KOVA_TYPE(SwitchableMachine, Component) {
+    KOVA_FIELDS(activateOnStart);
+    KOVA_METHODS(SetIsOn);
+}
+
+void SwitchableMachine::SetIsActivated(bool isActivated) {
+    isActivated_ = isActivated;
+    ApplyState();
+    SetPlaying(Get<AudioSource>(), isActivated);
+}
+
+KOVA_TYPE(SwitchableOnOffTimer, Component) { KOVA_FIELDS(target, onDuration, offDuration, elapsedTime); }
+
+void SwitchableOnOffTimer::OnFirstFrame() {
+    if (target) switchable_ = target->Get<ISwitchable>();
+    if (!switchable_) SetEnabled(false);
+}
+
+void SwitchableOnOffTimer::Tick() {
+    elapsedTime += GameTime::deltaTime();
+    const float duration = switchable_->isOn() ? onDuration : offDuration;
+    if (elapsedTime <= duration) return;
+
+    elapsedTime -= duration;
+    switchable_->SetIsOn(!switchable_->isOn());
+}
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+}  // namespace kova

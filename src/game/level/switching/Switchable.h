@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kova {
+
+/// Whatever power switches, timers and terminals can turn on and off.
+class ISwitchable {
+public:
+    virtual bool isOn() const = 0;
+    virtual void SetIsOn(bool isOn) = 0;
+
+protected:
+    ~ISwitchable() = default;
+};
+
+/// A plain on/off state with reactions. Those of its starting state run at its first frame.
+class SwitchableObject : public Component, public ISwitchable {
+public:
+    static void Describe(TypeBuilder<SwitchableObject>& type);
+
+    ReactionList<> switchOnEvent;
+    ReactionList<> switchOffEvent;
+
+    bool isOn() const override { return isOn_; }
+    void SetIsOn(bool isOn) override;
+    void ToggleOnOff() { SetIsOn(!isOn()); }
+
+protected:
+    void OnFirstFrame() override { OnValueChanged(); }
+    virtual void OnValueChanged() { isOn_ ? switchOnEvent() : switchOffEvent(); }
+
+private:
+    bool isOn_ = false;
+};
+
+class SwitchableObjectGroup : public SwitchableObject {
+public:
+    static void Describe(TypeBuilder<SwitchableObjectGroup>& type);
+
+    std::vector<Ref<SwitchableObject>> switchableObjects;
+
+protected:
+    void OnValueChanged() override;
+};
+
+/// A machine that runs while it is switched on, along with the audio source on its object if there is one.
+class SwitchableMachine : public Component, public ISwitchable {
+public:
+    static void Describe(TypeBuilder<SwitchableMachine>& type);
+
+    bool activateOnStart = true;
+
+    bool isActivated() const { return isActivated_; }
+    void SetIsActivated(bool isActivated);  ///< Applies it again even when it is unchanged.
+    bool isOn() const override { return isActivated_; }
+    void SetIsOn(bool isOn) override { SetIsActivated(isOn); }
+
+protected:
+    void OnFirstFrame() override { SetIsActivated(activateOnStart); }
+    virtual void ApplyState() = 0;
+
+private:
+    bool isActivated_ = false;
+};
+
+/// Switches something on and off in a steady rhythm, from whichever state that starts in.
+class SwitchableOnOffTimer : public Component {
+public:
+    static void Describe(TypeBuilder<SwitchableOnOffTimer>& type);
+
+    Ref<SceneObject> target;
+    float onDuration = 1;
+    float offDuration = 1;
+    float elapsedTime = 0;  ///< Start it above 0 to run ahead of a neighbour.
+
+protected:
+    void OnFirstFrame() override;
+    void Tick() override;
+
+private:
+    Ref<ISwitchable> switchable_;
+};
+
+/// Plays or stops a particle system or an audio source, where there is one.
+template <class Player>
+void SetPlaying(const Ref<Player>& player, bool isPlaying) {
+    if (player) isPlaying ? player->Play() : player->Stop();
+}
+
+/// Shows or hides those of the objects that still exist.
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
+
+}  // namespace kova

@@ -1,0 +1,50 @@
+#include "game/level/triggers/RecoveryZones.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "game/entities/PlayerEntity.h"
+
+namespace kova {
+
+KOVA_TYPE(RecoveryZone, Component) { KOVA_FIELDS(hpRecoverRate, energyRecoverRate, recoveryEffect); }
+
+void RecoveryZone::OnZoneEnter(Collider& other) {
+    const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
+    if (player && playerHPRecoveryAmountLookup_.try_emplace(player).second) recoveryEffect->Play();
+}
+
+void RecoveryZone::OnZoneStay(Collider& other) {
+    std::erase_if(playerHPRecoveryAmountLookup_, [](const auto& entry) { return !entry.first; });
+    const auto found = playerHPRecoveryAmountLookup_.find(other.Get<PlayerEntity>());
+    if (found == playerHPRecoveryAmountLookup_.end()) return;
+
+    auto& [player, fraction] = *found;
+    player->SetEnergy(player->energy() + energyRecoverRate * Time::delta());
+    fraction += hpRecoverRate * Time::delta();
+    const int whole = int(fraction);
+    fraction -= float(whole);
+    if (whole > 0) player->SetHp(player->hp() + whole);
+}
+
+void RecoveryZone::OnZoneExit(Collider& other) {
+    playerHPRecoveryAmountLookup_.erase(other.Get<PlayerEntity>());
+    if (playerHPRecoveryAmountLookup_.empty()) recoveryEffect->Stop();
+}
+
+KOVA_TYPE(EnergyRecovery, Component) { KOVA_FIELDS(multiplier); }
+
+void EnergyRecovery::OnZoneEnter(Collider& other) {
+    // One who vanished inside comes back without having left, and is boosted already.
+    const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
+    if (player && oriRefillRates_.try_emplace(player, player->energyRefillRate).second) {
+        player->energyRefillRate *= multiplier;
+    }
+}
+
+void EnergyRecovery::OnZoneExit(Collider& other) {
+    if (const auto saved = oriRefillRates_.extract(other.Get<PlayerEntity>())) {
+        saved.key()->energyRefillRate = saved.mapped();
+    }
+}
+
+}  // namespace kova
