@@ -43,7 +43,7 @@ void Ability_BarrierProtection::DeactivateBarrier() {
 void Ability_BarrierProtection::OnBarrierHit(CollisionMessageRelay&, Collider& other) {
     const Ref<Projectile> projectile = other.Get<Projectile>();
     if (!projectile || !projectile->ownerEntity) return;
-    projectile->damageForce *= impactForceReduceFactor;
+    projectile->WeakenPush(impactForceReduceFactor);
 
     const Ref<Entity> shooter = projectile->ownerEntity;
     const Ref<GenericEnemy> enemy = ownerIsEnemy ? owner.As<GenericEnemy>() : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/entities/combat/HitBox.h"
+#include "game/gadgets/gadgets/companion/ZKCompanionBehaviour.h"
 
 namespace kova {
 
@@ -38,7 +39,10 @@ void PlayerModel_Kalder::RebindAttackEffects(Ref<SceneObject> newAttackEffectsGr
 
 KOVA_TYPE(PlayerModel_Joren, PlayerModel) { KOVA_FIELDS(watchScreen, screenTweenScale, screenTweenDuration); }
 
-void PlayerModel_Joren::OnFirstFrame() { watchScreen->SetActive(false); }
+void PlayerModel_Joren::OnFirstFrame() {
+    watchScreen->SetActive(false);
+    ZKCompanionBehaviour::ZKDecoyStarted->Subscribe(this, &PlayerModel_Joren::ShowWatchScreen);
+}
 
 void PlayerModel_Joren::ShowWatchScreen() {
     constexpr float kShownFor = 1;

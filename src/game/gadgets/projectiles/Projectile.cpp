@@ -25,12 +25,18 @@ void Projectile::HeadAlong(Vec3 direction) {
     object().SetForward(direction);
 }
 
+void Projectile::WeakenPush(float factor) {
+    if (!designedDamageForce_) designedDamageForce_ = damageForce;
+    damageForce *= factor;
+}
+
 void Projectile::OnFirstFrame() { timeScaleController_ = Get<TimeScaleController>(); }
 
 void Projectile::OnDeactivated() {
     Entity::OnDeactivated();
     RestartLife();
     ResetStats();
+    damageForce = std::exchange(designedDamageForce_, {}).value_or(damageForce);
 }
 
 void Projectile::Kill(Ref<Entity> attacker, bool showDestructionEffect) {

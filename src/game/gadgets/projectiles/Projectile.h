@@ -39,6 +39,8 @@ public:
 
     /// Faces `direction` and flies that way at the speed it has.
     void HeadAlong(Vec3 direction);
+    /// Scales `damageForce` for the rest of this flight only.
+    void WeakenPush(float factor);
 
     void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
 
@@ -71,6 +73,7 @@ private:
     void Strike(Entity& target);
 
     Vec3 velocity_;
+    std::optional<Vec3> designedDamageForce_;
     float elapsedTime_ = 0;
     float deltaTime_ = 0;
     Ref<TimeScaleController> timeScaleController_;
