@@ -24,7 +24,8 @@ bool Matches(const ObjectNode& node, std::string_view path) {
     return false;
 }
 
-void FindBreadthFirst(const ObjectNode& top, const ObjectNode* skipped, std::string_view path, std::vector<const ObjectNode*>& found) {
+void FindBreadthFirst(const ObjectNode& top, const ObjectNode* skipped, std::string_view path,
+                      std::vector<const ObjectNode*>& found) {
     for (std::deque<const ObjectNode*> queue{&top}; !queue.empty(); queue.pop_front()) {
         if (Matches(*queue.front(), path)) found.push_back(queue.front());
         for (const auto& child : queue.front()->children) {
@@ -45,7 +46,9 @@ const Value& Argument(const Value& parameters, std::string_view name, const Valu
 std::string Interpolated(std::string text, const Value& parameters, const Value& where) {
     for (std::size_t at = 0, end; (at = text.find("${", at)) != npos && (end = text.find('}', at)) != npos;) {
         const Value& argument = Argument(parameters, std::string_view(text).substr(at + 2, end - at - 2), where);
-        const std::string filling = argument.isNull() ? "" : argument.isNumber() ? FormatNumber(argument.AsDouble()) : argument.AsString();
+        const std::string filling = argument.isNull()     ? ""
+                                    : argument.isNumber() ? FormatNumber(argument.AsDouble())
+                                                          : argument.AsString();
         text.replace(at, end - at + 1, filling);
         at += filling.size();
     }
@@ -63,6 +66,8 @@ bool Substitute(Value& value, const Value& parameters) {
         });
     } else if (value.isString()) {
         const std::string& text = value.AsString();
+        // Packed data, such as a level's meshes, may spell "${" by chance. Unlike any text, it has zeros in it.
+        if (text.find('\0') != npos) return true;
         if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) {
             value = Value(Argument(parameters, text.substr(1), value));
             return !value.isNull();
@@ -94,7 +99,8 @@ const TypeInfo& RequireComponentClass(std::string_view name, const Value& where)
 
 /// The `index`th component of a class, or the end.
 auto FindPart(ObjectNode& node, const TypeInfo& type, std::size_t index = 0) {
-    return std::ranges::find_if(node.components, [&](const ObjectNode::Part& part) { return part.type->IsA(type) && index-- == 0; });
+    return std::ranges::find_if(node.components,
+                                [&](const ObjectNode::Part& part) { return part.type->IsA(type) && index-- == 0; });
 }
 
 auto RequirePart(ObjectNode& node, std::string_view className, const Value& where) {
@@ -103,7 +109,8 @@ auto RequirePart(ObjectNode& node, std::string_view className, const Value& wher
     return part;
 }
 
-void WritePart(ObjectNode& node, const TypeInfo& type, std::size_t index, const Value& fields, const ObjectNode& scope) {
+void WritePart(ObjectNode& node, const TypeInfo& type, std::size_t index, const Value& fields,
+               const ObjectNode& scope) {
     auto part = FindPart(node, type, index);
     if (part == node.components.end()) {
         if (!type.create) fields.Fail(fmt::format("{} is abstract: name one of its subclasses.", type.name));
@@ -138,7 +145,9 @@ ObjectNode& AddChild(ObjectNode& parent, std::string name) {
     return *parent.children.emplace_back(new ObjectNode{std::move(name), &parent});
 }
 
-std::vector<Value> OneOrMany(const Value& value) { return value.isList() ? value.items() : std::vector<Value>(!value.isNull(), value); }
+std::vector<Value> OneOrMany(const Value& value) {
+    return value.isList() ? value.items() : std::vector<Value>(!value.isNull(), value);
+}
 
 }  // namespace
 
@@ -191,16 +200,19 @@ void ObjectTreeBuilder::Apply(ObjectNode& node, const Value& written, const Obje
     if (written.isString()) return Extend(node, written, {});
 
     Extend(node, written["template"], written["with"]);
-    for (const auto& [from, to] : written["replace"].members()) RequirePart(node, from, to)->type = &RequireComponentClass(to.AsString(), to);
+    for (const auto& [from, to] : written["replace"].members())
+        RequirePart(node, from, to)->type = &RequireComponentClass(to.AsString(), to);
     for (const Value& name : OneOrMany(written["remove"])) Remove(node, name);
     for (const auto& [key, value] : written.members()) {
         diagnostics_.Try(value.origin.file ? value.origin : written.origin, [&] { ApplyKey(node, key, value, scope); });
     }
 }
 
-void ObjectTreeBuilder::ApplyKey(ObjectNode& node, const std::string& key, const Value& value, const ObjectNode& scope) {
+void ObjectTreeBuilder::ApplyKey(ObjectNode& node, const std::string& key, const Value& value,
+                                 const ObjectNode& scope) {
     static const std::vector<std::string> kProperties{"position", "rotation", "scale", "tag", "layer", "active"};
-    static const std::vector<std::string> kOthers{"children", "edit", "template", "with", "replace", "remove", "name", "abstract", "bundle", "lift"};
+    static const std::vector<std::string> kOthers{"children", "edit", "template", "with",   "replace",
+                                                  "remove",   "name", "abstract", "bundle", "lift"};
 
     if (std::isupper(static_cast<unsigned char>(key[0]))) {
         WriteComponent(node, RequireComponentClass(key, value), value, scope);
@@ -213,7 +225,8 @@ void ObjectTreeBuilder::ApplyKey(ObjectNode& node, const std::string& key, const
     } else if (std::ranges::count(kProperties, key)) {
         node.properties.Set(key, value);
     } else if (!std::ranges::count(kOthers, key)) {
-        value.Fail(fmt::format("An object has no '{}'.{}{}", key, DidYouMean(key, kProperties), DidYouMean(key, kOthers)));
+        value.Fail(
+            fmt::format("An object has no '{}'.{}{}", key, DidYouMean(key, kProperties), DidYouMean(key, kOthers)));
     }
 }
 
@@ -234,13 +247,18 @@ void ObjectTreeBuilder::Extend(ObjectNode& node, const Value& bases, const Value
 void ObjectTreeBuilder::ApplyChildren(ObjectNode& node, const Value& children, const ObjectNode& scope) {
     if (children.isList()) {
         for (const Value& child : children.items()) {
-            const std::string& name = (child.isString() ? child : child.Find("name") ? child["name"] : child.Require("template")).AsString();
-            diagnostics_.Try(child.origin, [&] { Apply(AddChild(node, name.substr(name.rfind('/') + 1)), child, scope); });
+            const std::string& name = (child.isString()     ? child
+                                       : child.Find("name") ? child["name"]
+                                                            : child.Require("template"))
+                                          .AsString();
+            diagnostics_.Try(child.origin,
+                             [&] { Apply(AddChild(node, name.substr(name.rfind('/') + 1)), child, scope); });
         }
         return;
     }
     for (const auto& [key, child] : children.members()) {
-        const auto known = std::ranges::find(node.children, key, [](const auto& other) -> const auto& { return other->name; });
+        const auto known =
+            std::ranges::find(node.children, key, [](const auto& other) -> const auto& { return other->name; });
         ObjectNode& target = known != node.children.end() ? **known : AddChild(node, key);
         diagnostics_.Try(child.origin, [&] { Apply(target, child, scope); });
     }

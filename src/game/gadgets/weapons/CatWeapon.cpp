@@ -1,10 +1,12 @@
 #include "game/gadgets/weapons/CatWeapon.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Pool.h"
 #include "game/data/save/SaveRecords.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
+#include "game/entities/control/EntityAnimatorController.h"
 #include "game/entities/status/StatusEffect.h"
 #include "game/entities/status/StatusEffectController.h"
 #include "game/framework/audio/AudioManager.h"
@@ -38,6 +40,8 @@ KOVA_TYPE(CatWeapon, PlayerWeapon) { KOVA_FIELDS(scratchPositionOffset, scratchI
 void CatWeapon::OnActionButtonDown() {
     if (Time::now() - lastScratchTime_ <= scratchInterval) return;
     lastScratchTime_ = Time::now();
+    if (const auto body = ownerAnimator(); body && body->animator)
+        body->animator->Play("Scratch", Animator::kAnyLayer, 0);
     Pool::Spawn(LevelStatsUtility::GetCurrentStats(statsList, level).scratchTemplate,
                 OffsetFrom(object(), scratchPositionOffset), rotation());
 }
