@@ -49,6 +49,12 @@ enum class PadControl { Stick, Action, Gadget1, Gadget2, Gadget3 };
 /// Fingers, keys and tilt as they were at the start of this frame.
 class Input {
 public:
+#ifdef __ANDROID__
+    static constexpr bool kHasKeyboard = false;
+#else
+    static constexpr bool kHasKeyboard = true;
+#endif
+
     /// In the order the fingers came down.
     static std::span<const Touch> touches();
 

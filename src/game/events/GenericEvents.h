@@ -1,48 +1,68 @@
 #pragma once
 
-#include "game/events/GameEventObject.h"
+#include <string>
+
+#include "game/events/framework/GameScript.h"
 
 namespace kova {
 
-/// Pauses the level for its opening dialog. A level's own intro adds what happens after that.
-class LevelIntroEvent : public GameEventObject {
-public:
-    static void Describe(TypeBuilder<LevelIntroEvent>& type);
-
-    static constexpr std::string_view PrefixDialogInfoName = "Dialog_";
-
-    bool skipIntroDialog = false;
-
-    Routine Play() override;
-
-protected:
-    virtual Routine PlayOnDialogFinished() { return {}; }
-};
-
-/// Pauses the level to show a tutorial's picture.
-class TutorialEvent : public GameEventObject {
-public:
-    static void Describe(TypeBuilder<TutorialEvent>& type);
-
-    std::string tutorialName;
-
-    Routine Play() override;
-
-protected:
-    virtual Routine PlayOnTutorialFinished() { return {}; }
-};
-
 /// Pauses the level for a conversation.
-class DialogEvent : public GameEventObject {
+class DialogEvent : public GameScript {
 public:
     static void Describe(TypeBuilder<DialogEvent>& type);
 
     std::string dialogInfoName;
 
-    Routine Play() override;
+    Routine Play() override { return WhilePaused(Converse()); }
 
 protected:
-    virtual Routine PlayOnDialogFinished() { return {}; }
+    virtual Routine PlayOnDialogFinished() { return {}; }  ///< The level is still paused.
+
+private:
+    Routine Converse();
 };
+
+/// Pauses the level for its opening dialog. A level's own intro adds what happens after that.
+class LevelIntroEvent : public GameScript {
+public:
+    static void Describe(TypeBuilder<LevelIntroEvent>& type);
+
+    static constexpr std::string_view PrefixDialogInfoName = "Dialog_";  ///< The scene's name follows.
+
+    bool skipIntroDialog = false;
+
+    Routine Play() override { return WhilePaused(Introduce()); }
+
+protected:
+    virtual Routine PlayOnDialogFinished() { return {}; }  ///< The level is still paused.
+
+private:
+    Routine Introduce();
+};
+
+/// Pauses the level to show a tutorial's picture.
+class TutorialEvent : public GameScript {
+public:
+    static void Describe(TypeBuilder<TutorialEvent>& type);
+
+    std::string tutorialName;
+
+    Routine Play() override { return WhilePaused(Teach()); }
+
+protected:
+    virtual Routine PlayOnTutorialFinished() { return {}; }  ///< The level is still paused.
+
+private:
+    Routine Teach();
+};
+
+/// Ends by bringing back the gadget controls, which an intro may have hidden.
+class GadgetTutorialEvent : public TutorialEvent {
+protected:
+    Routine PlayOnTutorialFinished() override;
+};
+
+class Tutorial_DashBoots : public GadgetTutorialEvent {};
+class Tutorial_GadgetMenu : public GadgetTutorialEvent {};
 
 }  // namespace kova

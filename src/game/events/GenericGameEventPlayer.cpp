@@ -2,6 +2,8 @@
 
 #include "game/events/GameEventManager.h"
 #include "game/events/GenericEvents.h"
+#include "game/events/framework/CloseUpEvents.h"
+#include "game/level/switching/Door.h"
 
 namespace kova {
 
@@ -34,5 +36,21 @@ void GenericGameEventPlayer::PlayDialogEvent(std::string_view dialogInfoName) {
 }
 
 void GenericGameEventPlayer::PlayGadgetMenuTutorialEvent() { Queue().PlayEvent(GadgetMenuTutorialEventName); }
+
+void GenericGameEventPlayer::PlayDoorOpenEvent(GenericDoor& door, bool isOpened) {
+    Queue().PlayEvent(GenericDoorOpenEventName, [&](GameEventObject& event) {
+        auto& closeUp = dynamic_cast<GenericDoorOpenEvent&>(event);
+        closeUp.target = door;
+        closeUp.isOpened = isOpened;
+    });
+}
+
+void GenericGameEventPlayer::PlaySwitchToggleEvent(SceneObject& target, bool isOn) {
+    Queue().PlayEvent(GenericSwitchToggleEventName, [&](GameEventObject& event) {
+        auto& closeUp = dynamic_cast<GenericSwitchToggleEvent&>(event);
+        closeUp.target = target;
+        closeUp.isOn = isOn;
+    });
+}
 
 }  // namespace kova

@@ -4,6 +4,9 @@
 
 namespace kova {
 
+class GenericDoor;
+class SceneObject;
+
 /// Queues the events that every level may ask for: one of that very name if there is one, else the generic one.
 class GenericGameEventPlayer {
 public:
@@ -12,6 +15,10 @@ public:
     static constexpr std::string_view GenericTutorialEventName = "TutorialEvent";
     static constexpr std::string_view GenericDialogEventName = "DialogEvent";
     static constexpr std::string_view GadgetMenuTutorialEventName = "Tutorial_GadgetMenu";
+    static constexpr std::string_view GenericDoorOpenEventName = "GenericDoorOpenEvent";
+    static constexpr std::string_view GenericSwitchToggleEventName = "GenericSwitchToggleEvent";
+    static constexpr std::string_view GameWinEventName = "GameWinEvent";
+    static constexpr std::string_view GameOverEventName = "GameOverEvent";
     static constexpr std::string_view ProceedGameUpdateEventName = "ProceedGameUpdateEvent";
     static constexpr std::string_view ProceedStoreEventName = "ProceedStoreEvent";
     static constexpr std::string_view DailyRewardEventName = "DailyRewardEvent";
@@ -22,6 +29,10 @@ public:
     static void PlayTutorialEvent(std::string_view tutorialName);
     static void PlayDialogEvent(std::string_view dialogInfoName);
     static void PlayGadgetMenuTutorialEvent();
+
+    /// Both make their change in a close-up, when its turn comes.
+    static void PlayDoorOpenEvent(GenericDoor& door, bool isOpened);
+    static void PlaySwitchToggleEvent(SceneObject& target, bool isOn);
 };
 
 }  // namespace kova

@@ -69,6 +69,7 @@ void InteractableWeapon::OnInteractionButtonDown() {
 
 void InteractableWeapon::BeginAiming() {
     isActivated_ = true;
+    couldSwitchPlayer_ = !PlayerPanelController::instance()->cannotSwitchPlayer;
     ChangeControls(virtualPadType, false);
 
     const Ref<MainCameraController> camera = MainCameraController::instance();
@@ -108,11 +109,17 @@ void InteractableWeapon::Deactivate() {
 }
 
 void InteractableWeapon::RevertVirtualPad() {
-    if (!isActivated_) return;
+    if (isActivated_) ReleaseOperator(true);
+}
 
+void InteractableWeapon::Dismount() {
+    if (playerOperator_) ReleaseOperator(couldSwitchPlayer_);
+}
+
+void InteractableWeapon::ReleaseOperator(bool canSwitchPlayer) {
     Deactivate();
     playerAction_->ForceEndInteraction();
-    ChangeControls(playerOperator_->virtualPadType, true);
+    ChangeControls(playerOperator_->virtualPadType, canSwitchPlayer);
 
     const Ref<MainCameraController> camera = MainCameraController::instance();
     camera->target = playerOperator_->object();

@@ -35,6 +35,9 @@ public:
     void Deactivate();        ///< Only gives the operator's own weapon back.
     void RevertVirtualPad();  ///< Also the pad, the camera and the legs.
 
+    /// The pad's way out. Unlike `RevertVirtualPad`, it leaves switching locked if it was so before the aiming.
+    void Dismount();
+
     void ToggleSlowDown(bool slowDown);
 
 protected:
@@ -44,6 +47,7 @@ protected:
 private:
     void BeginAiming();
     void Aim(Vec2 degrees);
+    void ReleaseOperator(bool canSwitchPlayer);
     void SetOperatorFree(bool isFree);
     void OnGameStateChanged(GameState state);
 
@@ -53,6 +57,7 @@ private:
     Quat initialWeaponRotation_;
     Quat initialBaseRotation_;
     bool isActivated_ = false;
+    bool couldSwitchPlayer_ = true;
 };
 
 /// Fires one shot for each press, at the middle of the view.

@@ -2,7 +2,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/data/run/GameManager.h"
-#include "game/framework/views/UIViewController.h"
+#include "game/events/framework/DialogPanelController.h"
+#include "game/events/framework/TutorialPanelController.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/ui/hud/Banners.h"
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/EnergyVisionViewController.h"
@@ -12,8 +15,10 @@ namespace kova {
 
 KOVA_TYPE(GameUIManager, Component) {
     KOVA_FIELDS(canvas_, hudCanvasGroup, playerCronPanel, pauseMenu, gameReadyView, gameWinView, gameLoseView,
-                cronPanelController, scanraViewController, invisibleViewController, sniperViewController,
-                countdownTimer, controlSettingsPanelTemplate);
+                cronPanelController, dialogPanelController, tutorialPanelController, scanraViewController,
+                invisibleViewController, sniperViewController, gadgetUnlockViewController, warningViewController,
+                countdownTimer, controlSettingsPanelTemplate, itemRewardPanel);
+    KOVA_METHODS(ToggleHUDInteractability, ShowControlSettings);
 }
 
 void GameUIManager::OnFirstFrame() {
@@ -32,5 +37,19 @@ void GameUIManager::AddToCanvas(SceneObject& panel) {
 }
 
 void GameUIManager::ToggleHUDInteractability(bool interactable) { hudCanvasGroup->SetInteractable(interactable); }
+
+void GameUIManager::ShowControlSettings() {
+    if (!controlSettingsPanel_ && controlSettingsPanelTemplate) {
+        controlSettingsPanel_ = Instantiate(controlSettingsPanelTemplate)->Get<UIViewController>();
+        AddToCanvas(controlSettingsPanel_->object());
+    }
+    if (controlSettingsPanel_) controlSettingsPanel_->Show();
+}
+
+void GameUIManager::CrossFadeMusic(const Asset<AudioClip>& music, bool loop) {
+    constexpr float kFade = 0.5f;
+    AudioManager::CrossFadeMusic(music, kFade);
+    AudioManager::ToggleMusicLoop(loop);
+}
 
 }  // namespace kova

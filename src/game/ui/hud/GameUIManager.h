@@ -4,6 +4,7 @@
 
 namespace kova {
 
+class AudioClip;
 class Canvas;
 class CanvasGroup;
 class CountdownTimer;
@@ -45,11 +46,16 @@ public:
     Ref<Canvas> canvas();  ///< The first one below this, unless content has chosen another.
     void AddToCanvas(SceneObject& panel);
     void ToggleHUDInteractability(bool interactable);
-    void ShowControlSettings();
+
+    void ShowControlSettings();  ///< Makes the panel when it is first wanted.
+
+    /// How the views that end a run change the music.
+    static void CrossFadeMusic(const Asset<AudioClip>& music, bool loop);
 
     void OnFirstFrame() override;
 
 private:
+    Ref<UIViewController> controlSettingsPanel_;
     Ref<Canvas> canvas_;
 };
 

@@ -31,14 +31,17 @@ public:
     void SetActivePlayerStatsPanel(Ref<PlayerEntity> playerEntity);
     void SetActivePlayerStatsPanel(Ref<PlayerStatsPanelController> panel);
     Ref<PlayerStatsPanelController> GetActivePlayerStatsPanel() const;
+    Ref<PlayerStatsPanelController> GetPlayerStatsPanel(Ref<PlayerEntity> playerEntity) const;
 
     /// Flashes the energy bar, if that character's panel is the first.
     void DisplayEnergyInsufficientIndicatorForActivePlayer(Ref<PlayerEntity> playerEntity);
     void OnStatsPanelClick(Ref<PlayerStatsPanelController> panel);
 
 private:
+    void PlacePanels();
+
     std::vector<Ref<PlayerStatsPanelController>> playerStatsPanels_;
-    std::map<Ref<PlayerEntity>, Ref<PlayerStatsPanelController>> playerStatsPanelsLookup_;
+    int joinedCount_ = 0;
 };
 
 }  // namespace kova

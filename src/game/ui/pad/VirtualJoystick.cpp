@@ -8,7 +8,7 @@
 namespace kova {
 
 KOVA_TYPE(VirtualJoystick, UIElement) {
-    KOVA_FIELDS(origin, thumb, dynamicControl, boundsInViewport, inputCurve, controlRange, boundsImage);
+    KOVA_FIELDS(origin, thumb, idleHint, dynamicControl, boundsInViewport, inputCurve, controlRange, boundsImage);
 }
 
 void VirtualJoystick::Tick() {
@@ -26,12 +26,11 @@ void VirtualJoystick::ProcessTouches() {
         return;
     }
 
-    // Every finger is tried, so that a thumb holding a button doesn't keep the other from moving.
-    for (const Touch& touch : touches) {
-        if (!touch.isDown() || !IsWithinBounds(touch.position)) continue;
-        currentTouchId_ = touch.fingerId;
-        return OnTouchDown(touch.position);
-    }
+    const auto first = std::ranges::find_if(touches, &Touch::isDown);
+    if (first == touches.end()) return;
+
+    currentTouchId_ = first->fingerId;
+    OnTouchDown(first->position);
 }
 
 bool VirtualJoystick::IsWithinBounds(Vec2 screenPoint) const {
@@ -72,6 +71,7 @@ void VirtualJoystick::OnTouchUp() {
 void VirtualJoystick::ToggleJoystick(bool visible) {
     if (origin) origin->SetActive(visible);
     if (thumb) thumb->SetActive(visible);
+    if (idleHint) idleHint->SetActive(!visible);
 }
 
 void VirtualJoystick::PlaceImages() {

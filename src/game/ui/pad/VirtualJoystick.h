@@ -7,12 +7,14 @@ namespace kova {
 class Image;
 
 /// A stick that appears wherever a thumb lands inside its part of the screen. It works in screen pixels.
+/// Only the oldest finger on the screen can take hold of it.
 class VirtualJoystick : public UIElement {
 public:
     static void Describe(TypeBuilder<VirtualJoystick>& type);
 
     Ref<SceneObject> origin;  ///< The base and the knob: children, shown only during a drag.
     Ref<SceneObject> thumb;
+    Ref<SceneObject> idleHint;  ///< Optional; shown in their place the rest of the time.
     bool dynamicControl = true;  ///< The base trails a finger that goes out of range.
     Rect boundsInViewport{0, 0, 0.5f, 1};
     Curve inputCurve = Curve::Linear();

@@ -1,0 +1,41 @@
+#include "game/events/GenericEvents.h"
+
+#include "game/events/framework/TutorialPanelController.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/pad/VirtualPadController.h"
+
+namespace kova {
+
+KOVA_TYPE(DialogEvent, GameEventObject) { KOVA_FIELDS(dialogInfoName); }
+
+Routine DialogEvent::Converse() {
+    co_await Say(dialogInfoName);
+    co_await Start(PlayOnDialogFinished());
+}
+
+KOVA_TYPE(LevelIntroEvent, GameEventObject) { KOVA_FIELDS(skipIntroDialog); }
+
+Routine LevelIntroEvent::Introduce() {
+    if (!skipIntroDialog) co_await Say(fmt::format("{}{}", PrefixDialogInfoName, Scenes::current()));
+    co_await Start(PlayOnDialogFinished());
+}
+
+KOVA_TYPE(TutorialEvent, GameEventObject) { KOVA_FIELDS(tutorialName); }
+
+Routine TutorialEvent::Teach() {
+    const Ref<TutorialPanelController> panel = GameUIManager::instance()->tutorialPanelController;
+    panel->Show(tutorialName);
+    co_await panel->WaitForClosed();
+    co_await Start(PlayOnTutorialFinished());
+}
+
+KOVA_PLAIN_TYPE(Tutorial_DashBoots, TutorialEvent);
+KOVA_PLAIN_TYPE(Tutorial_GadgetMenu, TutorialEvent);
+
+Routine GadgetTutorialEvent::PlayOnTutorialFinished() {
+    VirtualPadController::instance()->ToggleGadgetButtons(true);
+    VirtualPadController::instance()->ToggleGadgetMenuButton(true);
+    co_return;
+}
+
+}  // namespace kova

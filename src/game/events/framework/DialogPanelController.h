@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/framework/views/UIViewController.h"
+
+namespace kova {
+
+class Button;
+class Image;
+class Label;
+struct DialogInfo;
+
+/// Plays a dialog speech by speech. All its waits are in real time.
+class DialogPanelController : public UIViewController {
+public:
+    static void Describe(TypeBuilder<DialogPanelController>& type);
+
+    Ref<Image> iconCharacter;
+    Ref<Image> dialogImage;  ///< Must start hidden.
+    Ref<Label> textSpeech;
+    Ref<Label> textSpeaker;  ///< Optional; shows the portrait's name, and hides with the portrait.
+    Ref<Button> buttonSkip;
+    Ref<SceneObject> backdrop;
+    bool autoProceed = true;
+    float timeToProceedToNextSpeech = 1;  ///< From the start of a speech, not from the end of its typing.
+    bool applyTypewriterEffect = true;
+    float typewritingSpeed = 30;  ///< Letters a second.
+    bool closeOnDialogFinished = true;
+
+    /// The last speech has been passed. Skipping doesn't count.
+    bool isFinished() const { return isFinished_; }
+
+    using UIViewController::Show;
+    /// A missing dialog changes nothing, so whoever waits for the panel to close goes straight on.
+    void Show(std::string_view dialogInfoName);
+
+    void ProceedNextDialogSpeech();  ///< Completes a line that is still being typed; else moves on.
+    void Skip();
+    void ToggleButtonSkip(bool active);
+    void ToggleBackdrop(bool active) { backdrop->SetActive(active); }
+
+private:
+    void Tick() override;
+    void ShowDialogSpeech(int index);
+
+    std::shared_ptr<DialogInfo> dialogInfo_;
+    int dialogSpeechIndex_ = 0;
+    float elapsedTimeForCurrentSpeech_ = 0;
+    Tween textTween_;
+    bool isFinished_ = false;
+};
+
+}  // namespace kova

@@ -1,0 +1,185 @@
+#include "game/events/framework/GameEventUtil.h"
+
+#include "engine/video/Cinema.h"
+#include "game/data/run/GameManager.h"
+#include "game/data/run/LevelCountdownTimerController.h"
+#include "game/enemies/npc/NPCPlayerBehaviour.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/camera/MainCameraController.h"
+#include "game/entities/control/EntityActionController.h"
+#include "game/entities/control/EntityCharacterController.h"
+#include "game/entities/control/GameInput.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/entities/status/StatusEffectController.h"
+#include "game/events/framework/DialogPanelController.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/audio/BackgroundMusicController.h"
+#include "game/ui/hud/Banners.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/pad/VirtualPadController.h"
+
+namespace kova {
+
+namespace {
+
+constexpr float kMusicFade = 1;
+
+MainCameraController& CameraRig() { return *MainCameraController::instance(); }
+
+}  // namespace
+
+Ref<PlayerEntity> GameEventUtil::Player() { return PlayerCharactersManager::CurrentPlayer(); }
+
+void GameEventUtil::LockControls() {
+    ToggleControlUI(false);
+    TogglePlayerControllability(*Player(), false);
+}
+
+void GameEventUtil::UnlockControls() {
+    ToggleControlUI(true);
+    TogglePlayerControllability(*Player(), true);
+}
+
+void GameEventUtil::ToggleControlUI(bool active) {
+    GameUIManager::instance()->ToggleHUDInteractability(active);
+    VirtualPadController::instance()->ToggleActive(active);
+    PlayerPanelController::instance()->ToggleActive(active);
+    GameInput::instance()->enableInput = active;
+}
+
+void GameEventUtil::TogglePlayerControllability(PlayerEntity& playerEntity, bool canControl) {
+    playerEntity.characterController->canControl = canControl;
+    playerEntity.actionController->SetEnabled(canControl);
+}
+
+void GameEventUtil::TogglePlayersInfiniteHp(bool infiniteHp) {
+    for (const auto& player : PlayerCharactersManager::instance()->players()) player->infiniteHp = infiniteHp;
+}
+
+void GameEventUtil::PlayerFaces(const Subject& subject) {
+    Player()->characterController->LookAtDirection(Flat(subject.position() - Player()->position()));
+}
+
+Routine GameEventUtil::WhilePaused(Routine steps) {
+    GameManager::instance()->PauseGame();
+    GameUIManager::instance()->ToggleHUDInteractability(false);
+    co_await steps;
+    GameUIManager::instance()->ToggleHUDInteractability(true);
+    GameManager::instance()->ResumeGame();
+}
+
+Routine GameEventUtil::Say(std::string dialog) {
+    const Ref<DialogPanelController> panel = GameUIManager::instance()->dialogPanelController;
+    panel->Show(dialog);
+    co_await panel->WaitForClosed();
+}
+
+Routine GameEventUtil::ShowDialog(Ref<Component> eventObject, std::string dialog) {
+    const Ref<DialogPanelController> panel = GameUIManager::instance()->dialogPanelController;
+    panel->Show(dialog);
+    co_await eventObject->Start(panel->WaitForClosed());
+}
+
+void GameEventUtil::DisplayExclamationIcon(Entity& entity) {
+    const Ref<StatusEffectController> anchors = entity.Get<StatusEffectController>();
+    DisplayExclamationIcon(entity.position() + (anchors ? anchors->positionOffsetTop : kZero), entity.object());
+}
+
+void GameEventUtil::DisplayExclamationIcon(Vec3 position, Ref<SceneObject> target) {
+    if (const auto icon = LoadTemplate(ExclamationIconPathInResources))
+        Pool::Spawn(icon, {.parent = target})->SetPose(position, kIdentity);
+}
+
+void GameEventUtil::ToggleWarningOverlay(bool active) {
+    WarningViewController& overlay = *GameUIManager::instance()->warningViewController;
+    active ? overlay.Show() : overlay.Close();
+}
+
+void GameEventUtil::CameraFollows(const Subject& subject) { CameraRig().SetTarget(subject.object()); }
+
+void GameEventUtil::CameraTargetSelectedPlayer() { CameraFollows(Player()); }
+
+void GameEventUtil::ReleaseCamera() { CameraRig().SetTarget(nullptr); }
+
+Routine GameEventUtil::CameraFocus(const Subject& subject, float duration, Clock clock) {
+    return CameraRig().Focus(subject.position(), duration, clock == Clock::Real);
+}
+
+Tween GameEventUtil::CameraGlide(const Subject& point, float duration, Clock clock) {
+    SceneObject& rig = CameraRig().object();
+    return Tween::Sequence(rig)
+        .Then(Tween::Move(rig, point.position(), duration))
+        .With(Tween::Rotate(rig, point.object()->rotation(), duration))
+        .InRealTime(clock == Clock::Real)
+        .InPhase(clock == Clock::Real ? TweenPhase::Late : TweenPhase::Normal);
+}
+
+Routine GameEventUtil::CameraFocusAt(Ref<SceneObject> focusPoint, float duration) {
+    ReleaseCamera();
+    Tween::KillAll(CameraRig().object());
+    co_await CameraGlide(focusPoint, duration, Clock::Real);
+}
+
+void GameEventUtil::LockOn(const Subject& subject) { CameraRig().AddLockedOnTarget(subject.object(), subject.object()); }
+
+void GameEventUtil::DropLockOn(const Subject& subject) {
+    CameraRig().RemoveLockedOnTarget(subject.object(), subject.object());
+}
+
+void GameEventUtil::Stage(const Ref<Component>& actor) {
+    actor->object().SetActive(true);
+    actor->SetEnabled(false);
+}
+
+void GameEventUtil::Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal) {
+    walker->Activate();
+    walker->target = goal.object();
+}
+
+bool GameEventUtil::Near(const Subject& a, const Subject& b, float distance) {
+    return LengthSquared(Flat(a.position() - b.position())) < distance * distance;
+}
+
+void GameEventUtil::Music(const Asset<AudioClip>& clip) {
+    if (const auto controller = BackgroundMusicController::instance()) controller->musicClip = clip;
+    AudioManager::CrossFadeMusic(clip, kMusicFade);
+}
+
+void GameEventUtil::MusicOff() { AudioManager::CrossFadeMusic({}, kMusicFade); }
+
+void GameEventUtil::ChangeBackgroundMusic(const Asset<AudioClip>& musicClip) {
+    const auto controller = BackgroundMusicController::instance();
+    if (!controller) return;
+
+    controller->musicClip = musicClip;
+    controller->Play();
+}
+
+Routine GameEventUtil::PlayVideoOnMobile(std::string videoPath) {
+    co_await Cinema::Play(videoPath);
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+}
+
+void GameEventUtil::Win() { GameManager::instance()->WinGame(true); }
+
+void GameEventUtil::ForbidRevival() { GameManager::instance()->canReviveWhenGameOver = false; }
+
+Ref<LevelCountdownTimerController> GameEventUtil::StartCountdownTimer(float duration,
+                                                                      std::function<void()> countdownFinishedAction,
+                                                                      bool autoDestroyOnCountdownFinished) {
+    const auto countdown = SceneObject::Create("Countdown")->Add<LevelCountdownTimerController>();
+    countdown->duration = duration;
+    countdown->autoDestroy = autoDestroyOnCountdownFinished;
+    if (countdownFinishedAction) countdown->CountdownFinishedEvent.Subscribe(std::move(countdownFinishedAction));
+    return countdown;
+}
+
+Ref<LevelCountdownTimerController> GameEventUtil::CountDownTo(std::string_view eventName, float duration) {
+    const auto countdown = StartCountdownTimer(duration, {}, true);
+    countdown->countdownFinishedEvent = eventName;
+    return countdown;
+}
+
+}  // namespace kova

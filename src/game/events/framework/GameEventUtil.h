@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace kova {
+
+class AudioClip;
+class Entity;
+class LevelCountdownTimerController;
+class NPCPlayerBehaviour_Seek;
+class PlayerEntity;
+
+/// Anything in the scene that a step can be aimed at: an object, or a component standing for its object.
+class Subject {
+public:
+    Subject(Ref<SceneObject> object) : object_(object) {}
+    template <std::derived_from<Component> T>
+    Subject(const Ref<T>& component) : object_(component->object()) {}
+
+    const Ref<SceneObject>& object() const { return object_; }
+    Vec3 position() const { return object_->position(); }
+
+private:
+    Ref<SceneObject> object_;
+};
+
+/// The steps that scripts are made of. A script inherits them, and so reads one step a line:
+///
+///     Routine Ambush::Play() {
+///         LockControls();
+///         AlertOver(Player());
+///         co_await CameraFocus(gate, 1, Clock::Real);
+///         co_await Say("Dialog_Ambush");
+///         co_await Until([this] { return Near(Player(), exit, 3); });
+///         Win();
+///     }
+///
+/// To go on without waiting for a step, `Start` it.
+class GameEventUtil {
+public:
+    static constexpr std::string_view ExclamationIconPathInResources = "Effects/Exclamation_Blue";
+
+    enum class Clock { Scaled, Real };
+
+    // The squad and its controls
+    static Ref<PlayerEntity> Player();  ///< The one selected at this moment.
+    static void LockControls();
+    static void UnlockControls();
+    /// The HUD's touches, the pad, the player panel and all input. It keeps no memory of how they were.
+    static void ToggleControlUI(bool active);
+    static void TogglePlayerControllability(PlayerEntity& playerEntity, bool canControl);
+    static void TogglePlayersInfiniteHp(bool infiniteHp);
+    static void PlayerFaces(const Subject& subject);
+
+    /// Plays steps with the level paused and the HUD deaf, so they must wait in real time. The level resumes
+    /// afterwards even if they fail, and even if it was paused before.
+    static Routine WhilePaused(Routine steps);
+
+    // Words and signs
+    static Routine Say(std::string dialog);  ///< Until the panel has closed. A missing dialog takes no time.
+    static Routine ShowDialog(Ref<Component> eventObject, std::string dialog);  ///< The wait runs on `eventObject`.
+    static void AlertOver(const Ref<Entity>& entity) { DisplayExclamationIcon(*entity); }
+    static void DisplayExclamationIcon(Entity& entity);
+    static void DisplayExclamationIcon(Vec3 position, Ref<SceneObject> target);
+    static void ToggleWarningOverlay(bool active);
+
+    // The camera
+    static void CameraFollows(const Subject& subject);
+    static void CameraTargetSelectedPlayer();
+    static void ReleaseCamera();  ///< It stays where it is.
+    /// Slides until the subject is in the middle of the view. Release the camera first.
+    static Routine CameraFocus(const Subject& subject, float duration, Clock clock);
+    /// Takes the very pose of a point. Release the camera first.
+    static Tween CameraGlide(const Subject& point, float duration, Clock clock);
+    /// Releases the camera, cuts short its other moves, and glides in real time.
+    static Routine CameraFocusAt(Ref<SceneObject> focusPoint, float duration);
+    static void LockOn(const Subject& subject);
+    static void DropLockOn(const Subject& subject);
+
+    // Actors
+    static void Stage(const Ref<Component>& actor);  ///< It appears, but doesn't act until it is released.
+    static void Release(const Ref<Component>& actor) { actor->SetEnabled(true); }
+    static void Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal);  ///< Takes it out of the squad.
+    static bool Near(const Subject& a, const Subject& b, float distance);  ///< Height aside.
+
+    // Music and films
+    static void Music(const Asset<AudioClip>& clip);  ///< Cross-fades. A revival comes back to it.
+    static void MusicOff();
+    static void ChangeBackgroundMusic(const Asset<AudioClip>& musicClip);  ///< The scene's controller decides how.
+    static Routine PlayVideoOnMobile(std::string videoPath);
+
+    // The run
+    static void Win();
+    static void ForbidRevival();
+    /// Both start in the next frame.
+    static Ref<LevelCountdownTimerController> StartCountdownTimer(float duration,
+                                                                  std::function<void()> countdownFinishedAction,
+                                                                  bool autoDestroyOnCountdownFinished);
+    static Ref<LevelCountdownTimerController> CountDownTo(std::string_view eventName, float duration);
+};
+
+}  // namespace kova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/events/GenericEvents.h"
+
+namespace kova {
+
+/// Walking: the pad shows nothing but the stick.
+class LevelIntro_Level_1 : public LevelIntroEvent {
+    void OnEventStarted() override;
+    Routine PlayOnDialogFinished() override;
+};
+
+/// Hopping and leaping, still with the stick alone.
+class LevelIntro_Level_2 : public LevelIntroEvent {
+    void OnEventStarted() override;
+    Routine PlayOnDialogFinished() override;
+};
+
+/// The weapon comes, but not yet the gadgets.
+class LevelIntro_Level_3 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
+/// A race against the clock, without a second chance.
+class LevelIntro_Level_5 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
+/// Pirel and Dunmo are in the squad, but cannot be played until they are rescued.
+class LevelIntro_Level_37 : public LevelIntroEvent {
+    void OnEventStarted() override;
+};
+
+}  // namespace kova

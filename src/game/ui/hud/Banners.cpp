@@ -1,0 +1,54 @@
+#include "game/ui/hud/Banners.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/data/design/GadgetInfoManager.h"
+#include "game/data/design/RewardManager.h"
+#include "game/framework/localization/LocalizationManager.h"
+
+namespace kova {
+
+KOVA_TYPE(WarningViewController, UIViewController) { KOVA_FIELDS(background, fadeDuration); }
+
+void WarningViewController::ActivateView() {
+    UIViewController::ActivateView();
+    StopThrobbing();
+    originalBackgroundColor_ = background->color();
+    fade_ = Tween::Fade(background, 0, fadeDuration).Looped(Tween::kForever, LoopStyle::BackAndForth);
+}
+
+void WarningViewController::DeactivateView() {
+    UIViewController::DeactivateView();
+    StopThrobbing();
+}
+
+void WarningViewController::StopThrobbing() {
+    if (!fade_) return;
+    fade_.Kill();
+    background->SetColor(originalBackgroundColor_);
+}
+
+KOVA_TYPE(ItemRewardHUDPanel, UIViewController) { KOVA_FIELDS(textReward); }
+
+void ItemRewardHUDPanel::Show(const Reward& reward) {
+    textReward->SetText(RewardManager::GetRewardName(reward));
+    Show();
+}
+
+// The routine that would have closed it ends with its object.
+void ItemRewardHUDPanel::OnDeactivated() {
+    if (viewState() != ViewState::Closed) CloseImmediately();
+}
+
+KOVA_TYPE(GadgetUnlockViewController, UIViewController) { KOVA_FIELDS(textGadgetName, imageGadgetIcon); }
+
+void GadgetUnlockViewController::Show(GadgetId gadgetId) {
+    gadgetId_ = gadgetId;
+    const GadgetInfo* info = GadgetInfoManager::GetGadgetInfo(gadgetId);
+    textGadgetName->SetText(info ? LocalizationManager::Localize(info->name) : "");
+    imageGadgetIcon->SetSprite(GadgetInfoManager::LoadGadgetIcon(gadgetId));
+    Show();
+}
+
+}  // namespace kova

@@ -1,0 +1,47 @@
+#include "game/ui/hud/PauseMenuController.h"
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "game/data/design/LevelInfoManager.h"
+#include "game/services/analytics/CustomAnalyticsManager.h"
+#include "game/ui/hud/CronPanelController.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/UIUtility.h"
+
+namespace kova {
+
+KOVA_TYPE(PauseMenuController, UIViewController) {
+    KOVA_FIELDS(textLevelPlayTime, buttonRetry, canRetry);
+    KOVA_METHODS(Continue, Retry, Quit, ShowControlSettings);
+}
+
+void PauseMenuController::ActivateView() {
+    PausingView::ActivateView();
+    GameUIManager::instance()->playerCronPanel->Show();
+    textLevelPlayTime->SetText(UIUtility::GetTimerString(GameManager::instance()->levelPlayTime()));
+    buttonRetry->object().SetActive(canRetry);
+}
+
+void PauseMenuController::Close() {
+    if (CanCloseView()) GameUIManager::instance()->playerCronPanel->Close();
+    PausingView::Close();
+}
+
+void PauseMenuController::Retry() { GameManager::instance()->Replay(false); }
+
+void PauseMenuController::Quit() {
+    GameManager& run = *GameManager::instance();
+    CustomAnalyticsManager::SendLevelQuitEvent(LevelInfoManager::GetCurrentLevel(), run.levelPlayTime(),
+                                               run.revivalCount);
+    run.Quit(false);
+}
+
+void PauseMenuController::ShowControlSettings() { GameUIManager::instance()->ShowControlSettings(); }
+
+KOVA_TYPE(ButtonPauseMenu, Component) { KOVA_METHODS(ShowMenu); }
+
+void ButtonPauseMenu::ShowMenu() {
+    if (GameManager::instance()->gameState() == GameState::Started) GameUIManager::instance()->pauseMenu->Show();
+}
+
+}  // namespace kova
