@@ -100,7 +100,7 @@ TEST_F(RobotTest, FiresOneMissileAtEachTargetThatItHasAmmunitionFor) {
     EXPECT_EQ(std::ranges::count(dummies, 10, &Entity::hp), 1);
 }
 
-TEST_F(RobotTest, DISABLED_ItsLaserBurnsForItsWholeTimeOnOneCharge) {
+TEST_F(RobotTest, ItsLaserBurnsForItsWholeTimeOnOneCharge) {
     const Ref<Entity> dummy = PlaceDummy({0, 0, 14});
     dummy->infiniteHp = true;
     Tap(3);

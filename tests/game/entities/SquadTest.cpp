@@ -134,7 +134,7 @@ TEST_F(SquadTest, ASwappedInBodyTakesOverThePlaceAndTheWayBackToTheStart) {
     EXPECT_THAT(Flat(hero->startPosition()), IsNear(kZero));
 }
 
-TEST_F(SquadTest, DISABLED_EveryHeroComesWithItsSavedStatsAndAModel) {
+TEST_F(SquadTest, EveryHeroComesWithItsSavedStatsAndAModel) {
     for (const CharacterId id : EnumValues<CharacterId>()) {
         if (id == Undefined) continue;
         SCOPED_TRACE(EnumName(id));
@@ -148,6 +148,7 @@ TEST_F(SquadTest, DISABLED_EveryHeroComesWithItsSavedStatsAndAModel) {
         EXPECT_EQ(player->actionController->equippedWeapon->level, 3);
         EXPECT_TRUE(player->mainRenderer && player->playerAnimatorController()->animator);
         EXPECT_TRUE(GameDataManager::gameData()->IsCharacterDebuted(id));
+        squad().RemovePlayer(player);
     }
 }
 

@@ -15,7 +15,7 @@ protected:
     StatusEffectController& effects = *SpawnHero()->statusEffectController;
 };
 
-TEST_F(StatusEffectTest, DISABLED_EveryAilmentAndBoostHasATemplateAndWearsOff) {
+TEST_F(StatusEffectTest, EveryAilmentAndBoostHasATemplateAndWearsOff) {
     for (const auto ailment : EnumValues<StatusAilmentType>())
         EXPECT_TRUE(effects.AddStatusAilment(ailment)) << EnumName(ailment);
     for (const auto boost : EnumValues<PowerBoostType>()) EXPECT_TRUE(effects.AddPowerBoost(boost)) << EnumName(boost);

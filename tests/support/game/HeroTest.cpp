@@ -62,7 +62,11 @@ Ref<SceneObject> HeroTest::PlaceBlock(Vec3 min, Vec3 max, int layer) {
     return block;
 }
 
-void HeroTest::RemoveFloor() { Scenes::FindNamed("Floor")->SetActive(false); }
+void HeroTest::RemoveFloor() {
+    for (const Ref<SceneObject>& root : Scenes::roots()) {
+        if (root->name() == "Floor") root->SetActive(false);
+    }
+}
 
 Ref<SceneObject> HeroTest::PlaceZone(Vec3 center, Vec3 size, int layer) {
     const auto box = Place<BoxCollider>(center, [&](BoxCollider& zone) {
