@@ -1,8 +1,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/entities/abilities/Ability_BarrierProtection.h"
 #include "game/entities/abilities/Ability_Invisible.h"
 #include "game/entities/abilities/Ability_SummonBackup.h"
+#include "game/framework/relays/CollisionMessageRelay.h"
 #include "game/gadgets/gadgets/InvisibleRenderer.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {
@@ -66,6 +69,23 @@ TEST_F(AbilityTest, InvisibilityFromTheStartHidesTheModelAtOnce) {
     Step(3);
     EXPECT_TRUE(owner->invisible());
     EXPECT_EQ(body->sharedMaterial(), swapper->invisibleMaterial);
+}
+
+TEST_F(AbilityTest, ABarrierWeakensAShotForOneFlightOnly) {
+    const auto protection = Give<Ability_BarrierProtection>(FromStart);
+    protection->barrier = PlaceZone({5, 1, 0}, kOne, ProjectConstants::Layers::SHIELD);
+    protection->barrierCollisionRelay = protection->barrier->Add<CollisionMessageRelay>();
+    Step();
+
+    const auto original = LoadTemplate<Projectile>("Shots/MechRound");
+    Pool::Create(original->object());
+    for (int flight = 0; flight < 2; ++flight) {
+        const Ref<Projectile> shot = Pool::Spawn(original, Vec3{5, 1, -2});
+        shot->ownerEntity = owner;
+        RunFor(0.2s);
+        EXPECT_EQ(shot->damageForce, original->damageForce / 2.f) << "flight " << flight;
+        shot->Kill();
+    }
 }
 
 TEST_F(AbilityTest, BackupsAreSummonedOnceInTurnAndTheirDefeatIsReported) {
