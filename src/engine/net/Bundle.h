@@ -37,6 +37,7 @@ public:
     static BundleRequest Get(const std::string& url, int version);
 
     explicit operator bool() const { return fetch_ != nullptr; }
+    bool operator==(const BundleRequest&) const = default;
     bool isDone() const;
     float progress() const;
     const std::string& error() const;  ///< Empty unless it has failed.

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/AppState.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Value.h"
+#include "providers/Provider.h"
 
 namespace kova {
 
@@ -31,15 +31,12 @@ struct SavedGameUpdate {
     std::string description;
 };
 
-/// Saved games that follow the player from device to device. No answer comes inside the call that asks for it.
-class CloudSaveService {
+/// Saved games that follow the player from device to device.
+class CloudSaveService : public Provider<CloudSaveService> {
 public:
     using Metadata = std::shared_ptr<SavedGameMetadata>;
 
-    /// The app sets this at boot. Without one, every load and save fails.
-    static inline AppState<std::shared_ptr<CloudSaveService>> current;
-
-    virtual ~CloudSaveService() = default;
+    static std::shared_ptr<CloudSaveService> MakeStandIn();
 
     virtual bool isAuthenticated() const = 0;
     virtual void Authenticate(std::function<void(bool success)> done) = 0;

@@ -4,7 +4,9 @@
 
 namespace kova {
 
-/// Shows an interstitial between two scenes.
+struct IAPProductInfo;
+
+/// Shows an interstitial between two scenes, and then offers to take the ads away.
 class AdvertisementSceneController : public Component {
 public:
     static void Describe(TypeBuilder<AdvertisementSceneController>& type);
@@ -17,11 +19,21 @@ public:
     static void GoToAdvertisementScene(std::string nextScene);
 
     bool shouldPromptToRemoveAds = true;
+    // Texts, or their keys in the localisation table.
     std::string messageProcessingPurchase;
     std::string messagePurchaseSucceeded;
     std::string messagePurchaseFailed;
 
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { Start(ShowAd()); }
+
+private:
+    Routine ShowAd();
+    void OnAdsClosed();
+    void OfferToRemoveAds(const IAPProductInfo& offer);
+    void BuyAdsRemoval(const std::string& productId);
+    void OnAdsRemovalPurchaseCompleted(const IAPProductInfo& productInfo, bool validPurchase);
+    void OnRemoveAdsPromptClosed();
+    static void ProceedToNextScene();
 };
 
 }  // namespace kova

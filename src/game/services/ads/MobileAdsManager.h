@@ -31,12 +31,26 @@ public:
     bool ShowInterstitial();
 
     bool HasRewardedVideo() const;
-    void ShowRewardedVideo(RewardedAdsPurpose purpose);
+    void ShowRewardedVideo(RewardedAdsPurpose purpose);  ///< Ignored while another is pending.
     bool isLoadingRewardedVideo() const { return isLoadingRewardedVideo_; }
 
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnTornDown() override;
+
+protected:
+    virtual void OnInterstitialAdFailToLoad() { (*InterstitialAdFailToLoadEvent)(); }
+    virtual void OnRewardedVideoCompleted();
+    virtual void OnRewardedVideoFailToLoad();
+    virtual void OnRewardedVideoClosed();
 
 private:
+    /// Null for a provider that this game has no adapter for; it then has no ads of that kind.
+    static std::shared_ptr<MobileAdsController> CreateMobileAdsController(MobileAdsProvider provider);
+
+    void OnInterstitialAdClosed() { (*InterstitialAdClosedEvent)(); }
+    void SetIsLoadingRewardedVideo(bool isLoading);
+
     std::shared_ptr<MobileAdsController> interstitialAdsController_;
     std::shared_ptr<MobileAdsController> rewardedVideoController_;
     bool isLoadingRewardedVideo_ = false;

@@ -4,7 +4,9 @@
 
 namespace kova {
 
-/// Reports how levels go. Play times are in seconds.
+struct StoreProduct;
+
+/// Reports how levels go, and what is bought. Play times are in seconds.
 class CustomAnalyticsManager {
 public:
     static constexpr std::string_view LevelCompletedEvent = "Level Completed";
@@ -19,6 +21,7 @@ public:
     static void SendLevelFailedEvent(int level, float playTime, int revivalCount);
     static void SendLevelQuitEvent(int level, float playTime, int revivalCount);
     static void SendLevelReviveEvent(int level);
+    static void RecordTransaction(const StoreProduct& purchase);
 };
 
 }  // namespace kova

@@ -36,19 +36,21 @@ public:
     Event<> DownloadCancelledEvent;
     Event<> AllDownloadCompletedEvent;
 
+    /// Closing leaves it as it was, so it tells how things ended: still `DownloadPrompt` means declined.
     State currentState() const { return currentState_; }
     void ChangeState(State state);
+    const GameBundleInfo* currentDownloadBundleInfo() const;
 
     /// Without a bundle that this app can download, it says so in place of `message`.
     void ShowWithPrompt(std::string_view message, const std::vector<GameBundleInfo>& bundleInfoList);
     void StartDownload();
 
     void AcceptDownload();
-    void DeclineDownload();
+    void DeclineDownload() { Close(); }
     void CancelDownload();
-    void RetryDownload();
-    void CompleteDownload();
-    void OnDownloadCancelled();
+    void RetryDownload() { StartDownload(); }
+    void CompleteDownload() { Close(); }
+    void OnDownloadCancelled() { DownloadCancelledEvent(); }
 
 protected:
     void ActivateView() override;
@@ -56,10 +58,12 @@ protected:
 
 private:
     void Tick() override;
+    void OnBundleDownloadCompleted();
+    void OnBundleDownloadFailed();
 
     State currentState_ = State::DownloadPrompt;
     std::vector<GameBundleInfo> downloadBundleInfoList_;
-    int currentDownloadBundleInfoIndex_ = 0;
+    std::size_t currentDownloadBundleInfoIndex_ = 0;
 };
 
 }  // namespace kova

@@ -8,9 +8,9 @@ namespace kova {
 struct GameBundleInfo {
     static void Describe(TypeBuilder<GameBundleInfo>& type);
 
-    bool isCached() const;
-    bool isOldVersion() const;
-    bool isNewVersion() const;
+    bool isCached() const;      ///< This very version is.
+    bool isOldVersion() const;  ///< Older than the one last loaded.
+    bool isNewVersion() const;  ///< Newer than the one last loaded, or none ever was.
     bool isCompatibleWithCurrentApp() const;
     bool isCachedVersionOutdated() const;
     bool hasCompatibleDownload() const;
@@ -36,11 +36,12 @@ struct GameBundleDataset {
     std::vector<GameBundleInfo> bundleInfoList;
 };
 
-struct AssetBundleVersionInfo {
-    static void Describe(TypeBuilder<AssetBundleVersionInfo>& type);
-
-    std::string bundleName;
-    int version = 0;
+class GameBundleUtility {
+public:
+    /// -1, 0 or 1 for dotted numbers. Parts that are no number are dropped, and missing ones are 0.
+    static int CompareVersion(std::string_view version1, std::string_view version2);
+    static std::string BytesToString(std::int64_t byteCount);  ///< "1.5KB"
+    static std::string TotalSizeOf(const std::vector<GameBundleInfo>& bundles);
 };
 
 }  // namespace kova

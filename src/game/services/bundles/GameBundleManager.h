@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/net/Bundle.h"
 #include "game/data/run/LevelSceneLoadInfo.h"
 #include "game/framework/Singleton.h"
+#include "game/services/bundles/CustomAssetBundleManifest.h"
 
 namespace kova {
 
@@ -9,6 +11,9 @@ namespace kova {
 class GameBundleManager : public Singleton<GameBundleManager> {
 public:
     static void Describe(TypeBuilder<GameBundleManager>& type);
+
+    /// None until a download succeeds.
+    static inline AppState<std::optional<GameBundleDataset>> downloadedGameBundleDataset;
 
     Event<> GameBundleDatasetDownloadCompletedEvent;
     Event<> GameBundleDatasetDownloadFailedEvent;
@@ -27,23 +32,40 @@ public:
     static bool IsBundleCompatibleWithCurrentApp(const GameBundleInfo& bundleInfo);
     static std::optional<std::vector<GameBundleInfo>> GetDownloadableBundleInfo();  ///< None without a dataset.
     static bool HasDownloadableBundleInfo();
-    static bool IsSceneBundleLoaded(std::string_view sceneName);
+
+    static Asset<Bundle> GetSceneBundle(std::string_view sceneName);  ///< None unless it is loaded.
+    static bool IsSceneBundleLoaded(std::string_view sceneName) { return bool(GetSceneBundle(sceneName)); }
+    static std::optional<GameBundleInfo> GetSceneBundleInfo(std::string_view sceneName);  ///< From the dataset.
     static void UnloadBundle(std::string_view bundleName);
+
+    static std::string GetStreamingAssetsUrl();
+    static std::string GetLocalAssetBundleUrl(std::string_view assetBundleName);
+    static void AddCachedBundleInfo(std::string_view bundleName, int version);
+    static void SaveCachedBundleInfoList();
 
     static std::string GetCurrentSceneName(LevelSceneType levelSceneType, int level);
     static LevelSceneLoadState GetLevelSceneLoadState(int level, LevelSceneType levelSceneType);
     static LevelSceneLoadInfo GetLevelSceneLoadInfo(int level, LevelSceneType levelSceneType);
 
     bool isInitializing() const { return isInitializing_; }
-    float currentDownloadProgress() const;
+    float currentDownloadProgress() const { return currentDownloadRequest_.progress(); }
     Routine DownloadGameBundleDataset();
+
+    /// There is one download at a time: a new one abandons the last. Stopping raises no event.
     void StartDownloadBundle(const GameBundleInfo& bundleInfo);
     void StartDownloadBundle(std::string url, int version);
     void StopBundleDownload();
 
     void OnCreate() override;
+    void OnFirstFrame() override { Start(Initialize()); }
 
 private:
+    Routine Initialize();
+    Routine LoadCachedBundles();
+    Routine LoadBundle(std::string url, int version);
+    bool IsFailureSimulated() const;
+
+    BundleRequest currentDownloadRequest_;
     bool isInitializing_ = false;
     RoutineHandle currentBundleDownloadRoutine_;
 };

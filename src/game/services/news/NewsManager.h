@@ -1,30 +1,11 @@
 #pragma once
 
 #include "game/framework/Singleton.h"
-#include "game/framework/views/UIViewController.h"
+#include "game/services/news/NewsPanelController.h"
 
 namespace kova {
 
-class NewsUI;
-class PageView;
-
-/// Shows the news, one card to a page.
-class NewsPanelController : public UIViewController {
-public:
-    static void Describe(TypeBuilder<NewsPanelController>& type);
-
-    Ref<NewsUI> newsListItem;
-    Ref<PageView> scrollSnap;
-    Ref<SceneObject> content;
-
-    void Show() override;
-    void Close() override;
-
-private:
-    std::vector<Ref<NewsUI>> newsListItems_;
-};
-
-/// Fetches the game's news for the main menu.
+/// Fetches the game's news for the main menu. The panel shows only if at least one picture arrives.
 class NewsManager : public Singleton<NewsManager> {
 public:
     static void Describe(TypeBuilder<NewsManager>& type);
@@ -33,12 +14,25 @@ public:
     static inline AppState<bool> discountCoin;
     static inline AppState<Event<>> gemDiscountDelegate;
     static inline AppState<Event<>> coinDiscountDelegate;
+    static inline AppState<TimeSpan> m_timeDelay;  ///< How long the last reply took.
+
+    static const std::string& m_serverKey();
 
     Ref<NewsPanelController> newsPanelController;  ///< Without one, nothing is fetched.
 
+    const NewsData& newsData() const { return m_newsData_; }
+
     void OpenNewsPanel();
     void CloseNewsPanel();
-    void RequestData();
+    void RequestData();  ///< Abandons an earlier request that is still under way.
+
+private:
+    Routine Request();
+    bool ParseDates();
+    Routine LoadPictures();
+
+    NewsData m_newsData_;
+    RoutineHandle requestRoutine_;
 };
 
 }  // namespace kova

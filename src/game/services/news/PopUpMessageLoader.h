@@ -25,6 +25,8 @@ struct PopUpMessageInfo {
 /// Fetches the server's pop-up messages, and remembers which were read. It outlives scenes.
 class PopUpMessageLoader : public Singleton<PopUpMessageLoader> {
 public:
+    static constexpr char ReadMessageKeyPrefix[] = "ReadMessage_";
+
     using Message = std::shared_ptr<PopUpMessageInfo>;
 
     /// A message is new until it is read, or until its picture has been loaded in this run.
@@ -34,11 +36,16 @@ public:
     static bool IsMessageRead(std::string_view messageInfoName);
     bool IsMessageContentLoaded(const Message& messageInfo) const;
     void MarkSelectedMessageAsRead(const Message& messageInfo);
+    /// The handler gets none for a reply that is no picture, and is not called when the request fails.
     Routine LoadMessageImage(Message messageInfo, std::function<void(Asset<Texture>)> imageLoadedHandler);
 
     void OnCreate() override;
+    void OnFirstFrame() override { Start(LoadMessageList()); }
 
 private:
+    Routine LoadMessageList();
+    std::vector<Message> NewMessages() const;
+
     std::vector<Message> popUpMessageInfoList_;
     std::vector<Message> loadedMessageInfoList_;
 };

@@ -56,22 +56,26 @@ public:
     static inline AppState<Event<const Scores&>> GetScoresCompletedEvent;
 
     static bool IsLoggedIn();
-    static std::string GetUserId();
+    static std::string GetUserId();  ///< Empty while logged out.
     static bool HasPublishPermission();
     static void Login();
     static void LogOut();
     static void GetCurrentUserInfo();
     static void GetUserInfo(const std::string& userId);
 
+    /// The handler is not called when the request fails, and may be called after whoever asked is gone.
+    /// The cache destroys its pictures when the scene changes; one that it had no room for is the caller's.
     static void LoadUserPicture(const std::string& userId, std::function<void(Asset<Texture>)> handler);
     static Asset<Texture> GetCachedUserPicture(const std::string& userId);
-    static void DestroyCachedPictureTexture(const Asset<Texture>& texture);
+    static void DestroyCachedPictureTexture(Asset<Texture> texture);
 
     static void GetUserAchievements();
     static void PostUserAchievement(const std::string& facebookAchievementId);
     static bool IsAchievementCompletedByCurrentUser(AchievementId id);
     static void AddPublishedUserAchievement(const std::string& id);
-    static Achievements GetUnpublishedUserAchievements();
+    static Achievements GetUnpublishedUserAchievements();  ///< None until a fetch has succeeded.
+
+    static void SendAppRequest(const std::string& message, const std::string& title);
 
     /// These do nothing but log while the player is not logged in.
     static void PostScore(int score, LeaderboardType type);
@@ -81,6 +85,14 @@ public:
     static bool IsCurrentUserScore(const ScoreInfo& row);
 
     void OnCreate() override;
+
+private:
+    static void FinishLogin();
+    static void CachePicture(const std::string& userId, const Asset<Texture>& texture);
+    void ClearPictureCache();
+
+    static inline AppState<std::vector<Asset<Texture>>> userPictureCache_;
+    static inline AppState<std::map<std::string, Asset<Texture>>> userPictureCacheLookup_;
 };
 
 }  // namespace kova

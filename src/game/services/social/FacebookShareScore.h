@@ -13,7 +13,7 @@ public:
     std::string Link;
     std::string Picture;
     std::string Name;
-    std::string Caption;  ///< {0} is the score and {1} the level, here and in the description.
+    std::string Caption;  ///< {0} is the score and {1} the level, here and in the description. Both may be keys.
     std::string Description;
     bool useFacebookSdkFeedShare = false;
 
