@@ -1,8 +1,14 @@
 #include "app/App.h"
 
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Resources.h"
+#include "engine/net/Bundle.h"
 #include "engine/scene/Scenes.h"
 #include "game/framework/SceneNames.h"
+#include "game/services/OnlineSettings.h"
+#include "providers/device/LocalDevice.h"
+#include "server/GameServer.h"
 
 namespace kova {
 namespace {
@@ -12,14 +18,51 @@ EngineSettings WithShippedPack(EngineSettings settings) {
     return settings;
 }
 
+OnlineSettings ReadOnlineSettings(const std::filesystem::path& chosenFile) {
+    const std::filesystem::path file = chosenFile.empty() ? Files::dataFolder() / "settings.json" : chosenFile;
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text && chosenFile.empty()) return {};
+
+    // The parser's own message would quote the file, keys and all.
+    const std::optional<Value> fields = Json::TryParse(text.value_or(""));
+    if (!fields) throw DataError(fmt::format("Cannot read the settings in {} as JSON.", file.string()));
+    return FromValue<OnlineSettings>(*fields);
+}
+
 }  // namespace
 
 App::App(AppSettings settings) : engine_(WithShippedPack(std::move(settings.engine))) {
     for (const std::filesystem::path& pack : settings.extraPacks) Resources::Mount(Pack::Open(pack));
+    Bundle::DropCacheOfOtherBuilds();
+    GoOnline(settings);
+
+    // The other stand-ins start on first use. This one may have reminders waiting from an earlier run.
+    NotificationService::Install<LocalNotifications>();
 
     const std::string scene = settings.firstScene.empty() ? ProjectConstants::Scenes::PRELOADING : settings.firstScene;
+    // Starting in a level skips the scene that would have loaded its bundle.
+    if (!Scenes::Exists(scene)) Bundle::MountAll(GameServer::BuiltFolder() / "bundles");
     if (!Scenes::Exists(scene)) throw DataError(fmt::format("There is no scene '{}' to start with.", scene));
     Scenes::Load(scene);
+}
+
+App::~App() = default;
+
+void App::GoOnline(const AppSettings& settings) {
+    OnlineSettings& online = *OnlineSettings::current = ReadOnlineSettings(settings.settingsFile);
+    if (!settings.server.empty()) online.gameServer = settings.server;
+    while (online.gameServer.ends_with('/')) online.gameServer.pop_back();
+    if (!online.gameServer.empty()) return;
+
+    try {
+        server_ = std::make_unique<GameServer>(ServerSettings{.folder = GameServer::BuiltFolder(),
+                                                              .database = Files::dataFolder() / "Scores.db",
+                                                              .newsKey = online.newsServerKey,
+                                                              .eventImageKey = online.eventImageServerKey});
+        online.gameServer = server_->url();
+    } catch (const std::exception& error) {
+        Log::Warning("Playing offline. {}", error.what());
+    }
 }
 
 }  // namespace kova

@@ -93,6 +93,8 @@ int Play(int argc, char** argv) {
                     "Medium drops smoothed edges, Low the sun's shadows too; auto follows the frame rate")
         ->transform(CLI::IsMember({"auto", "Low", "Medium", "High"}, CLI::ignore_case));
     flags.add_flag("--mute", isMute, "Don't open the sound device");
+    flags.add_option("--server", settings.server, "The game server's URL; without one, the game runs its own");
+    flags.add_option("--settings", settings.settingsFile, "A file of hosts and keys, in place of settings.json");
     flags.add_option("--scene", settings.firstScene, "Start in this scene");
     flags.add_option("--seed", settings.engine.seed, "Seed the game's random numbers");
     flags.footer(kKeyHelp);

@@ -6,6 +6,8 @@
 #include "engine/platform/Screen.h"
 #include "game/framework/SceneNames.h"
 #include "game/framework/navigation/GameSceneManager.h"
+#include "game/services/bundles/AssetBundleDownloadPanelController.h"
+#include "game/services/bundles/GameBundleManager.h"
 
 namespace kova::drive {
 namespace {
@@ -36,10 +38,23 @@ void Driver::Restart(TimeSpan pause) {
 
 void Driver::GoToScene(const std::string& scene) {
     const auto isSettled = [] { return !Scenes::current().empty() && !GameSceneManager::IsTransitioning(); };
-    Until([&] { return isSettled() && Scenes::current() != ProjectConstants::Scenes::PRELOADING; }, "the start-up");
+    const auto hasStartedUp = [&] {
+        if (Scenes::current() != ProjectConstants::Scenes::PRELOADING) return isSettled();
+        AssetBundleDownloadPanelController::instance()->DeclineDownload();
+        return false;
+    };
+    Until(hasStartedUp, "the start-up");
+    if (!Scenes::Exists(scene)) DownloadBundleOf(scene);
     GameSceneManager::GoToScene(scene);
     Step();
     Until([&] { return isSettled() && Scenes::current() == scene; }, "the scene " + scene);
+}
+
+void Driver::DownloadBundleOf(const std::string& scene) {
+    const std::optional<GameBundleInfo> bundle = GameBundleManager::GetSceneBundleInfo(scene);
+    if (!bundle) throw StepFailure(fmt::format("There is no scene '{}', here or on the server.", scene));
+    GameBundleManager::instance()->StartDownloadBundle(*bundle);
+    Until([&] { return Scenes::Exists(scene); }, "the bundle " + bundle->name);
 }
 
 void Driver::Step(int frames) {

@@ -30,7 +30,7 @@ public:
 
     /// Quits as a player would, and starts again on the same data folder, some time later.
     void Restart(TimeSpan pause);
-    /// Changes the scene as the game itself would, once the start-up is over.
+    /// Changes the scene as the game itself would, once the start-up is over. Its bundle is fetched if need be.
     void GoToScene(const std::string& scene);
 
     // Time. Every frame fails the step if it logged an error.
@@ -55,6 +55,7 @@ public:
 
 private:
     void Boot();
+    void DownloadBundleOf(const std::string& scene);
     void OnLog(LogLevel level, std::string_view text);
 
     DriverSettings settings_;

@@ -50,7 +50,8 @@ void DeclareFlags(CLI::App& flags, Options& options) {
         ->allow_extra_args(false)
         ->check(CLI::Range(240, 8192));
     flags.add_option_function<std::string>("--now", setDate, "The date and time at which the game starts");
-    flags.add_option("--scene", options.scene, "Go to this scene after the start-up");
+    flags.add_option("--server", options.driver.app.server, "The game server's URL; without one, the game runs its own");
+    flags.add_option("--scene", options.scene, "Go to this scene after the start-up, downloading it if need be");
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
     flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
     flags.add_option("script", options.script, "A file of commands, or - for the standard input");

@@ -231,11 +231,7 @@ Bitmap ShowScene(const Request& request) {
 void MountEverything() {
     const std::filesystem::path& folder = Resources::shippedFolder();
     Resources::Mount(Pack::Open(folder / "tests.pack"));
-    static AppState<std::vector<Asset<Bundle>>> bundles;
-    std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(folder / "bundles", missing)) {
-        bundles->emplace_back(Bundle::Decode(Files::Read(file).value_or("")))->Mount();
-    }
+    Bundle::MountAll(folder / "server/bundles");
 }
 
 int Run(int argc, char** argv) {

@@ -57,9 +57,11 @@ void AddEntry(zip_t* archive, const char* name, std::string_view bytes) {
     zip_file_set_dostime(archive, index, 0, kFirstDosDate, 0);
 }
 
+std::filesystem::path CacheFolder() { return Files::dataFolder() / "BundleCache"; }
+
 /// The segment comes from outside, so it is escaped into one harmless file name.
 std::filesystem::path CacheFile(std::string_view segment, int version) {
-    return Files::dataFolder() / "BundleCache" / fmt::format("bundle-{}@{}.zip", EscapeForUrl(segment), version);
+    return CacheFolder() / fmt::format("bundle-{}@{}.zip", EscapeForUrl(segment), version);
 }
 
 std::string_view LastSegment(std::string_view url) {
@@ -111,6 +113,22 @@ Asset<Bundle> Bundle::Decode(std::string_view file) {
 bool Bundle::IsCached(std::string_view segment, int version) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(CacheFile(segment, version), ignored);
+}
+
+void Bundle::DropCacheOfOtherBuilds() {
+    const Asset<TextAsset> fingerprint = Resources::Load<TextAsset>(kFingerprintResource);
+    const std::filesystem::path note = CacheFolder() / "fingerprint";
+    if (!fingerprint || Files::Read(note) == fingerprint->text) return;
+
+    remove_all(CacheFolder());
+    create_directories(CacheFolder());
+    Files::Write(note, fingerprint->text);
+}
+
+void Bundle::MountAll(const std::filesystem::path& folder) {
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(folder, missing))
+        Resources::Mount(Decode(Files::Read(file).value_or(""))->pack_);
 }
 
 void Bundle::Mount() {

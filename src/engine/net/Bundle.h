@@ -8,6 +8,9 @@ namespace kova {
 /// Downloadable content: a zip file that holds the bundle's name and one pack. It is data only.
 class Bundle : public Resource {
 public:
+    /// A text that changes whenever any bundle of this build does.
+    static constexpr char kFingerprintResource[] = "BundleFingerprint";
+
     /// The bytes of a bundle file; the same input always gives the same bytes.
     static std::string Encode(std::string_view name, std::string_view pack);
     /// Throws a `DataError` for a file that is damaged, too large or holds anything else.
@@ -15,6 +18,11 @@ public:
 
     /// Whether that version has been stored under that last segment of a URL.
     static bool IsCached(std::string_view segment, int version);
+
+    /// Empties a cache that another build has filled. Rebuilt bundles keep their versions, so it would hide them.
+    static void DropCacheOfOtherBuilds();
+    /// For tools and tests: mounts every bundle file in a folder, until the engine shuts down.
+    static void MountAll(const std::filesystem::path& folder);
 
     /// Makes its scenes and resources findable.
     void Mount();

@@ -40,7 +40,6 @@ struct FakeCloud : CloudSaveService {
 class CloudSyncTest : public SaveFixture {
 public:
     CloudSyncTest() {
-        *CloudSaveService::current = cloud;
         Place<GameDataCloudSyncManager>();
         Scenes::Define("LevelSelection", [] {});
         Step(2);
@@ -73,7 +72,7 @@ public:
         return RunUntil([] { return Scenes::current() == "LevelSelection"; }, 3s);
     }
 
-    std::shared_ptr<FakeCloud> cloud = std::make_shared<FakeCloud>();
+    FakeCloud* cloud = &CloudSaveService::Install<FakeCloud>();
     Ref<LoadingViewController> view;
     Ref<CloudSyncPanelController> panel;
 };
@@ -124,7 +123,6 @@ TEST_F(CloudSyncTest, EveryFailureIsShownAndLeavesTheLocalSave) {
         [&] { cloud->slot.bytes = {1, 2, 3}; },
         [&] { cloud->openStatus = SavedGameStatus::TimeoutError; },
         [&] { cloud->isSignedIn = cloud->canSignIn = false; },
-        [&] { CloudSaveService::current->reset(); },
     };
     SaveLocally(5, 500);
     for (const auto& fail : failures) {

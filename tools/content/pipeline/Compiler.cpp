@@ -4,6 +4,7 @@
 
 #include "content/Importer.h"
 #include "content/link/Linker.h"
+#include "content/pipeline/Bundles.h"
 #include "content/pipeline/SourceTree.h"
 #include "engine/Engine.h"
 #include "engine/core/Layers.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "engine/net/Bundle.h"
 
 namespace kova {
 namespace {
@@ -102,6 +102,7 @@ private:
         std::string pack;  ///< Where it goes, from the output folder.
         std::string data;  ///< Empty for what is not written.
         std::set<std::string> uses;
+        std::string bundle;  ///< Takes a scene out of its pack.
     };
 
     // Knowing what has changed
@@ -241,6 +242,7 @@ private:
                 Entry{std::move(made), origin, file.starts_with(SourceTree::kContent) ? "kova.pack" : "tests.pack"});
             entry.value.origin = origin;
             byPath_.emplace(entry.path, &entry);
+            if (entry.type == Bundles::kDeclarations) bundles_.Declare(entry.value);
             if (entry.type == Pack::kTemplate) templates_[entry.path] = &entry.value;
             if (entry.path == Layers::kSettingsPath)
                 diagnostics_.Try(origin, [&] { Layers::Use(FromValue<LayerSettings>(entry.value)); });
@@ -262,10 +264,14 @@ private:
             entry.data = entry.value.AsString();
             return;
         }
+        if (entry.type == Bundles::kDeclarations) return;
         if (entry.type == Pack::kTemplate && entry.value.Find("abstract")) return;
 
         const Value* bundle = entry.type == Pack::kScene ? entry.value.Find("bundle") : nullptr;
-        if (bundle) entry.pack = "bundles/" + bundle->AsString();
+        if (bundle) {
+            bundles_.Require(*bundle);
+            entry.bundle = bundle->AsString();
+        }
         Linker::Linked linked = entry.type == Pack::kTemplate ? linker_.LinkTemplate(entry.path, entry.value)
                                 : entry.type == Pack::kScene
                                     ? linker_.LinkScene(entry.path, entry.value)
@@ -301,25 +307,31 @@ private:
 
     void WriteOutput() {
         std::map<std::string, std::vector<Pack::Entry>> packs{{"kova.pack", {}}, {"tests.pack", {}}};
+        std::map<std::string, std::vector<Pack::Entry>> bundledScenes;
         for (const Entry& entry : entries_) {
             if (entry.type == Output::kFile) {
                 WriteIfChanged(options_.output / entry.path, entry.data);
             } else if (!entry.data.empty()) {
-                packs[entry.pack].push_back({entry.path, entry.type, entry.data});
+                auto& home = entry.bundle.empty() ? packs[entry.pack] : bundledScenes[entry.bundle];
+                home.push_back({entry.path, entry.type, entry.data});
             }
         }
-        for (const auto& [file, entries] : packs) {
-            const std::string pack = Pack::Encode(entries);
-            const bool isBundle = !file.ends_with(".pack");
-            WriteIfChanged(options_.output / file,
-                           isBundle ? Bundle::Encode(fs::path(file).filename().string(), pack) : pack);
+
+        Bundles::Built bundles = bundles_.Build(bundledScenes);
+        for (const std::string_view folder : Bundles::kFolders) remove_all(options_.output / folder);
+        for (const auto& [file, bytes] : bundles.files) WriteIfChanged(options_.output / file, bytes);
+        for (auto& [path, text] : bundles.texts) {
+            text = Value::Map({{"text", text}}).Encode();
+            packs["kova.pack"].push_back({path, TypeOf<TextAsset>().name, text});
         }
+        for (const auto& [file, entries] : packs) WriteIfChanged(options_.output / file, Pack::Encode(entries));
     }
 
     const CompileOptions& options_;
     Engine engine_{{}};
     SourceTree tree_;
     Diagnostics diagnostics_;
+    Bundles bundles_;
     ObjectTreeBuilder::Templates templates_;
     Linker linker_{templates_, diagnostics_};
 

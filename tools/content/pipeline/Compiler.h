@@ -8,7 +8,7 @@ namespace kova {
 
 struct CompileOptions {
     std::filesystem::path root;    ///< The project, with content/ in it.
-    std::filesystem::path output;  ///< Gets kova.pack, tests.pack, bundles/ and the loose files.
+    std::filesystem::path output;  ///< Gets kova.pack, tests.pack, bundle/, server/ and the loose files.
     std::filesystem::path cache;   ///< May be shared by several builds.
 };
 

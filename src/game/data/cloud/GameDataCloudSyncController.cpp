@@ -8,8 +8,8 @@ namespace kova {
 
 namespace {
 
-CloudSaveService* Service() { return CloudSaveService::current->get(); }
-bool IsAuthenticated() { return Service() && Service()->isAuthenticated(); }
+CloudSaveService& Service() { return CloudSaveService::current(); }
+bool IsAuthenticated() { return Service().isAuthenticated(); }
 const char* TrueOrFalse(bool result) { return result ? "True" : "False"; }
 
 }  // namespace
@@ -31,8 +31,7 @@ void GooglePlayGameDataCloudSyncController::Init() {
 }
 
 void GooglePlayGameDataCloudSyncController::Login(std::function<void(bool)> callback) {
-    if (!Service()) return callback(false);
-    if (!IsAuthenticated()) Service()->Authenticate(std::move(callback));
+    if (!IsAuthenticated()) Service().Authenticate(std::move(callback));
 }
 
 void GooglePlayGameDataCloudSyncController::LoadGameData() {
@@ -47,7 +46,7 @@ void GooglePlayGameDataCloudSyncController::LoadGameData() {
 
 void GooglePlayGameDataCloudSyncController::OpenSavedGame(std::function<void(bool)> done) {
     Log::Info("Open saved game.");
-    Service()->Open(SavedGameFilename, [this, done](SavedGameStatus status, CloudSaveService::Metadata metadata) {
+    Service().Open(SavedGameFilename, [this, done](SavedGameStatus status, CloudSaveService::Metadata metadata) {
         Log::Info("Open saved game: {}", EnumName(status));
         const bool isOpen = status == SavedGameStatus::Success && metadata;
         if (isOpen) {
@@ -61,7 +60,7 @@ void GooglePlayGameDataCloudSyncController::OpenSavedGame(std::function<void(boo
 
 void GooglePlayGameDataCloudSyncController::ReadSavedGame() {
     Log::Info("Read Saved GameData.");
-    Service()->Read(savedGameMetadata_,
+    Service().Read(savedGameMetadata_,
                     [this](SavedGameStatus status, const Bytes& bytes) { OnSavedGameRead(status, bytes); });
     Log::Info("Open - Total time played: {}", savedGameMetadata_->totalTimePlayed.totalSeconds());
 }
@@ -100,7 +99,7 @@ void GooglePlayGameDataCloudSyncController::CommitSavedGame() {
     if (playTime < savedGameMetadata_->totalTimePlayed) return OnGameDataSaved(false);
 
     const SavedGameUpdate update{gameDataBytesToSave_, playTime, "Saved game at " + Time::localDate().ToIso()};
-    Service()->Commit(savedGameMetadata_, update, [this](SavedGameStatus status) {
+    Service().Commit(savedGameMetadata_, update, [this](SavedGameStatus status) {
         Log::Info("Saved game written: {}", EnumName(status));
         OnGameDataSaved(status == SavedGameStatus::Success);
     });
