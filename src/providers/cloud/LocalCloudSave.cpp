@@ -5,30 +5,15 @@
 namespace kova {
 
 KOVA_ENUM(SavedGameStatus, Success, TimeoutError, InternalError, AuthenticationError, BadInputError);
-KOVA_TYPE(LocalCloudSave::State) { KOVA_FIELDS(isAllowed, playedTicks, description); }
+KOVA_TYPE(LocalCloudSave::State) { KOVA_FIELDS(playedTicks, description); }
 
 std::shared_ptr<CloudSaveService> CloudSaveService::MakeStandIn() { return std::make_shared<LocalCloudSave>(); }
 
 void LocalCloudSave::Authenticate(std::function<void(bool)> done) {
-    waitingForSignIn_.push_back(std::move(done));
-    if (waitingForSignIn_.size() > 1) return;
-
-    if (state_.isAllowed) return Answer([this] { FinishAuthenticating(!isFailing()); });
-    Ask("CloudSignIn", {}, [this](bool isAllowed) {
-        state_.isAllowed = isAllowed;
-        Save(state_);
-        FinishAuthenticating(isAllowed);
+    Answer([=, this] {
+        isAuthenticated_ = !isFailing() && behaviour != Behaviour::Cancel;
+        done(isAuthenticated_);
     });
-}
-
-void LocalCloudSave::FinishAuthenticating(bool isAllowed) {
-    isAuthenticated_ = isAllowed;
-    for (const auto& done : std::exchange(waitingForSignIn_, {})) done(isAllowed);
-}
-
-void LocalCloudSave::SignOut() {
-    isAuthenticated_ = state_.isAllowed = false;
-    Save(state_);
 }
 
 SavedGameStatus LocalCloudSave::StatusFor(const Metadata& slot) const {
