@@ -10,10 +10,7 @@
 #include "game/entities/Entity.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/animators/MeleeAnimators.h"
-#include "game/entities/combat/LockOnController.h"
-#include "game/entities/combat/PlayerTargetDetector.h"
 #include "game/entities/control/EntityAnimatorController.h"
-#include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/lifecycle/Markers.h"
 #include "game/gadgets/Feats.h"
@@ -25,28 +22,14 @@ namespace kova {
 
 KOVA_TYPE(CamouflageSuitGadgetLevelStats) { KOVA_FIELDS(analyzationSpeed); }
 
-KOVA_TYPE(CamouflageSuitGadget, PlayerGadget) {
-    KOVA_FIELDS(lockOnController, disguisableEntityDataSet, targetDetector, analyzationEffect,
-                analyzationActivatedEffectTemplate, analyzationCompletedEffectTemplate, dataStreamAttractorTemplate,
-                arcLineController, uiPanel, analyzationProgressMeter, statsList);
+KOVA_TYPE(CamouflageSuitGadget, TargetingGadget) {
+    KOVA_FIELDS(disguisableEntityDataSet, analyzationEffect, analyzationActivatedEffectTemplate,
+                analyzationCompletedEffectTemplate, dataStreamAttractorTemplate, arcLineController, uiPanel,
+                analyzationProgressMeter, statsList);
 }
 
-void CamouflageSuitGadget::Initialize(Ref<SceneObject> player) {
-    PlayerGadget::Initialize(player);
-    targetDetector->ownerEntity = ownerEntity;
-}
-
-void CamouflageSuitGadget::OnDeactivated() {
-    if (lockOnController) lockOnController->SetTarget(nullptr);
-}
-
-void CamouflageSuitGadget::Tick() {
-    if (playerActionController->isEnabled()) {
-        lockOnTarget_ = isAnalyzing_ ? activeTarget() : targetDetector->FindNearestTarget();
-        lockOnController->SetTarget(lockOnTarget_);
-    } else if (lockOnController->currentTarget()) {
-        lockOnController->SetTarget(nullptr);
-    }
+Ref<SceneObject> CamouflageSuitGadget::ChooseTarget() {
+    return isAnalyzing_ ? activeTarget() : TargetingGadget::ChooseTarget();
 }
 
 Ref<SceneObject> CamouflageSuitGadget::activeTarget() const {
@@ -55,8 +38,8 @@ Ref<SceneObject> CamouflageSuitGadget::activeTarget() const {
 }
 
 void CamouflageSuitGadget::OnActionButtonDown() {
-    if (!lockOnTarget_ || !CanAct()) return;
-    selectedTarget_ = lockOnTarget_->Get<DisguisableObject>();
+    if (!lockOnTarget() || !CanAct()) return;
+    selectedTarget_ = lockOnTarget()->Get<DisguisableObject>();
     if (!selectedTarget_) return;
 
     SetIsAnalyzing(true);

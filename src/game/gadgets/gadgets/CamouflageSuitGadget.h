@@ -1,15 +1,13 @@
 #pragma once
 
 #include "game/data/LevelStats.h"
-#include "game/gadgets/gadgets/PlayerGadget.h"
+#include "game/gadgets/gadgets/TargetingGadget.h"
 
 namespace kova {
 
 class DisguisableEntityDataSet;
 class DisguisableObject;
-class DisguisableTargetDetector;
 class Image;
-class LockOnController;
 class ParticleAttractor;
 class ParticleSystem;
 class PlayerEntity;
@@ -22,13 +20,11 @@ struct CamouflageSuitGadgetLevelStats : LevelStats {
 };
 
 /// Kalder stands still to analyse something while the button is held, and then takes on its look. It costs nothing.
-class CamouflageSuitGadget : public PlayerGadget {
+class CamouflageSuitGadget : public TargetingGadget {
 public:
     static void Describe(TypeBuilder<CamouflageSuitGadget>& type);
 
-    Ref<LockOnController> lockOnController;
     Asset<DisguisableEntityDataSet> disguisableEntityDataSet;
-    Ref<DisguisableTargetDetector> targetDetector;
     Ref<ParticleSystem> analyzationEffect;
     Ref<SceneObject> analyzationActivatedEffectTemplate;
     Ref<SceneObject> analyzationCompletedEffectTemplate;
@@ -42,14 +38,13 @@ public:
     bool isAnalyzing() const { return isAnalyzing_; }
     bool isRunning() const override { return isAnalyzing_; }
 
-    void Initialize(Ref<SceneObject> player) override;
     void OnActionButtonDown() override;
     void OnActionButtonPressed() override;
     void OnActionButtonUp() override { Cancel(); }
     void Cancel() override;
 
-    void OnDeactivated() override;
-    void Tick() override;
+protected:
+    Ref<SceneObject> ChooseTarget() override;
 
 private:
     Ref<SceneObject> activeTarget() const;  ///< What is being analysed, while it is there.
@@ -61,7 +56,6 @@ private:
 
     float analyzationProgress_ = 0;
     bool isAnalyzing_ = false;
-    Ref<SceneObject> lockOnTarget_;
     Ref<DisguisableObject> selectedTarget_;
     Ref<ParticleAttractor> dataStreamAttractor_;
     std::unordered_map<Ref<PlayerEntity>, Ref<PlayerEntity>> disguiseEntitiesLookup_;  ///< By template.

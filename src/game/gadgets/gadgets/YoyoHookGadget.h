@@ -2,14 +2,12 @@
 
 #include "game/data/LevelStats.h"
 #include "game/gadgets/WeaponEffects.h"
-#include "game/gadgets/gadgets/PlayerGadget.h"
+#include "game/gadgets/gadgets/TargetingGadget.h"
 
 namespace kova {
 
 class HookStringController;
-class HookableTargetDetector;
 class IHookable;
-class LockOnController;
 
 struct YoyoHookGadgetLevelStats : LevelStats {
     static void Describe(TypeBuilder<YoyoHookGadgetLevelStats>& type);
@@ -19,13 +17,11 @@ struct YoyoHookGadgetLevelStats : LevelStats {
 };
 
 /// Tavro's grappling hook. It pulls him to what it catches, or that to him, as the catch asks. It costs nothing.
-class YoyoHookGadget : public PlayerGadget {
+class YoyoHookGadget : public TargetingGadget {
 public:
     static void Describe(TypeBuilder<YoyoHookGadget>& type);
 
     Ref<HookStringController> hookStringController;
-    Ref<HookableTargetDetector> targetDetector;
-    Ref<LockOnController> lockOnController;
     float pullSpeed = 30;
     float reachedDestinationDistance = 0.3f;
     float maxDistanceConsideredAsMovementStopped = 0.2f;  ///< In one frame.
@@ -37,7 +33,6 @@ public:
     Vec3 swingEffectOffset;
     std::vector<YoyoHookGadgetLevelStats> statsList;
 
-    Ref<SceneObject> nearestTarget() const { return nearestTarget_; }
     bool isRunning() const override;
 
     void Initialize(Ref<SceneObject> player) override;
@@ -45,8 +40,6 @@ public:
     void Cancel() override;
 
     void OnActivated() override { createdSwingEffect_.ClearLeftover(*this); }
-    void OnDeactivated() override;
-    void Tick() override;
 
 private:
     void OnTargetHooked();
@@ -59,7 +52,6 @@ private:
     bool IsPullOver(Vec3 previous, Vec3 current, Vec3 goal);
     void EndHook();
 
-    Ref<SceneObject> nearestTarget_;
     Ref<IHookable> hookedTarget_;
     Ref<SceneObject> hookedTargetTransform_;
     RoutineHandle movementUpdateRoutine_;

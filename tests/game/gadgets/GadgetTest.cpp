@@ -1,0 +1,207 @@
+#include "RangeTest.h"
+#include "engine/physics/Collider.h"
+#include "game/data/save/GameDataManager.h"
+#include "game/entities/control/PlayerActionController.h"
+#include "game/entities/squad/PlayerSpawner.h"
+#include "game/gadgets/gadgets/CurveBulletGadget.h"
+#include "game/gadgets/gadgets/FlyingShieldGadget.h"
+#include "game/gadgets/gadgets/HookStringController.h"
+#include "game/gadgets/gadgets/LevelEquipment.h"
+#include "game/gadgets/gadgets/LollipopGadget.h"
+#include "game/gadgets/gadgets/YoyoHookGadget.h"
+#include "game/level/hazards/Breakables.h"
+#include "game/level/interaction/HookableObject.h"
+#include "game/level/switching/ElectricPowerSource.h"
+
+namespace kova {
+namespace {
+
+using GadgetTest = RangeTest;
+namespace layers = ProjectConstants::Layers;
+
+TEST_F(GadgetTest, NothingStartsWithoutEnoughEnergy) {
+    const int& uses = Count("UseGadget");
+    Spawn(CharacterId::Serrin);
+    for (const GadgetId id : {GadgetId::DashBootsTypeII, GadgetId::FireBomb, GadgetId::Lollipop, GadgetId::BounceBall,
+                              GadgetId::FlyingShield, GadgetId::HoloLandmine, GadgetId::SCANRA, GadgetId::YoyoShield,
+                              GadgetId::CurveBullet}) {
+        SCOPED_TRACE(EnumName(id));
+        actions().EquipGadget(id, 0);
+        hero->SetEnergy(1.9f);
+        Hold(kGadget, 0.4s);
+        EXPECT_EQ(hero->energy(), 1.9f);
+    }
+    EXPECT_EQ(uses, 0);
+}
+
+TEST_F(GadgetTest, AToggleSwitchesItselfOffWhenTheEnergyRunsOut) {
+    SpawnWith(GadgetId::SCANRA);
+    Tap(kGadget);
+    RunFor(3.2s);
+    EXPECT_LT(Time::scale(), 1);
+    RunFor(0.3s);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_NEAR(GameDataManager::gameData()->gameStatistics().usageTime_SCANRA, 10 / 3.f, 0.05f);
+}
+
+TEST_F(GadgetTest, ASecondDashDuringTheFirstIsFree) {
+    SpawnWith(GadgetId::DashBoots);
+    actions().EquipGadget(GadgetId::DashPaws, 1);
+    const int& uses = Count("UseGadget");
+
+    Press(kGadget);
+    Press(kGadget + 1);
+    EXPECT_EQ(spentEnergy(), 3);
+    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(GameDataManager::gameData()->gameStatistics().usageCount_AeroBoots, 1);
+}
+
+TEST_F(GadgetTest, TheDashGearBreaksAWall) {
+    SpawnWith(GadgetId::DashGear);
+    const auto wall = PlaceBlock({-2, 0, 2}, {2, 2, 2.5f}, layers::WALL)->Add<BreakableEntity>();
+    const int& feats = Count("BreakWallWithArmorCharge");
+
+    Hold(kGadget, 0.5s);
+    EXPECT_FALSE(wall);
+    EXPECT_EQ(feats, 1);
+    EXPECT_GT(hero->position().z, 2.5f);
+}
+
+TEST_F(GadgetTest, AShotPassesThroughTheDashSuitAndSlowsTimeForAnInstant) {
+    SpawnWith(GadgetId::DashSuit);
+    ShootAtHero();
+    Press(kGadget);
+    EXPECT_TRUE(RunUntil([] { return Time::scale() < 0.2f; }, 0.5s));
+    RunFor(1s);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(hero->hp(), hero->hpMax);
+}
+
+TEST_F(GadgetTest, EachPooledLightningBallIsCountedAndChargesWhatItDiesOn) {
+    SpawnWith(GadgetId::LightningBall);
+    const auto battery = PlaceBlock({-1, 0, 3}, {1, 2, 4}, layers::PROP)->Add<ElectricPowerSource>();
+    for (int shots = 1; shots <= 2; ++shots) {
+        battery->SetPower(0);
+        Tap(kGadget);
+        RunFor(0.6s);
+        EXPECT_GT(battery->power, 0.9f);
+        EXPECT_EQ(GameDataManager::gameData()->gameStatistics().usageCount_LightningBall, shots);
+    }
+}
+
+TEST_F(GadgetTest, ALollipopFliesOnToOneMoreTargetAndReturnsToThePoolSolid) {
+    SpawnWith(GadgetId::Lollipop);
+    const auto first = PlaceDummy({0, 0, 2.5f});
+    const auto second = PlaceDummy({3, 0, 2.5f});
+    const auto third = PlaceDummy({-3, 0, 2.5f});
+    Step();
+    Tap(kGadget);
+    const auto stick = Scenes::Find<LollipopStick>();
+    RunFor(0.6s);
+    EXPECT_TRUE(first->isImmobilize() && second->isImmobilize());
+    EXPECT_FALSE(third->isImmobilize());
+
+    // This time its second target vanishes, and it expires on the way.
+    Tap(kGadget);
+    ASSERT_TRUE(RunUntil([&] { return !stick->destroyOnHit; }, 1s));
+    second->Kill();
+    RunFor(1s);
+    EXPECT_TRUE(stick->destroyOnHit);
+}
+
+TEST_F(GadgetTest, ACurveBulletIsSteeredAndOnlyTheCurrentOneEndsTheMode) {
+    const auto gadget = SpawnWith<CurveBulletGadget>(GadgetId::CurveBullet);
+    Tap(kGadget);
+    const auto old = gadget->curveBullet();
+    const float speed = Length(old->velocity());
+    PushStick({0.5f, 0});
+    RunFor(0.3s);
+    ReleaseStick();
+    EXPECT_GT(old->velocity().x, 5);
+    EXPECT_THAT(Flat(hero->position()), IsNear(kZero));
+
+    gadget->CancelGadget();
+    RunFor(0.2s);
+    Tap(kGadget);
+    old->Kill();
+    EXPECT_TRUE(gadget->isActivated());
+
+    gadget->CancelGadget();
+    RunFor(0.2s);
+    Tap(kGadget);
+    ASSERT_EQ(gadget->curveBullet(), old);
+    EXPECT_NEAR(Length(old->velocity()), speed, 0.01f);
+    EXPECT_LT(old->bulletCollider->size().x, 1);
+    old->Kill();
+    EXPECT_FALSE(gadget->isActivated());
+}
+
+TEST_F(GadgetTest, TheFlyingShieldComesBackAndNeverOutlivesItsGadget) {
+    const auto gadget = SpawnWith<FlyingShieldGadget>(GadgetId::FlyingShield);
+    const auto first = gadget->flyingShield();
+    gadget->Initialize(hero->object());
+    const auto shield = gadget->flyingShield();
+
+    Tap(kGadget);
+    Tap(kGadget);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(spentEnergy(), 4);
+    EXPECT_TRUE(RunUntil([&] { return !shield->isActivated(); }, 1.5s));
+
+    Tap(kGadget);
+    actions().RemoveGadget(0);
+    Step(2);
+    EXPECT_FALSE(shield);
+}
+
+TEST_F(GadgetTest, TheHookPullsItsOwnerToAnAnchorAtAnyFrameRateWhateverOtherHooksDo) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    gadget->Initialize(hero->object());
+    const auto anchor = PlaceZone({0, 3, 8.3f}, kOne, layers::PROP)->Add<HookableObject>();
+
+    for (const double rate : {60, 30}) {
+        frameTime = 1 / rate;
+        hero->object().SetPose({0, kCenterHeight, 0}, kIdentity);
+        RunFor(0.3s);
+        Tap(kGadget);
+        ASSERT_TRUE(RunUntil([&] { return hero->position().z > 1; }, 1s));
+        (*HookStringController::TargetHookedEvent)();
+        ASSERT_TRUE(RunUntil([&] { return !gadget->isRunning(); }, 1s));
+        EXPECT_THAT(hero->position(), IsNear(anchor->position(), 0.5f));
+    }
+}
+
+TEST_F(GadgetTest, AWallStopsTheHook) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    PlaceZone({0, 0.75f, 8}, kOne, layers::PROP)->Add<HookableObject>();
+    PlaceBlock({-3, 0, 4}, {3, 3, 4.2f}, layers::WALL);
+    Step();
+    Tap(kGadget);
+    RunFor(1s);
+    EXPECT_FALSE(gadget->isRunning());
+    EXPECT_LT(hero->position().z, 0.1f);
+}
+
+TEST_F(GadgetTest, LentGadgetsFillTheFreeSlotsAndLeaveTheSaveAlone) {
+    const auto saved = GameDataManager::gameData()->GetPlayerStatsData(CharacterId::Tavro);
+    const auto loadout = saved->equippedGadgets;
+    const auto spawner = Place("Rigs/Spawner")->Get<PlayerSpawner>();
+    hero = spawner->playerEntity();
+    hero->playerActionController()->shouldApplySavedStats = false;
+
+    Place<TemporaryGadget>({}, [&](TemporaryGadget& loan) {
+        loan.characterId = CharacterId::Tavro;
+        loan.playerSpawner = spawner;
+        loan.applyCustomStatsToGadgets = true;
+        loan.customGadgetLevel = 3;
+    });
+    Step();
+
+    ASSERT_TRUE(actions().GetEquippedGadget(2));
+    EXPECT_EQ(actions().GetEquippedGadget(2)->level, 3);
+    EXPECT_EQ(saved->equippedGadgets, loadout);
+    EXPECT_FALSE(hero->playerActionController()->shouldApplySavedStats);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,152 @@
+#include "RangeTest.h"
+#include "game/entities/combat/HitBox.h"
+#include "game/gadgets/projectiles/YoyoBall.h"
+#include "game/gadgets/weapons/CombatSuit.h"
+#include "game/gadgets/weapons/EntityWeapon_ProjectileWeapon.h"
+#include "game/gadgets/weapons/SlingshotWeapon.h"
+#include "game/gadgets/weapons/YoyoWeapon.h"
+
+namespace kova {
+namespace {
+
+class WeaponTest : public RangeTest {
+protected:
+    template <class T>
+    Ref<T> weapon() const {
+        return actions().equippedWeapon.As<T>();
+    }
+};
+
+TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
+    Spawn(CharacterId::Tavro);
+    const auto yoyo = weapon<YoyoWeapon>();
+    const auto keris = SceneObject::Create("Keris", hero->object())->Add<KerisWeapon>();
+    keris->statsList = yoyo->statsList;
+    keris->Initialize(hero->object());
+
+    for (const Ref<YoyoWeapon>& thrower : {yoyo, Ref<YoyoWeapon>(keris)}) {
+        for (const auto& [distance, rate] :
+             {std::pair{1.f, 60}, {3.f, 60}, {7.f, 60}, {1.f, 30}, {3.f, 30}, {7.f, 30}}) {
+            SCOPED_TRACE(fmt::format("{} at {} units, {} frames", thrower->typeInfo().name, distance, rate));
+            frameTime = 1.0 / rate;
+            const auto dummy = PlaceDummy({0, 0, distance});
+            thrower->Throw(dummy->object());
+            const auto ball = Scenes::Find<YoyoBall>();
+
+            EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
+            EXPECT_THAT(ball->position(), IsNear(hero->position(), 1.7f));
+            EXPECT_EQ(dummy->hp(), 8);
+            dummy->Kill();
+        }
+    }
+}
+
+TEST_F(WeaponTest, TheSlingshotFansOutOnlyWhenFullyCharged) {
+    Spawn(CharacterId::Serrin);
+    Hold(kWeapon, 0.4s);
+    EXPECT_EQ(Scenes::FindAll<SlingshotBullet>().size(), 1u);
+
+    Hold(kWeapon, 1s);
+    std::vector<float> headings;
+    for (const auto& stone : Scenes::FindAll<SlingshotBullet>())
+        headings.push_back(std::round(SignedAngle(kForward, stone->velocity(), kUp)));
+    EXPECT_THAT(headings, testing::UnorderedElementsAre(-13, 0, 13));
+}
+
+TEST_F(WeaponTest, APointBlankShotFliesAtItsTarget) {
+    Spawn(CharacterId::Serrin);
+    const auto slingshot = weapon<SlingshotWeapon>();
+    slingshot->minFiringDistance = 2;
+    const int& feats = Count("DestroyEnemyWithSlingshot");
+
+    for (const float distance : {1.2f, 2.f}) {
+        const auto dummy = PlaceDummy({0, 0, distance});
+        dummy->SetHp(1);
+        slingshot->Shoot(dummy->object());
+        EXPECT_GT(Scenes::Find<SlingshotBullet>()->velocity().z, 20);
+        RunFor(0.3s);
+    }
+    EXPECT_EQ(feats, 2);
+}
+
+TEST_F(WeaponTest, TheSniperDropsATapDuringItsLockAndAimsAChargedShotUpwards) {
+    Spawn(CharacterId::Vyra);
+    Tap(kWeapon);
+    Tap(kWeapon);
+    EXPECT_EQ(Scenes::FindAll<Projectile>().size(), 1u);
+    RunFor(0.5s);
+
+    const auto onLedge = PlaceDummy({0, 2, 14});
+    Hold(kWeapon, 1s);
+    RunFor(0.5s);
+    EXPECT_EQ(onLedge->hp(), 4);
+}
+
+TEST_F(WeaponTest, BindingAModelAgainDoesNotCompoundItsDamage) {
+    Spawn(CharacterId::Kalder);
+    const auto suit = weapon<CombatSuit>();
+    const Ref<HitBox> box = suit->hitboxBinder->hitBoxes.at(0);
+    const float authored = box->damage;
+
+    suit->level = 3;
+    suit->SetHitboxBinder(suit->hitboxBinder);
+    suit->SetHitboxBinder(suit->hitboxBinder);
+    EXPECT_EQ(box->damage, authored * 2);
+}
+
+TEST_F(WeaponTest, APursuitTurnsTheShortWayAndStopsShortOfItsTarget) {
+    Spawn(CharacterId::Brom);
+    const auto fist = weapon<CombatWeapon>();
+    const auto dummy = PlaceDummy({0.7f, 0, 4});
+    hero->object().SetEulerAngles({0, 350, 0});
+
+    fist->StartPursueTarget(dummy->object());
+    for (int frame = 0; frame < 15; ++frame, Step()) ASSERT_GT(hero->forward().z, 0.95f);
+    EXPECT_NEAR(Distance(hero->position(), dummy->position()), hero->radius + dummy->radius + 0.3f, 0.05f);
+}
+
+TEST_F(WeaponTest, AFullComboFreezesTheGameOnceAndReportsItsKill) {
+    Spawn(CharacterId::Dunmo);
+    const auto dummy = PlaceDummy({0, 0, 1.4f});
+    dummy->SetHp(7);
+    const int& feats = Count("DestroyEnemyWithDunmoPunch");
+
+    bool hasFrozen = false;
+    for (int taps = 0; taps < 60; ++taps) {
+        dummy->isDestroyed() ? Step(2) : Tap(kWeapon);
+        hasFrozen |= Time::scale() == CombatWeapon::HitPauseTimeScale;
+    }
+    EXPECT_TRUE(dummy->isDestroyed());
+    EXPECT_TRUE(hasFrozen);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(feats, 1);
+}
+
+TEST_F(WeaponTest, TheSuitChargesOnlyAsFarAsItsLevelAllows) {
+    Spawn(CharacterId::Kalder);
+    for (const auto& [level, charge] : {std::pair{1, 1}, {3, 2}}) {
+        weapon<CombatSuit>()->level = level;
+        Press(kWeapon);
+        RunFor(2s);
+        EXPECT_EQ(weapon<CombatSuit>()->chargeLevel(), charge);
+        Release(kWeapon);
+        RunFor(2s);
+    }
+}
+
+TEST_F(WeaponTest, TheMechsGunFiresUntilItOverheatsAndResumesWhenCold) {
+    SpawnHero("Players/Prefabs/PlayerVornaxMech");
+    const auto gun = weapon<EntityWeapon_ProjectileWeapon>();
+    Press(kWeapon);
+    RunFor(1s);
+    EXPECT_TRUE(Scenes::Find<Projectile>());
+
+    ASSERT_TRUE(RunUntil([&] { return gun->isOverheat(); }, 5s));
+    RunFor(2s);
+    EXPECT_FALSE(Scenes::Find<Projectile>());
+    RunFor(1.2s);
+    EXPECT_TRUE(Scenes::Find<Projectile>());
+}
+
+}  // namespace
+}  // namespace kova
