@@ -6,6 +6,7 @@
 
 namespace kova {
 
+class EquipmentButton;
 class GadgetButton;
 class Image;
 class Label;
@@ -41,7 +42,7 @@ protected:
 
 private:
     void OnHUDActivated();
-    void OnRobotPlayerDestroyed();
+    void ShowOnButton(const Ref<Component>& equipment, const Ref<EquipmentButton>& button) const;
 
     Ref<GadgetButton> buttonLaser_;
     bool isInWarningState_ = false;
