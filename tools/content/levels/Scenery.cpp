@@ -253,8 +253,8 @@ std::vector<Value> Scenery::Colliders() const {
 }
 
 Value Scenery::Minimap() const {
-    constexpr Color kLowest = Color::Hex(0x2E4A86);
-    constexpr Color kHighest = Color::Hex(0x7FB4F0);
+    constexpr Color kLowest = Color::Hex(0x4A72C0);
+    constexpr Color kHighest = Color::Hex(0xB4DCFF);
 
     MeshBuilder map;
     for (const Cell& cell : plan_.cells()) {

@@ -5,6 +5,7 @@
 #include "content/models/ShapeReader.h"
 #include "content/pictures/Studio.h"
 #include "content/pictures/Svg.h"
+#include "content/text/Languages.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Texture.h"
 
@@ -120,6 +121,19 @@ Bitmap Outlined(const Bitmap& picture, float width, Color color) {
     return outlined;
 }
 
+/// Draws SVG, in the picture's own pixels, over an opaque picture.
+void DrawOver(Bitmap& picture, Source& source, const Value& body) {
+    const std::string document = fmt::format(R"(<svg width="{}" height="{}">{}</svg>)", picture.width, picture.height,
+                                             MarkupOf(source, body, float(picture.width)));
+    const Bitmap drawing = Blaming(body, [&] { return RasteriseSvg(document, 1); });
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color ink = drawing.at(x, y).ToColor();
+            picture.at(x, y) = Color32::From(Lerp(picture.at(x, y).ToColor(), ink.WithAlpha(1), ink.a));
+        }
+    }
+}
+
 Ref<SceneObject> StageActor(Source& source, Studio& studio, const Value& actor) {
     const Value& path = actor.Require("template");
     source.Use(path);
@@ -153,7 +167,7 @@ std::vector<Vec3> StageRender(Source& source, Studio& studio, const Value& rende
 
 void ImportRender(Source& source, Output& output, const std::string& path, const Value& render) {
     render.AllowOnly({"template", "cast", "clip", "time", "focus", "size", "turn", "pitch", "roll", "zoom", "shift",
-                      "outline", "outlineColor", "backdrop", "pivot"});
+                      "outline", "outlineColor", "backdrop", "pivot", "overlay"});
     const glm::ivec2 size = Spelt(render["size"], Vec2(256));
     const Studio::Angle usual;
     Studio studio;
@@ -180,7 +194,8 @@ void ImportRender(Source& source, Output& output, const std::string& path, const
     if (const Value* outline = render.Find("outline")) {
         picture = Outlined(picture, outline->AsFloat(), Or(render["outlineColor"], Color::Hex(0x0E1630)));
     }
-    AddPicture(output, path, picture, 1, render);
+    if (const Value* overlay = render.Find("overlay")) DrawOver(picture, source, *overlay);
+    for (const std::string& each : PathsInEveryLanguage(path)) AddPicture(output, each, picture, 1, render);
 }
 
 void ImportRenders(Source& source, Output& output) {

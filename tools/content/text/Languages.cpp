@@ -116,6 +116,14 @@ void ImportRecords(Source& source, Output& output) {
 
 }  // namespace
 
+std::vector<std::string> PathsInEveryLanguage(const std::string& path) {
+    if (path.find(kLanguageMark) == std::string::npos) return {path};
+
+    std::vector<std::string> paths;
+    for (const Language& language : kLanguages) paths.push_back(ReplaceAll(path, kLanguageMark, language.name));
+    return paths;
+}
+
 Value InLanguage(const Value& value, const Language& language) {
     if (IsTranslated(value)) {
         for (const auto& [code, text] : value.members()) {

@@ -16,4 +16,7 @@ inline constexpr std::array<Language, 2> kLanguages{{{"en", "English"}, {"es", "
 /// `value` with every {en: ..., es: ...} in it replaced by one language's side. Fails where a language is missing.
 Value InLanguage(const Value& value, const Language& language);
 
+/// One path for each language where it has {language} in it, and otherwise just itself.
+std::vector<std::string> PathsInEveryLanguage(const std::string& path);
+
 }  // namespace kova

@@ -6,6 +6,7 @@
 #include "game/services/news/NewsManager.h"
 #include "game/services/news/PopUpMessageLoader.h"
 #include "game/ui/menus/DailyRewardPanelController.h"
+#include "game/ui/menus/PopUpMessageViewController.h"
 
 namespace kova {
 
