@@ -1,0 +1,135 @@
+#include "game/enemies/soldier/EnemyCodeSoldier.h"
+
+#include "game/enemies/core/AstarPathMover.h"
+#include "game/enemies/core/Sensing.h"
+#include "game/enemies/soldier/CodeSoldierAnimators.h"
+#include "game/enemies/soldier/EnemyCodeSoldierStates.h"
+#include "game/framework/time/GameTime.h"
+
+namespace kova {
+
+KOVA_TYPE(EnemyCodeSoldier, WalkingEnemy) {
+    KOVA_FIELDS(animationController, standbyPositionArrivedDistance, standbyRotationTweenDuration,
+                shouldMoveToInspectPositionOnAlert, shouldMoveToSeekPosition, seekTargetLostIdleDuration,
+                seekPositionRandomOffset, inspectPositionArrivedDistance, inspectMovementDurationMax,
+                inspectSuspicionDuration, inspectObservationDuration, hasAttackDecision);
+    KOVA_METHODS(TryInspect, CancelInspect);
+}
+
+void EnemyCodeSoldier::OnFirstFrame() {
+    WalkingEnemy::OnFirstFrame();
+    InitializeStateMachine();
+    UpdateAnimator();
+    if (currentTarget) OnTargetDetected();
+}
+
+void EnemyCodeSoldier::InitializeStateMachine() {
+    stateMachine_ = std::make_unique<AIStateMachine<EnemyCodeSoldier>>(*this, std::make_unique<EnemyCodeSoldierState_Standby>());
+    stateMachine_->AddStates<EnemyCodeSoldierState_Idle, EnemyCodeSoldierState_Patrol, EnemyCodeSoldierState_Alert,
+                             EnemyCodeSoldierState_Inspect, EnemyCodeSoldierState_Seek>();
+    stateMachine_->onStateChanged.Subscribe(this, &EnemyCodeSoldier::OnStateChanged);
+}
+
+void EnemyCodeSoldier::Tick() {
+    WalkingEnemy::Tick();
+    if (!shouldRunUpdateInThisFrame) return;
+
+    stateMachine_->update(GameTime::deltaTime());
+    UpdateLocomotion();
+    UpdateAnimator();
+}
+
+void EnemyCodeSoldier::UpdateAnimator() {
+    if (!animationController || !animationController->isLive()) return;
+
+    animationController->UpdateGrounded(isGrounded());
+    animationController->UpdatePlanarSpeed(movementSpeed);
+    animationController->UpdateSpeed(velocity());
+    animationController->UpdateFalling(IsFalling());
+}
+
+bool EnemyCodeSoldier::IsFalling() const {
+    return !isGrounded() && ((rigidbody && rigidbody->velocity().y < 0) || velocity().y < 0);
+}
+
+void EnemyCodeSoldier::TryInspect(Vec3 position) {
+    if (!stateMachine_ || isHurt() || isDestroyed() || currentTarget) return;
+    if (!stateMachine_->IsIn<EnemyCodeSoldierState_Idle>() && !stateMachine_->IsIn<EnemyCodeSoldierState_Patrol>()) return;
+
+    inspectPosition = position;
+    stateMachine_->changeState<EnemyCodeSoldierState_Inspect>();
+}
+
+void EnemyCodeSoldier::OnSensorDetected(EntitySenseTrigger& senseTrigger) {
+    TryInspect(senseTrigger.HeardPoint(position()));
+    Log::Info("Sensor detected");
+}
+
+void EnemyCodeSoldier::OnTargetDetected() {
+    WalkingEnemy::OnTargetDetected();
+    if (currentTarget && stateMachine_ && !stateMachine_->IsIn<EnemyCodeSoldierState_Seek>()) RestartAlert();
+}
+
+void EnemyCodeSoldier::OnHurt(Ref<Entity> attacker, bool shouldCancelAction) {
+    WalkingEnemy::OnHurt(attacker, shouldCancelAction);
+    if (animationController && shouldCancelAction && hurtDuration > 0) animationController->StartHurt();
+    if (currentTarget && stateMachine_ && stateMachine_->IsIn<EnemyCodeSoldierState_Alert>()) RestartAlert();
+}
+
+void EnemyCodeSoldier::RestartAlert() {
+    const auto alert = stateMachine_->changeState<EnemyCodeSoldierState_Alert>();
+    alert->inspectPosition = currentTarget->position();
+    alert->begin();
+}
+
+void EnemyCodeSoldier::GiveUp() {
+    LostCurrentTarget();
+    StandBy();
+}
+
+void EnemyCodeSoldier::StandBy() {
+    if (stateMachine_) stateMachine_->changeState<EnemyCodeSoldierState_Standby>();
+}
+
+void EnemyCodeSoldier::StopVelocity() {
+    WalkingEnemy::StopVelocity();
+    Halt();
+    UpdateAnimator();
+}
+
+void EnemyCodeSoldier::ResetStats() {
+    WalkingEnemy::ResetStats();
+    GiveUp();
+}
+
+void EnemyCodeSoldier::OnDeactivated() {
+    WalkingEnemy::OnDeactivated();
+    StandBy();
+    StopVelocity();
+}
+
+void EnemyCodeSoldier::OnGameCompletedOrGameOver() {
+    WalkingEnemy::OnGameCompletedOrGameOver();
+    StandBy();
+}
+
+void EnemyCodeSoldier::OnStatusEffectAdded(StatusEffect& effect) {
+    WalkingEnemy::OnStatusEffectAdded(effect);
+    if (isImmobilize()) StopVelocity();
+}
+
+void EnemyCodeSoldier::OnVisible(VisibilityEventRelay& sender) {
+    WalkingEnemy::OnVisible(sender);
+    SetAnimatorEnabled(true);
+}
+
+void EnemyCodeSoldier::OnInvisible(VisibilityEventRelay& sender) {
+    WalkingEnemy::OnInvisible(sender);
+    SetAnimatorEnabled(false);
+}
+
+void EnemyCodeSoldier::SetAnimatorEnabled(bool enabled) {
+    if (animationController && animationController->animator) animationController->animator->SetEnabled(enabled);
+}
+
+}  // namespace kova
