@@ -63,6 +63,13 @@ void ReturnToPost::Begin(WalkingEnemy& walker, float arrivedDistance) {
     if (!TestArrival(walker, arrivedDistance)) walker.SeekPathTo(idlePosition_);
 }
 
+void ReturnToPost::FollowMovedPost(WalkingEnemy& walker, float arrivedDistance) {
+    if (Length(Flat(walker.startPosition - idlePosition_)) < arrivedDistance) return;
+
+    End();
+    Begin(walker, arrivedDistance);
+}
+
 bool ReturnToPost::TestArrival(const WalkingEnemy& walker, float arrivedDistance) {
     if (walker.IsNearerThan(arrivedDistance, idlePosition_)) reachedIdlePosition_ = true;
     return reachedIdlePosition_;

@@ -58,6 +58,8 @@ public:
     bool reachedIdlePosition() const { return reachedIdlePosition_; }
 
     void Begin(WalkingEnemy& walker, float arrivedDistance);
+    /// Sets out anew when the start position has moved, as a helper's does with its owner.
+    void FollowMovedPost(WalkingEnemy& walker, float arrivedDistance);
     bool TestArrival(const WalkingEnemy& walker, float arrivedDistance);  ///< Once true, it stays so.
     void TakeUpRotation(WalkingEnemy& walker, float duration);            ///< Once a visit.
     void End();

@@ -19,6 +19,7 @@ void EnemyCodeDroid_Standby::update(float) {
 
 void EnemyCodeDroid_Idle::update(float) {
     context->movementSpeed = 0;
+    post_.FollowMovedPost(*context, context->reachIdlePositionDistance);
     if (post_.reachedIdlePosition()) return;
 
     if (post_.TestArrival(*context, context->reachIdlePositionDistance)) {

@@ -16,6 +16,7 @@ void EnemyCodeSoldierState_Standby::update(float) {
 }
 
 void EnemyCodeSoldierState_Idle::update(float) {
+    post_.FollowMovedPost(*context, context->standbyPositionArrivedDistance);
     if (!post_.TestArrival(*context, context->standbyPositionArrivedDistance)) {
         return context->WalkTowards(context->AdvanceOnPath().value_or(post_.idlePosition()));
     }
