@@ -1,8 +1,8 @@
 #include "game/enemies/core/GenericEnemy.h"
 
+#include "game/data/run/RunState.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
-#include "game/data/run/GameManager.h"
 #include "game/enemies/core/Alerts.h"
 #include "game/enemies/core/Sensing.h"
 #include "game/entities/Effects.h"
@@ -53,11 +53,6 @@ KOVA_TYPE(GenericEnemy, Enemy) {
                  ChangeStartPosition);
 }
 
-bool GenericEnemy::IsLevelRunning() {
-    const auto game = GameManager::instance();
-    return game && game->gameState() == GameState::Started;
-}
-
 void GenericEnemy::OnFirstFrame() {
     Enemy::OnFirstFrame();
     startPosition = position();
@@ -81,7 +76,7 @@ void GenericEnemy::OnFirstFrame() {
 
 void GenericEnemy::Tick() {
     const bool waitsToBeSeen = updateWhenVisibleOnly && mainRenderer && !mainRenderer->isVisible();
-    shouldRunUpdateInThisFrame = IsLevelRunning() && !isHurt() && !isImmobilize() && !waitsToBeSeen;
+    shouldRunUpdateInThisFrame = IsLevelBeingPlayed() && !isHurt() && !isImmobilize() && !waitsToBeSeen;
     if (!shouldRunUpdateInThisFrame) return;
 
     if (Time::now() - lastTargetDetectionTime_ > targetDetectionInterval) DetectCurrentTarget();

@@ -118,8 +118,6 @@ protected:
     virtual bool GroundCheck(Vec3 origin);
     void Brake(float drag);  ///< One frame's worth.
 
-    static bool IsLevelRunning();
-
     std::vector<Ref<Entity>> potentialTargets;
     bool hitGround = false;
     RayHit groundHit;

@@ -1,5 +1,6 @@
 #include "game/enemies/core/WalkingEnemy.h"
 
+#include "game/data/run/RunState.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/enemies/core/Waypoints.h"
 #include "game/entities/PlayerEntity.h"
@@ -14,7 +15,7 @@ KOVA_TYPE(WalkingEnemy, GenericEnemy) {
 
 bool WalkingEnemy::hasPatrolRoute() const { return patrolMover && patrolMover->path; }
 
-bool WalkingEnemy::mayThink() const { return (shouldUpdateWhenHurt || !isHurt()) && !isImmobilize() && IsLevelRunning(); }
+bool WalkingEnemy::mayThink() const { return (shouldUpdateWhenHurt || !isHurt()) && !isImmobilize() && IsLevelBeingPlayed(); }
 
 void WalkingEnemy::UpdateVelocityTowards(Vec3 targetPosition, float acceleration, float speed) {
     TurnTowards(targetPosition);

@@ -1,6 +1,5 @@
 #include "game/enemies/npc/AgentSteering.h"
 
-#include "game/data/run/GameManager.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/EntityCharacterController.h"
@@ -48,11 +47,6 @@ void AgentSteering::StepAlongPath(PlayerCharacterController& agent, Vec3 destina
 void AgentSteering::StopAgent(PlayerCharacterController& agent) {
     agent.Stop();
     agent.SetPlanarMovementDirection(kZero);
-}
-
-bool IsGamePaused() {
-    const auto game = GameManager::instance();
-    return game && game->isPaused();
 }
 
 }  // namespace kova

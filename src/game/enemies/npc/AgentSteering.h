@@ -39,6 +39,4 @@ private:
     double lastSeekPathTime_ = 0;
 };
 
-bool IsGamePaused();
-
 }  // namespace kova

@@ -1,5 +1,6 @@
 #include "game/enemies/npc/NPCCompanionBehaviour.h"
 
+#include "game/data/run/RunState.h"
 #include "engine/scene/Pool.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/entities/control/EntityCharacterController.h"

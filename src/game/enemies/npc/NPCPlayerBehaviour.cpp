@@ -1,7 +1,7 @@
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 
+#include "game/data/run/RunState.h"
 #include "engine/physics/Collider.h"
-#include "game/data/run/GameManager.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/combat/PlayerTargetDetector.h"
@@ -107,7 +107,7 @@ void NPCPlayerBehaviour_RangedAttacker::OnFirstFrame() {
 }
 
 void NPCPlayerBehaviour_RangedAttacker::Tick() {
-    if (IsGamePaused() || GameManager::instance()->gameState() != GameState::Started) return;
+    if (IsGamePaused() || !IsLevelBeingPlayed()) return;
 
     const Ref<SceneObject> currentTarget = playerActionController_->equippedWeapon->targetDetector->FindNearestTarget();
     if (!currentTarget) return;

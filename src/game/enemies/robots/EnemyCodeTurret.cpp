@@ -1,5 +1,6 @@
 #include "game/enemies/robots/EnemyCodeTurret.h"
 
+#include "game/data/run/RunState.h"
 #include "game/framework/time/GameTime.h"
 #include "game/gadgets/weapons/LaserWeapon.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
@@ -22,7 +23,7 @@ void EnemyCodeTurret::OnFirstFrame() {
 }
 
 void EnemyCodeTurret::Tick() {
-    if (isHurt() || isImmobilize() || !IsLevelRunning()) return;
+    if (isHurt() || isImmobilize() || !IsLevelBeingPlayed()) return;
 
     GenericEnemy::Tick();
     const bool isAlone = updateWhenPotentialTargetExistedOnly && potentialTargets.empty();

@@ -5,7 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/core/Enemy.h"
-#include "game/enemies/spawning/EnemyTriggers.h"
+#include "game/level/switching/Switchable.h"
 #include "game/entities/PlayerEntity.h"
 
 namespace kova {

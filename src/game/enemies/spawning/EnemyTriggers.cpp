@@ -5,14 +5,9 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/framework/ProjectConstants.h"
 #include "game/level/switching/Door.h"
+#include "game/level/switching/Switchable.h"
 
 namespace kova {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
-}
 
 KOVA_TYPE(EnemyActivationTrigger, Component) {
     KOVA_FIELDS(enemies, activationInterval, activationDelay, spawnEffectTemplate, spawnDelay);

@@ -96,7 +96,4 @@ private:
     static void KillEnemy(Collider& other);
 };
 
-/// Empty entries are skipped.
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
-
 }  // namespace kova

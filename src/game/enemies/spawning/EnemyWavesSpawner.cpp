@@ -1,8 +1,8 @@
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 
+#include "game/data/run/RunState.h"
 #include "engine/physics/Collider.h"
-#include "game/data/run/GameManager.h"
-#include "game/enemies/spawning/EnemyTriggers.h"
+#include "game/level/switching/Switchable.h"
 #include "game/enemies/spawning/EnemyWave.h"
 #include "game/entities/PlayerEntity.h"
 
@@ -73,8 +73,7 @@ float EnemyWaveSpawnerScheduler::GetTimeToSpawnNextWave() const {
 }
 
 void EnemyWaveSpawnerScheduler::Tick() {
-    const auto game = GameManager::instance();
-    if (game->isPaused() || game->gameState() != GameState::Started || enemyWavesSpawner->isAllWavesCleared()) return;
+    if (IsGamePaused() || !IsLevelBeingPlayed() || enemyWavesSpawner->isAllWavesCleared()) return;
 
     elapsedTime_ += Time::delta();
     if (elapsedTime_ <= GetTimeToSpawnNextWave()) return;
