@@ -9,6 +9,8 @@ using physics::PhysicsWorld;
 KOVA_TYPE(Axes) {
     KOVA_FIELDS(x, y, z);
     type.Shorthand([](const Value& word) {
+        if (word.isMap()) return word;
+
         Value axes = Value::Map();
         for (const char letter : word.AsString()) {
             if (letter < 'x' || letter > 'z') word.Fail("Axes are written as their letters, such as 'xz'.");

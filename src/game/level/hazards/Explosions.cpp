@@ -46,7 +46,7 @@ bool ExplosionObject::CanDamage(Entity& entity) const {
     return !entityValidator_ || entityValidator_->IsValidEntity(entity);
 }
 
-KOVA_PLAIN_TYPE(ExplosibleEntity, Entity);
+KOVA_TYPE(ExplosibleEntity, Entity) { KOVA_METHODS(Explode); }
 
 KOVA_PLAIN_TYPE(ExplosionRemover, Component);
 

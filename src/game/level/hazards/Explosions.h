@@ -48,6 +48,8 @@ private:
 /// Dies when a blast reaches it. With an explosion as its destruction effect, it passes the blast on.
 class ExplosibleEntity : public Entity, public IExplosible {
 public:
+    static void Describe(TypeBuilder<ExplosibleEntity>& type);
+
     void Explode() override { Kill(); }
 };
 
