@@ -2,6 +2,7 @@
 
 #include "content/Importer.h"
 #include "content/pipeline/Compiler.h"
+#include "engine/animation/Animator.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 
@@ -38,6 +39,17 @@ KOVA_TYPE(Hatch, Component) {
 
 class BlastHatch : public Hatch {};
 KOVA_PLAIN_TYPE(BlastHatch, Hatch);
+
+/// Stands in for the game's class of this name, to which the check of state names is tied.
+class PlayAnimatorOnStart : public Component {
+public:
+    static void Describe(TypeBuilder<PlayAnimatorOnStart>& type);
+
+    Ref<Animator> animator;
+    std::string stateName;
+};
+
+KOVA_TYPE(PlayAnimatorOnStart, Component) { KOVA_FIELDS(animator, stateName); }
 
 int slowImports = 0;
 
@@ -120,10 +132,13 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
         {"Hatch: {twin: Light}", "'Light' is of the wrong type"},
         {"layer: Defualt", "Unknown layer 'Defualt'. Did you mean 'Default'?"},
         {"postion: [0, 0, 0]", "An object has no 'postion'. Did you mean 'position'?"},
+        {"PlayAnimatorOnStart: {animator: self, stateName: Idel}\n  Animator: {graph: Graph}",
+         "Graph has no state 'Idel'. Did you mean 'Idle'?"},
         {"template: Thing", "'Thing' contains itself."},
         {"children: {}", "'children' is written twice."},
     };
     Write("Manual.txt", "");
+    Write("graph.yaml", "Graph: {type: AnimatorGraph, layers: [{states: [{name: Idle}]}]}");
     for (const auto& [line, message] : cases) {
         Write("kit.yaml", fmt::format("Thing:\n  children: {{Light: {{}}}}\n  {}\n", line));
         EXPECT_THAT(Compile().errors, Contains(HasSubstr(fmt::format("content/kit.yaml:3: {}", message)))) << line;

@@ -94,8 +94,12 @@ struct Importer {
 /// A rule that reflection cannot express, checked once everything is compiled and can be loaded. It gets the fields
 /// that content wrote for each component or asset of the class or a subclass, and calls `Fail` on the one at fault.
 struct ContentCheck {
+    using FieldsOf = std::function<Value(const Value& reference)>;
+
     std::string_view className;
     void (*check)(const Value& fields) = nullptr;
+    /// In place of `check`, for a rule that needs the fields of a component that one of them refers to.
+    void (*checkWithNeighbours)(const Value& fields, const FieldsOf& fieldsOf) = nullptr;
 
     static bool Register(ContentCheck check);
 };

@@ -1,5 +1,7 @@
 #include "content/animation/ClipReader.h"
 #include "content/animation/GraphReader.h"
+#include "engine/core/Text.h"
+#include "engine/io/Resources.h"
 
 namespace kova {
 namespace {
@@ -62,11 +64,30 @@ void CheckEvent(const Value& event) {
 
 void CheckClip(const Value& clip) { std::ranges::for_each(clip["events"].items(), CheckEvent); }
 
+/// For a component that names states of its `animator`.
+void CheckStateNames(const Value& fields, const ContentCheck::FieldsOf& fieldsOf) {
+    const Value graphPath = fieldsOf(fields["animator"])["graph"];
+    const auto graph = graphPath.isString() ? Resources::Load<AnimatorGraph>(graphPath.AsString()) : nullptr;
+    if (!graph) return;
+
+    std::vector<std::string> states;
+    for (const AnimatorGraph::Layer& layer : graph->layers) {
+        for (const AnimatorGraph::State& state : layer.states) states.push_back(state.name);
+    }
+    for (const auto& [field, name] : fields.members()) {
+        if (!ToLower(field).ends_with("statename") || std::ranges::count(states, name.AsString())) continue;
+        name.Fail(fmt::format("{} has no state '{}'.{}", graphPath.AsString(), name.AsString(),
+                              DidYouMean(name.AsString(), states)));
+    }
+}
+
 }  // namespace
 
 KOVA_IMPORTER({.suffix = ClipReader::kSuffix, .import = ImportClips});
 KOVA_IMPORTER({.suffix = ".timelines.yaml", .import = ImportTimelines});
 KOVA_IMPORTER({.suffix = GraphReader::kSuffix, .import = ImportGraphs});
 KOVA_CONTENT_CHECK({.className = "AnimationClip", .check = CheckClip});
+KOVA_CONTENT_CHECK({.className = "PlayAnimatorOnStart", .checkWithNeighbours = CheckStateNames});
+KOVA_CONTENT_CHECK({.className = "AnimatorViewTransition", .checkWithNeighbours = CheckStateNames});
 
 }  // namespace kova

@@ -88,7 +88,8 @@ public:
         for (const ImportStage stage : {ImportStage::Sources, ImportStage::Renders, ImportStage::Films})
             RunStage(stage);
         CheckAssetUses();
-        for (const auto& [check, fields] : queuedChecks_) diagnostics_.Try(fields.origin, [&] { check(fields); });
+        for (const QueuedCheck& queued : queuedChecks_)
+            diagnostics_.Try(queued.fields.origin, [&] { RunCheck(queued); });
         Log::Redirect({});
 
         WriteOutput();
@@ -103,6 +104,12 @@ private:
         std::string data;  ///< Empty for what is not written.
         std::set<std::string> uses;
         std::string bundle;  ///< Takes a scene out of its pack.
+    };
+
+    struct QueuedCheck {
+        const ContentCheck* rule;
+        Value fields;
+        const Entry* entry;
     };
 
     // Knowing what has changed
@@ -260,6 +267,7 @@ private:
     // Linking and checking
 
     void Link(Entry& entry) {
+        linking_ = &entry;
         if (entry.type == Output::kFile) {
             entry.data = entry.value.AsString();
             return;
@@ -283,8 +291,19 @@ private:
     void QueueChecks(const TypeInfo& type, const Value& fields) {
         for (const ContentCheck& check : Checks()) {
             const TypeInfo* checked = TypeInfo::Find(check.className);
-            if (checked && type.IsA(*checked)) queuedChecks_.emplace_back(check.check, fields);
+            if (checked && type.IsA(*checked)) queuedChecks_.push_back({&check, fields, linking_});
         }
+    }
+
+    static void RunCheck(const QueuedCheck& queued) {
+        if (queued.rule->check) return queued.rule->check(queued.fields);
+
+        const Value objects = Value::Decode(queued.entry->data);
+        queued.rule->checkWithNeighbours(queued.fields, [&](const Value& reference) {
+            if (!reference.isList() || reference.items().size() != 2) return Value();
+            const Value& object = objects.items().at(reference.items()[0].AsInt());
+            return object["components"].members().at(reference.items()[1].AsInt()).value;
+        });
     }
 
     void CheckAssetUses() {
@@ -337,7 +356,8 @@ private:
 
     std::deque<Entry> entries_;
     std::multimap<std::string, const Entry*> byPath_;
-    std::vector<std::pair<void (*)(const Value&), Value>> queuedChecks_;
+    const Entry* linking_ = nullptr;
+    std::vector<QueuedCheck> queuedChecks_;
     std::vector<std::string> logged_;
     int importedCount_ = 0;
 };
