@@ -34,6 +34,9 @@ const Gauge kGauges[] = {
     MakeGauge<Entity>("hp", &Entity::hp),
     MakeGauge<ControllableEntity>("energy", &ControllableEntity::energy),
     MakeGauge<GameManager>("gameState", &GameManager::gameState),
+    MakeGauge<GameManager>("levelClearTime", &GameManager::levelClearTime),
+    MakeGauge<GameManager>("totalCronBlockValue", &GameManager::totalCronBlockValue),
+    MakeGauge<GameManager>("missedCronBlockValue", [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
 };

@@ -46,6 +46,8 @@ Vec3 HeroPosition() {
 
 float DistanceFromHero(Vec3 point) { return Length(Flat(point - HeroPosition())); }
 
+std::string CellOf(Vec3 point) { return fmt::format("{:.1f},{:.1f}", point.x / kCellSize, -point.z / kCellSize); }
+
 Ref<Entity> NearestEnemy(float range) {
     Ref<Entity> nearest;
     for (const Ref<Entity>& entity : Scenes::FindAll<Entity>()) {
@@ -126,9 +128,22 @@ void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
     };
 
     if (!driver_.WaitFor(walk, driver_.patience)) {
-        const Vec3 at = HeroPosition();
-        throw StepFailure(fmt::format("The hero got no nearer than {:.1f}, and stands at {:.1f},{:.1f},{:.1f}.",
-                                      nearest, at.x, at.y, at.z));
+        throw StepFailure(fmt::format("The hero got no nearer than {:.1f}, and stands in cell {}.", nearest, CellOf(HeroPosition())));
+    }
+    PushStick({});
+    driver_.Step();
+}
+
+void Pilot::Follow(const std::vector<Vec3>& points) {
+    for (const Vec3& point : points) {
+        const auto run = [&] {
+            if (IsLevelWon()) return true;
+            if (DismissInterruption() || AreControlsWithheld()) return false;
+            SteerTowards(point);
+            return DistanceFromHero(point) < kArrived;
+        };
+        if (driver_.WaitFor(run, driver_.patience)) continue;
+        throw StepFailure(fmt::format("On the way to {}, the hero is stuck at {}.", CellOf(point), CellOf(HeroPosition())));
     }
     PushStick({});
     driver_.Step();

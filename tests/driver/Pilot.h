@@ -5,6 +5,8 @@
 
 namespace kova::drive {
 
+constexpr float kCellSize = 2;  ///< Of a level's plan, whose columns run along +X and whose rows along -Z.
+
 /// Plays a level with two thumbs on the on-screen pad.
 class Pilot {
 public:
@@ -16,8 +18,9 @@ public:
     bool Press(int button);
     void Release(int button);
 
-    /// Both tap through whatever interrupts them, and end early when the level is won.
+    /// These tap through whatever interrupts them, and end early when the level is won.
     void WalkTo(const std::function<std::optional<Vec3>()>& destination);
+    void Follow(const std::vector<Vec3>& points);  ///< In straight lines and without a stop, so over gaps too.
     void Fight(float range);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.

@@ -1,6 +1,8 @@
 #include "driver/Script.h"
 
+#include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "engine/core/Text.h"
@@ -36,7 +38,11 @@ float Arguments::Number() {
     return *number;
 }
 
-Script Script::Read(std::istream& source) {
+Script Script::Read(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::istream& source = path == "-" ? std::cin : file;
+    if (!source) throw std::runtime_error(fmt::format("Cannot read the script '{}'; see --help.", path.string()));
+
     Script script;
     int number = 0;
     for (std::string line; std::getline(source, line);) {
@@ -44,8 +50,10 @@ Script Script::Read(std::istream& source) {
         const std::string text(Trim(line));
         if (text.starts_with("--")) {
             script.flags += text + ' ';
+        } else if (Arguments words(text); words.Accept("include")) {
+            std::ranges::move(Read(path.parent_path() / words.Rest()).lines, std::back_inserter(script.lines));
         } else if (!text.empty() && !text.starts_with('#')) {
-            script.lines.push_back({number, text});
+            script.lines.push_back({path, number, text});
         }
     }
     return script;

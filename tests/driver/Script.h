@@ -1,6 +1,6 @@
 #pragma once
 
-#include <istream>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,13 +33,16 @@ private:
 };
 
 /// One command a line; a line that starts with '#' is a remark. Lines that start with "--" are the script's own flags.
+/// "include FILE" stands for the commands of that file, which is looked for beside the one that names it.
 struct Script {
     struct Line {
+        std::string file;
         int number = 0;
         std::string text;
     };
 
-    static Script Read(std::istream& source);
+    /// "-" is the standard input.
+    static Script Read(const std::filesystem::path& path);
 
     std::string flags;
     std::vector<Line> lines;

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 
 #include "driver/Command.h"
 #include "driver/Sight.h"
@@ -55,15 +54,9 @@ void DeclareFlags(CLI::App& flags, Options& options) {
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
     flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
     flags.add_option("script", options.script, "A file of commands, or - for the standard input");
-    flags.footer("A script may give flags too, on lines of their own; the command line overrules them.\n\n" +
+    flags.footer("A script may give flags too, on lines of their own; the command line overrules them.\n"
+"A line 'include FILE' stands for the commands of that file.\n\n" +
                  Command::Help());
-}
-
-Script ReadScript(const std::string& name) {
-    if (name == "-") return Script::Read(std::cin);
-    std::ifstream file(name);
-    if (!file) throw std::runtime_error(fmt::format("Cannot read the script '{}'; see --help.", name));
-    return Script::Read(file);
 }
 
 int Play(Options options, const Script& script) {
@@ -74,7 +67,7 @@ int Play(Options options, const Script& script) {
     if (options.isBare) app.firstScene = options.scene;
 
     Driver driver(options.driver);
-    Script::Line current{0, "start-up"};
+    Script::Line current{options.script, 0, "start-up"};
     try {
         driver.Step(2);
         if (!options.scene.empty() && !options.isBare) driver.GoToScene(options.scene);
@@ -84,7 +77,7 @@ int Play(Options options, const Script& script) {
         }
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        fmt::print(stderr, "{}:{}: {}: {}\n", options.script, current.number, current.text, error.what());
+        fmt::print(stderr, "{}:{}: {}: {}\n", current.file, current.number, current.text, error.what());
         fmt::print(stderr, "{}", DescribeScreen());
         return EXIT_FAILURE;
     }
@@ -99,7 +92,7 @@ int Main(int argc, char** argv) {
     DeclareFlags(flags, options);
     CLI11_PARSE(flags, argc, argv);
 
-    const Script script = ReadScript(options.script);
+    const Script script = Script::Read(options.script);
     flags.parse(script.flags);
     flags.parse(argc, argv);
     return Play(options, script);

@@ -39,14 +39,26 @@ Ref<SceneObject> FindLandmark(const std::string& name) {
     return nearest;
 }
 
+std::optional<Vec2> ParsePair(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() != 2 || !ParseFloat(parts[0]) || !ParseFloat(parts[1])) return std::nullopt;
+    return Vec2(*ParseFloat(parts[0]), *ParseFloat(parts[1]));
+}
+
+void Follow(Driver& driver, Arguments& arguments) {
+    std::vector<Vec3> points;
+    do {
+        const std::optional<Vec2> cell = ParsePair(arguments.Word());
+        if (!cell) throw StepFailure("A cell is written as COLUMN,ROW.");
+        points.push_back(Vec3(cell->x, 0, -cell->y) * kCellSize);
+    } while (!arguments.isEmpty());
+    Pilot(driver).Follow(points);
+}
+
 void GoTo(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
-    const std::vector<std::string> parts = Split(name, ',');
-    if (parts.size() == 2 && ParseFloat(parts[0]) && ParseFloat(parts[1])) {
-        return Pilot(driver).WalkTo([&] {
-            return Vec3(*ParseFloat(parts[0]), PlayerCharactersManager::CurrentPlayer()->position().y,
-                        *ParseFloat(parts[1]));
-        });
+    if (const std::optional<Vec2> place = ParsePair(name)) {
+        return Pilot(driver).WalkTo([&] { return Vec3(place->x, PlayerCharactersManager::CurrentPlayer()->position().y, place->y); });
     }
 
     Ref<SceneObject> landmark;
@@ -73,6 +85,8 @@ const Command kRelease("release", "ActionN", "lets it go", [](Driver& driver, Ar
 });
 
 const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or class, or to X,Z", GoTo);
+
+const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the level's plan", Follow);
 
 const Command kFight("fight", "[RANGE]", "beats every enemy nearby", [](Driver& driver, Arguments& arguments) {
     Pilot(driver).Fight(arguments.NumberOr(kFightRange));

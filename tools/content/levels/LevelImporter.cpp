@@ -26,15 +26,16 @@ public:
         : source_(source),
           level_(source.yaml()),
           themeSource_(source.Definition(Theme::kSuffix, level_.Require("theme"))),
-          theme_(FromValue<Theme>(themeSource_.Require("scenery"))),
+          theme_(ReadTheme()),
           models_(source),
           plan_(level_.Require("plan"), PavingCharacters(), [this](char character, Cell cell) { return GroundUnder(character, cell); }),
           scenery_(plan_, theme_, models_, SeedOf(level_.Require("scene").AsString())) {}
 
     Value Build(Output& output) {
-        level_.AllowOnly({"scene", "bundle", "theme", "rig", "with", "squad", "plan", "legend", "objects", "edit"});
+        level_.AllowOnly({"scene", "bundle", "theme", "rig", "with", "squad", "scenery", "rails", "plan", "legend", "objects", "edit"});
         themeSource_.AllowOnly({"rig", "scenery", "legend"});
 
+        if (const Value* grounds = level_.Find("rails")) scenery_.AddRails(grounds->AsString());
         for (const Cell& cell : plan_.cells()) {
             const char character = plan_.CharacterAt(cell);
             if (Plan::IsGround(character, PavingCharacters())) continue;
@@ -63,6 +64,12 @@ public:
 
 private:
     static Value Group(std::vector<Value> objects) { return Value::Map({{"children", Value::List(std::move(objects))}}); }
+
+    Theme ReadTheme() const {
+        Value scenery = themeSource_.Require("scenery");
+        for (const auto& [key, value] : level_["scenery"].members()) scenery.Set(key, value);
+        return FromValue<Theme>(scenery);
+    }
 
     std::string PavingCharacters() const {
         std::string characters;
@@ -188,8 +195,9 @@ private:
     }
 
     void PlaceProp(Value prop, Cell cell, const Mat4& pose) {
-        prop.AllowOnly({"prop", "solid", "layer", "position", "rotation", "lift", "name"});
-        scenery_.AddProp(cell, models_.Get(prop.Take("prop")), pose);
+        prop.AllowOnly({"prop", "solid", "layer", "position", "rotation", "scale", "lift", "name"});
+        const float scale = prop.Find("scale") ? prop["scale"].AsFloat() : 1;
+        scenery_.AddProp(cell, models_.Get(prop.Take("prop")), pose * PoseMatrix({}, Euler(0, 0, 0), Vec3(scale)));
 
         const Value solid = prop.Take("solid");
         if (solid.isNull()) return;

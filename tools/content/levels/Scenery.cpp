@@ -205,6 +205,27 @@ void Scenery::AddWall(Cell cell) {
     }
 }
 
+void Scenery::AddRails(std::string_view grounds) {
+    for (const Cell& cell : plan_.cells()) {
+        const Plan::Ground& ground = plan_[cell];
+        const char character = ground.steps > 0 ? char('0' + ground.steps) : ground.paving;
+        if (ground.kind != Kind::Floor || grounds.find(character) == std::string_view::npos) continue;
+        for (const Cell& step : kCompass) {
+            if (plan_[cell + step].kind == Kind::Pit) AddRail(cell, step);
+        }
+    }
+}
+
+void Scenery::AddRail(Cell cell, Cell step) {
+    const Vec3 position = OnGround(cell, Plan::Direction(step) * (kHalf - kEdgeWidth / 2));
+    const Quat rotation = LookRotation(Plan::Direction(step));
+    RandomStream random = RandomFor(cell * 3 + step, 1);
+    if (const Geometry* rail = models_.Draw(theme_.rails, random)) AddProp(cell, *rail, PoseMatrix(position, rotation, kOne));
+
+    const Vec3 size{Plan::kCellSize, kWallHeight, kEdgeWidth};
+    railColliders_.push_back(BoxObject("Boundary", position, EulerAngles(rotation), kUp * size.y / 2.f, size));
+}
+
 void Scenery::AddBackdrop(const Theme::Scatter& scatter, int layer) {
     const auto isClear = [&](Cell cell) {
         for (int row = -scatter.clearance; row <= scatter.clearance; ++row) {
@@ -237,7 +258,7 @@ std::vector<Value> Scenery::Meshes() const {
 }
 
 std::vector<Value> Scenery::Colliders() const {
-    std::vector<Value> objects;
+    std::vector<Value> objects = railColliders_;
     std::set<std::pair<int, int>> taken;
     for (const Cell& cell : plan_.cells()) {
         const Kind kind = plan_[cell].kind;

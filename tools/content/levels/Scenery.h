@@ -13,6 +13,8 @@ public:
     Scenery(const Plan& plan, const Theme& theme, ModelShelf& models, std::uint64_t seed);
 
     void AddProp(Cell cell, const Geometry& model, const Mat4& pose) { ChunkAt(cell).AddPainted(model, pose); }
+    /// Fences every drop into the pit from these grounds, given by their characters in the plan.
+    void AddRails(std::string_view grounds);
 
     /// Objects as content would write them.
     std::vector<Value> Meshes() const;
@@ -31,6 +33,7 @@ private:
     void AddSide(Cell cell, Cell step);
     void AddCliff(Cell cell, Cell step);
     void AddWall(Cell cell);
+    void AddRail(Cell cell, Cell step);
     void AddBackdrop(const Theme::Scatter& scatter, int layer);
 
     const Plan& plan_;
@@ -38,6 +41,7 @@ private:
     ModelShelf& models_;
     std::uint64_t seed_;
     std::map<std::pair<int, int>, MeshBuilder> chunks_;
+    std::vector<Value> railColliders_;
 };
 
 }  // namespace kova

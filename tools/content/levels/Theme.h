@@ -59,6 +59,7 @@ struct Theme {
     Assortment walls;
     Assortment lowWalls;   ///< Where a tall one would hide the floor behind it.
     Assortment wallFaces;  ///< Hung on tall walls that face the camera.
+    Assortment rails;      ///< One cell long, along X.
     std::vector<Scatter> backdrop;
 };
 
