@@ -1,0 +1,192 @@
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/enemies/core/Waypoints.h"
+#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/cutscenes/CutsceneManager.h"
+#include "game/events/cutscenes/VideoManager.h"
+#include "game/events/framework/DialogPanelController.h"
+#include "game/events/framework/EnemyWatchers.h"
+#include "game/events/framework/LevelEvents.h"
+#include "game/events/framework/TutorialPanelController.h"
+#include "game/framework/localization/LocalizationManager.h"
+#include "game/ui/hud/CountdownTimer.h"
+#include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/hud/PlayerStatsPanelController.h"
+#include "support/game/HudTest.h"
+
+namespace kova {
+
+namespace {
+
+class StoryTest : public HudTest {
+public:
+    StoryTest() { SpawnHero(); }
+
+    void PlayIntroOf(std::string_view scene) { GenericGameEventPlayer::PlayLevelIntroEvent(false, scene); }
+
+    const Ref<DialogPanelController> dialog = hud().dialogPanelController;
+    const Ref<TutorialPanelController> tutorial = hud().tutorialPanelController;
+};
+
+TEST_F(StoryTest, ATapCompletesALineAndTheNextMovesOn) {
+    LocalizationManager::ChangeLanguage("Spanish");
+    GenericGameEventPlayer::PlayDialogEvent("Dialog_TestParade");
+    ASSERT_TRUE(Opens(dialog));
+    EXPECT_TRUE(game().isPaused());
+    EXPECT_THAT(dialog->textSpeech->text(), ::testing::Not(::testing::EndsWith("salir.")));
+
+    TapOn("ReadOn");
+    EXPECT_THAT(dialog->textSpeech->text(), ::testing::EndsWith("salir."));
+    TapOn("ReadOn");
+    RunFor(1s);
+    EXPECT_EQ(dialog->textSpeech->text(), "¡Allá voy!");
+    EXPECT_EQ(dialog->textSpeaker->text(), "Tavro");
+
+    TapOn("ReadOn");
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(dialog->isFinished());
+    EXPECT_FALSE(game().isPaused());
+}
+
+TEST_F(StoryTest, ADialogCanReadItselfAndStayOpenOnItsLastLine) {
+    dialog->autoProceed = true;
+    dialog->closeOnDialogFinished = false;
+    dialog->Show("Dialog_TestParade");
+    RunFor(3s);
+    EXPECT_TRUE(dialog->isFinished());
+    EXPECT_EQ(dialog->viewState(), ViewState::Ready);
+
+    dialog->Show("Dialog_TestParade");
+    dialog->Skip();
+    EXPECT_TRUE(Closes(dialog));
+    EXPECT_FALSE(dialog->isFinished());
+}
+
+TEST_F(StoryTest, AMissingOrEmptyDialogTakesNoTime) {
+    for (const char* name : {"Dialog_Missing", "Dialog_TestEmpty"}) {
+        GenericGameEventPlayer::PlayDialogEvent(name);
+        EXPECT_FALSE(events().isProcessingEvent()) << name;
+        EXPECT_FALSE(game().isPaused()) << name;
+    }
+    ExpectError("Dialog_TestEmpty has no speeches");
+}
+
+TEST_F(StoryTest, ATutorialWithoutAPictureStillOpensAndCanBeClosed) {
+    GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Missing");
+    ASSERT_TRUE(Opens(tutorial));
+    EXPECT_FALSE(tutorial->imageTutorial->sprite());
+    TapOn("GotIt");
+    EXPECT_TRUE(QueueRunsDry());
+}
+
+TEST_F(StoryTest, TheFirstLevelTeachesTheStickAndHidesTheRestUntilAGadgetIsTaught) {
+    PlayIntroOf("World_1_Level_1");
+    ASSERT_TRUE(Opens(tutorial));
+    EXPECT_EQ(tutorial->imageTutorial->sprite(), TutorialPanelController::LoadTutorialImage("Tutorial_Movement"));
+    EXPECT_TRUE(tutorial->imageTutorial->sprite());
+    TapOn("GotIt");
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(IsShown("Stick"));
+    for (const char* control : {"Action1", "Action2", "OpenGadgets", "OpenItems"}) EXPECT_FALSE(IsShown(control));
+
+    GenericGameEventPlayer::PlayGadgetMenuTutorialEvent();
+    ASSERT_TRUE(Opens(tutorial));
+    TapOn("GotIt");
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(IsShown("Action2") && IsShown("OpenGadgets"));
+    EXPECT_FALSE(IsShown("Action1"));
+}
+
+TEST_F(StoryTest, TheRaceIsLostAfterAMinuteWithoutRevival) {
+    PlayIntroOf("World_1_Level_5");
+    RunFor(59s);
+    EXPECT_EQ(game().gameState(), GameState::Started);
+    RunFor(2s);
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    EXPECT_FALSE(game().CanRevive());
+}
+
+TEST_F(StoryTest, ACaptiveGetsAPortraitAndTheControlsWhenRescued) {
+    const auto pirel = SpawnHero(CharacterId::Pirel, {8, 0, 0});
+    const auto portrait = PlayerPanelController::instance()->GetPlayerStatsPanel(pirel);
+    PlayIntroOf("World_1_Level_37");
+    EXPECT_FALSE(portrait->object().isActive());
+
+    Place<PlayerRescuedEvent>({}, [](auto& rescue) { rescue.playerId = CharacterId::Pirel; })->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(portrait->object().isActive());
+    EXPECT_EQ(squad().selectedPlayer(), pirel);
+    EXPECT_NEAR(camera().position().x, 8, 0.2f);
+}
+
+class TailTest : public StoryTest {
+public:
+    TailTest() {
+        Place<TargetFollowingEventController>({}, [this](auto& tail) {
+            tail.player = hero->object();
+            tail.target = mark->object();
+            tail.targetWaypointMover = mark;
+        });
+        RunFor(3s);
+        EXPECT_EQ(game().gameState(), GameState::Started);
+    }
+
+    const Ref<WaypointMover> mark = Place<WaypointMover>({9, 0, 0}, [](auto& mover) { mover.SetEnabled(false); });
+};
+
+TEST_F(TailTest, IsWonWhenTheTargetArrives) {
+    mark->reachedEnd = true;
+    RunFor(2.2s);
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+}
+
+TEST_F(TailTest, IsLostForGoodWhenTheTargetGetsAway) {
+    mark->object().Move({2, 0, 0});
+    RunFor(1.2s);
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    EXPECT_FALSE(game().CanRevive());
+}
+
+TEST_F(StoryTest, ACutsceneBorrowsTheCameraBehindItsCurtain) {
+    const auto cutscenes = Place("Tests/Cutscenes")->Get<CutsceneManager>();
+    bool isCovered = false;
+    cutscenes->Play("Nothing");
+    EXPECT_FALSE(cutscenes->isPlaying());
+
+    cutscenes->Play("Flyover", [&] { isCovered = true; });
+    EXPECT_TRUE(cutscenes->isPlaying());
+    EXPECT_FALSE(isCovered);
+    RunFor(1s);
+    EXPECT_TRUE(isCovered && IsShown("Letterbox"));
+    EXPECT_NEAR(camera().position().y, 30, 0.01f);
+
+    ASSERT_TRUE(RunUntil([&] { return !cutscenes->isPlaying(); }));
+    EXPECT_FALSE(IsShown("Letterbox"));
+    EXPECT_TRUE(camera().isLive());
+
+    cutscenes->Play("Flyover");
+    EXPECT_TRUE(RunUntil([&] { return !cutscenes->isPlaying(); })) << "It began while the curtain was still opening.";
+}
+
+TEST_F(StoryTest, AVideoCompletesOnceHoweverOftenItIsStopped) {
+    const auto videos = Place("Tests/Videos")->Get<VideoManager>();
+    int completions = 0;
+    videos->VideoCompletedEvent.Subscribe([&] { ++completions; });
+
+    videos->Play("Opening");
+    RunFor(1s);
+    const Ref<VideoObject> video = videos->currentVideoObject();
+    EXPECT_TRUE(video->content->Get<TextureImage>()->texture);
+    EXPECT_FALSE(video->backdrop->isActive());
+
+    TapOn("Stop");
+    video->stopPlayingBtn->Click();
+    RunFor(2s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(videos->isPlaying() || video->object().isActive());
+}
+
+}  // namespace
+
+}  // namespace kova

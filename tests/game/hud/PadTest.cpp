@@ -1,0 +1,147 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "game/framework/settings/GameSettings.h"
+#include "game/level/interaction/InteractableWeapon.h"
+#include "game/ui/hud/Meters.h"
+#include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/hud/PlayerStatsPanelController.h"
+#include "game/ui/pad/VirtualJoystick.h"
+#include "game/ui/pad/VirtualPadController.h"
+#include "support/game/HudTest.h"
+
+namespace kova {
+
+namespace {
+
+class PadTest : public HudTest {
+public:
+    PadTest() { SpawnHero(); }
+
+    void Touch(int finger, Vec2 at) {
+        Input::PressFinger(finger, at);
+        Step(2);
+    }
+
+    Vec2 AxisWithThumbAt(Vec2 at) {
+        Input::MoveFinger(1, at);
+        Step();
+        return pad->movementJoystickAdapter->GetAxis();
+    }
+
+    const Ref<VirtualPadController> pad = VirtualPadController::instance();
+    const Ref<PlayerPanelController> portraits = PlayerPanelController::instance();
+};
+
+TEST_F(PadTest, TheStickFollowsTheSettingsAndAnswersOnlyTheFirstFinger) {
+    GameSettingsManager::Set(GameSettings::Field::JoystickSensitivity, 0.f);
+    GameSettingsManager::Set(GameSettings::Field::DynamicJoystickControl, true);
+    Touch(2, {800, 400});
+    Touch(1, {200, 200});
+    EXPECT_EQ(AxisWithThumbAt({201, 200}), Vec2(0));
+
+    Input::LiftFinger(2);
+    Step(2);
+    EXPECT_NEAR(AxisWithThumbAt({246, 200}).x, 0.5f, 0.01f) << "The whole travel is 90 pixels.";
+    EXPECT_NEAR(AxisWithThumbAt({501, 200}).x, 1, 0.01f);
+    EXPECT_NEAR(AxisWithThumbAt({411, 200}).x, 0, 0.01f) << "The base has trailed the thumb.";
+}
+
+TEST_F(PadTest, KeysWorkThePadEvenWhileAButtonIsHeld) {
+    SpawnHero(CharacterId::Dunmo, {0, 0, -4});
+    Input::PressKey(Key::K);
+    Step(4);
+    Input::PressKey(Key::D);
+    RunFor(0.5s);
+    EXPECT_TRUE(pad->GetButton("Action2"));
+    EXPECT_GT(hero->position().x, 1);
+
+    Input::PressKey(Key::Digit2);
+    Step(3);
+    EXPECT_EQ(squad().selectedPlayer()->characterId, CharacterId::Dunmo);
+
+    for (const bool isPaused : {true, false}) {
+        Input::PressKey(Key::Escape);
+        Input::ReleaseKey(Key::Escape);
+        RunFor(1s);
+        EXPECT_EQ(game().isPaused(), isPaused);
+    }
+}
+
+TEST_F(PadTest, EveryBodyHasAPanelAndPanelsAreReused) {
+    const auto standard = pad->actionPanelController;
+    for (int type = 1; type <= int(VirtualPadType::InteractableWeapon); ++type) {
+        pad->ChangeVirtualPad(VirtualPadType(type));
+        Step(2);
+        ASSERT_EQ(pad->actionPanelController->virtualPadType, VirtualPadType(type));
+        Press(1);
+        Step();
+        EXPECT_TRUE(pad->GetButton("Action1")) << type;
+        EXPECT_FALSE(IsShown("OpenGadgets")) << type;
+        Release(1);
+    }
+    pad->ChangeVirtualPad(VirtualPadType::PlayerStandard);
+    EXPECT_EQ(pad->actionPanelController, standard);
+    EXPECT_TRUE(IsShown("OpenGadgets"));
+}
+
+TEST_F(PadTest, LeavingAMountedWeaponPutsTheSwitchLockBackAsItWas) {
+    const auto cannon = Place("Kit/Cannon", {0, 0, 1.3f})->Get<InteractableWeapon>();
+    for (const bool wasLocked : {false, true}) {
+        portraits->cannotSwitchPlayer = wasLocked;
+        RunFor(0.3s);
+        Tap(1);
+        Step(2);
+        ASSERT_TRUE(cannon->isActivated());
+
+        TapOn("Leave");
+        EXPECT_FALSE(cannon->isActivated());
+        EXPECT_EQ(portraits->cannotSwitchPlayer, wasLocked);
+        EXPECT_TRUE(movement().canMove && IsShown("Standard"));
+    }
+}
+
+TEST_F(PadTest, APortraitSwitchesToItsAgentUnlessPausedOrLocked) {
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {3, 0, 0});
+    const auto portrait = portraits->GetPlayerStatsPanel(dunmo);
+    game().PauseGame();
+    TapOn(*portrait);
+    game().ResumeGame();
+    portraits->cannotSwitchPlayer = true;
+    TapOn(*portrait);
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+
+    portraits->cannotSwitchPlayer = false;
+    TapOn(*portrait);
+    EXPECT_EQ(squad().selectedPlayer(), dunmo);
+    EXPECT_EQ(portraits->GetActivePlayerStatsPanel(), portrait);
+
+    portraits->RemovePlayerStatsPanel(dunmo);
+    EXPECT_EQ(portraits->GetActivePlayerStatsPanel()->object().localScale(), kOne);
+    EXPECT_EQ(squad().selectedPlayer(), dunmo) << "Only the squad itself changes the selection.";
+}
+
+TEST_F(PadTest, APortraitShowsHealthAndWarnsOfItsOwnLackOfEnergy) {
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {3, 0, 0});
+    const auto portrait = portraits->GetActivePlayerStatsPanel();
+    const auto slots = [&] {
+        std::string shown;
+        for (const auto& slot : portrait->hpMeter->slots()) shown += slot->filled() ? '#' : '.';
+        return shown;
+    };
+    hero->SetHp(4);
+    Step();
+    EXPECT_EQ(slots(), "####..");
+    portrait->hpMeter->SetMaxValue(3);
+    EXPECT_EQ(slots(), "###");
+
+    portraits->DisplayEnergyInsufficientIndicatorForActivePlayer(dunmo);
+    EXPECT_FALSE(IsShown("TooLow"));
+    portraits->DisplayEnergyInsufficientIndicatorForActivePlayer(hero);
+    EXPECT_TRUE(IsShown("TooLow"));
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("TooLow"));
+}
+
+}  // namespace
+
+}  // namespace kova

@@ -1,0 +1,154 @@
+#include "engine/platform/Links.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/views/MessageBox.h"
+#include "game/ui/hud/GameOverViewController.h"
+#include "game/ui/ingame/GadgetMenuController.h"
+#include "game/ui/ingame/GadgetMenuItem.h"
+#include "game/ui/ingame/InGameItemMenuController.h"
+#include "game/ui/menus/RateAppPanelController.h"
+#include "game/ui/pad/VirtualPadController.h"
+#include "support/game/HudTest.h"
+
+namespace kova {
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class RunViewsTest : public HudTest {
+public:
+    RunViewsTest() { SpawnHero(); }
+
+    void Open(std::string_view button, const Ref<ViewController>& view) {
+        TapOn(button);
+        ASSERT_TRUE(Opens(view));
+        EXPECT_TRUE(game().isPaused());
+    }
+
+    void Dismiss(const Ref<ViewController>& view) {
+        view->Close();
+        ASSERT_TRUE(Closes(view));
+        Step();
+    }
+
+    const Ref<RevivalViewController> revival = Scenes::Find<RevivalViewController>();
+    const Ref<GadgetMenuController> ring = GadgetMenuController::instance();
+    const Ref<InGameItemMenuController> bag = InGameItemMenuController::instance();
+};
+
+TEST_F(RunViewsTest, RevivalsAreCountedDownAndThenNoLongerOffered) {
+    game().maxRevivalCount = 2;
+    for (const char* title : {"Rescue me! (2 left)", "Rescue me! (1 left)"}) {
+        hero->Kill();
+        ASSERT_TRUE(Opens(revival));
+        EXPECT_EQ(revival->textTitle->text(), title);
+        EXPECT_FALSE(revival->buttonShowVideoAd->interactable());
+
+        RunFor(10s);
+        TapOn("Pay");
+        ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; })) << "Without ads, it waits.";
+        EXPECT_EQ(hero->hp(), hero->hpMax);
+    }
+    hero->Kill();
+    RunFor(5s);
+    EXPECT_EQ(revival->viewState(), ViewState::Closed);
+    EXPECT_TRUE(IsShown("Retry"));
+}
+
+TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {
+    const auto equipped = [&] {
+        return std::vector{ring->gadgetSlots[0]->gadgetId(), ring->gadgetSlots[1]->gadgetId(), ring->gadgetSlots[2]->gadgetId()};
+    };
+    save().UnlockGadget(GadgetId::DashBoots);
+    GadgetMenuController::AddTemporaryUnlockedGadget(GadgetId::SCANRA);
+    Open("OpenGadgets", ring);
+
+    DragOnto("YoyoShield", "Slot1");
+    DragOnto("SCANRA", "Slot2");
+    DragOnto("DashBoots", "Slot3");
+    EXPECT_THAT(equipped(), ElementsAre(GadgetId::Undefined, GadgetId::SCANRA, GadgetId::DashBoots));
+    DragOnto("DashBoots", "Slot1");
+    EXPECT_THAT(equipped(), ElementsAre(GadgetId::DashBoots, GadgetId::SCANRA, GadgetId::Undefined));
+
+    Dismiss(ring);
+    const auto& buttons = VirtualPadController::instance()->actionPanelController->gadgetButtons;
+    EXPECT_TRUE(buttons[0]->imageIcon->object().isActiveInScene());
+    EXPECT_FALSE(buttons[2]->imageIcon->object().isActiveInScene());
+
+    LoadScene("TestRoom");
+    hero = nullptr;
+    SpawnHero();
+    GadgetMenuController::instance()->Show();
+    EXPECT_TRUE(Scenes::FindNamed("SCANRA")->Get<GadgetMenuItem>()->isLocked()) << "A loan ends with its level.";
+}
+
+TEST_F(RunViewsTest, TheBagListsConsumablesInStoreOrderAndDropsTheSpentOnes) {
+    const auto rows = [&] {
+        std::vector<std::string> ids;
+        for (const auto& row : bag->itemListController->listItems()) ids.push_back(row->itemDefinition().id);
+        return ids;
+    };
+    save().playerInventory().SetEntries({});
+    save().playerInventory().AddItem("SpeedBoost", 2);
+    save().playerInventory().AddItem("Tavro_Alt", 1);
+    save().playerInventory().AddItem("HealthPack", 1);
+    hero->SetHp(1);
+    Open("OpenItems", bag);
+    ASSERT_THAT(rows(), ElementsAre("HealthPack", "SpeedBoost"));
+
+    const auto pack = bag->itemListController->listItems()[0];
+    TapOn(*pack);
+    pack->Use();
+    Dismiss(bag);
+    RunFor(0.5s);
+    EXPECT_EQ(hero->hp(), 4);
+
+    Open("OpenItems", bag);
+    EXPECT_THAT(rows(), ElementsAre("SpeedBoost"));
+}
+
+TEST_F(RunViewsTest, TheEquipmentMenuShowsOnePageAndClosesAfterIt) {
+    const auto menu = Place<EquipmentMenuController>();
+    const auto first = Place("Widgets/View")->Get<UIViewController>();
+    const auto second = Place("Widgets/View")->Get<UIViewController>();
+    menu->menuViewControllers = {first, second};
+    menu->Show();
+    menu->SwitchMenuView(1);
+    EXPECT_EQ(menu->selectedMenuViewController(), first) << "That page is still opening.";
+
+    ASSERT_TRUE(Opens(first));
+    menu->SwitchMenuView(1);
+    ASSERT_TRUE(Opens(second));
+    menu->Close();
+    EXPECT_EQ(menu->viewState(), ViewState::Ready);
+    ASSERT_TRUE(Closes(menu));
+    EXPECT_EQ(second->viewState(), ViewState::Closed);
+    EXPECT_FALSE(game().isPaused());
+}
+
+TEST_F(RunViewsTest, ThePromptToRateWaitsTenMinutesAndRestsAMonthAfterAPoorRating) {
+    using Prompt = RateAppPanelController;
+    std::string opened;
+    Links::OpenedEvent().Subscribe([&](const std::string& url) { opened = url; });
+    EXPECT_FALSE(Prompt::ShouldPromptRateApp());
+    const double firstChance = Prompt::GetNextPromptRateAppTime();
+    Prompt::SetNextPromptRateAppTime(firstChance - 601);
+    EXPECT_TRUE(Prompt::ShouldPromptRateApp());
+
+    Prompt::instance()->Show();
+    ASSERT_TRUE(Opens(Prompt::instance()));
+    TapOn("Star3");
+    EXPECT_EQ(Prompt::instance()->starCount(), 3);
+    TapOn("Rate");
+    EXPECT_NEAR(Prompt::GetNextPromptRateAppTime() - firstChance, 2'628'000 - 600, 5);
+
+    ASSERT_TRUE(Opens(MessageBox::instance()));
+    TapOn("ButtonYes");
+    EXPECT_THAT(opened, ::testing::StartsWith("mailto:support@kova.example?subject=About%20Kova"));
+}
+
+}  // namespace
+
+}  // namespace kova

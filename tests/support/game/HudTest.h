@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+#include "engine/ui/UIRect.h"
+#include "game/data/save/GameDataManager.h"
+#include "game/events/GameEventManager.h"
+#include "game/framework/views/ViewController.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "support/game/HeroTest.h"
+
+namespace kova {
+
+/// A level in play, whose HUD is worked with a finger. Things on the screen are found by their objects' names.
+class HudTest : public HeroTest {
+public:
+    static GameUIManager& hud() { return *GameUIManager::instance(); }
+    static GameEventManager& events() { return *GameEventManager::instance(); }
+    static GameData& save() { return *GameDataManager::gameData(); }
+    static bool IsShown(std::string_view name) { return bool(Scenes::FindNamed(name)); }
+
+    void TapOn(std::string_view name) { DragOnto(name, name); }
+    void TapOn(const Component& part) { Swipe(CenterOf(part.object()), CenterOf(part.object())); }
+    void DragOnto(std::string_view from, std::string_view to) {
+        Swipe(CenterOf(*Scenes::FindNamed(from)), CenterOf(*Scenes::FindNamed(to)));
+    }
+
+    [[nodiscard]] bool Opens(const Ref<ViewController>& view) {
+        return RunUntil([&] { return view->viewState() == ViewState::Ready; });
+    }
+    [[nodiscard]] bool Closes(const Ref<ViewController>& view) {
+        return RunUntil([&] { return view->viewState() == ViewState::Closed; });
+    }
+    [[nodiscard]] bool QueueRunsDry() {
+        return RunUntil([] { return !events().isProcessingEvent(); });
+    }
+
+private:
+    static Vec2 CenterOf(const SceneObject& object) { return object.Get<UIRect>()->screenCenter(); }
+
+    void Swipe(Vec2 from, Vec2 to) {
+        constexpr int kFinger = 20;
+        constexpr int kSteps = 4;
+        Input::PressFinger(kFinger, from);
+        for (int step = 1; step <= kSteps; ++step) {
+            Step();
+            Input::MoveFinger(kFinger, Lerp(from, to, float(step) / kSteps));
+        }
+        Step();
+        Input::LiftFinger(kFinger);
+        Step(2);
+    }
+};
+
+}  // namespace kova
