@@ -124,10 +124,12 @@ TEST_F(EventQueueTest, AOneTimeTemplatePlaysOnceAndAnUnknownNameNever) {
 TEST_F(EventQueueTest, StartersAskAtTheirOwnMoments) {
     using enum GameEventPlayTime;
     const auto played = [] {
-        return std::ranges::count_if(std::array{"TestOnce", "DialogEvent", "GameWinEvent"}, GameEventManager::IsEventPlayedBefore);
+        return std::ranges::count_if(std::array{"TestOnce", "DialogEvent", "GameWinEvent"},
+                                     GameEventManager::IsEventPlayedBefore);
     };
     Place<GameEventScheduler>({}, [](GameEventScheduler& scheduler) {
-        scheduler.scheduleEntries = {{"GameWinEvent", AfterFirstPhysicsStep}, {"NoSuchEvent", OnCreate}, {"TestOnce", OnCreate}};
+        scheduler.scheduleEntries = {
+            {"GameWinEvent", AfterFirstPhysicsStep}, {"NoSuchEvent", OnCreate}, {"TestOnce", OnCreate}};
     });
     const auto player = Place<GameEventPlayer>({}, [](GameEventPlayer& made) {
         made.eventName = "DialogEvent";
@@ -148,7 +150,7 @@ TEST_F(EventQueueTest, AStoryBeatRunsFromItsTriggerThroughTheCloseUpToTheGoal) {
     door->playDoorOpenEvent = true;
     const auto briefing = Place<Briefing>();
     briefing->viewpoint = SceneObject::Create("Viewpoint");
-    briefing->viewpoint->SetPose({4, 9, -3}, Euler(40, 20, 0));
+    briefing->viewpoint->SetPose({4, 9, -3}, Euler(40, 0, 0));
     briefing->door = door;
     briefing->successor = Make("Successor");
     PlaceZone({0, 1, 3}, {4, 2, 1})->Add<GameEventTrigger>()->eventObject = briefing;
@@ -199,8 +201,8 @@ TEST_F(EngineTest, BeatsAreOnForTheirShareOfTheBeat) {
     using enum Beat::BeatType;
     // One beat of a second, sampled in the middle of each tenth, and two tenths of the next.
     const std::vector<std::pair<Beat::BeatType, std::string>> cases = {
-        {Off, "............"},       {Short, "###........."},        {Half, "#####......."},   {Long, "#########..."},
-        {Full, "##########.."},      {FullAndOn, "############"},    {Double, "###..###...."}, {Late, ".....###...."},
+        {Off, "............"},      {Short, "###........."},         {Half, "#####......."},   {Long, "#########..."},
+        {Full, "##########.."},     {FullAndOn, "############"},     {Double, "###..###...."}, {Late, ".....###...."},
         {LateFull, ".....#####.."}, {LateFullAndOn, ".....#######"},
     };
     frameTime = 0.005;
