@@ -8,7 +8,7 @@
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/level/progress/Checkpoint.h"
+#include "game/level/triggers/Checkpoint.h"
 
 namespace kova {
 

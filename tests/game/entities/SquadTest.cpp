@@ -4,7 +4,7 @@
 #include "game/entities/squad/PlayerModel.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
-#include "game/level/progress/Checkpoint.h"
+#include "game/level/triggers/Checkpoint.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {

@@ -12,7 +12,7 @@
 #include "game/gadgets/gadgets/Gadget.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 #include "game/level/interaction/InteractableObject.h"
-#include "game/level/progress/LevelGoalTrigger.h"
+#include "game/level/triggers/LevelGoalTrigger.h"
 #include "game/ui/hud/InteractionIconController.h"
 #include "game/ui/pad/VirtualPadController.h"
 

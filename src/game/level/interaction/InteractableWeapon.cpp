@@ -9,6 +9,7 @@
 #include "game/framework/time/TimeScaleController.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/minimap/ProjectileDetector.h"
 #include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
@@ -39,7 +40,7 @@ void ChangeControls(VirtualPadType padType, bool canSwitchPlayer) {
 
 KOVA_TYPE(InteractableWeapon, GenericInterctableObject) {
     KOVA_FIELDS(virtualPadType, interactableWeapon, cameraTarget, weaponPivot, basePivot, crosshairView,
-                projectileDetector, maxAngleRotation, maxVerticalRotation, useSeparatePivots, slowDownTimeScale);
+                maxAngleRotation, maxVerticalRotation, useSeparatePivots, slowDownTimeScale);
     KOVA_METHODS(Deactivate, RevertVirtualPad, ToggleSlowDown);
 }
 
@@ -62,9 +63,12 @@ void InteractableWeapon::OnInteractionButtonDown() {
 
     SetOperatorFree(false);
     interactableWeapon->SetEnabled(true);
-    if (projectileDetector) projectileDetector->SetEnabled(true);
+    if (const auto detector = Get<ProjectileDetector>()) detector->SetEnabled(true);
     playerWeapon_ = std::exchange(playerAction_->equippedWeapon, interactableWeapon);
     BeginAiming();
+
+    // The pad has just changed under the finger, so this press will never be released.
+    if (handler) handler->OnInteractionButtonUp();
 }
 
 void InteractableWeapon::BeginAiming() {
@@ -103,7 +107,7 @@ void InteractableWeapon::Deactivate() {
     playerAction_->equippedWeapon = playerWeapon_;
     if (weaponPivot) weaponPivot->SetLocalRotation(initialWeaponRotation_);
     if (basePivot) basePivot->SetLocalRotation(initialBaseRotation_);
-    if (projectileDetector) projectileDetector->SetEnabled(false);
+    if (const auto detector = Get<ProjectileDetector>()) detector->SetEnabled(false);
     if (crosshairView) crosshairView->SetActive(false);
     GameManager::instance()->GameStateChangedEvent.Unsubscribe(this, &InteractableWeapon::OnGameStateChanged);
 }

@@ -20,7 +20,6 @@ public:
     Ref<SceneObject> weaponPivot;
     Ref<SceneObject> basePivot;
     Ref<SceneObject> crosshairView;
-    Ref<Component> projectileDetector;  ///< Warns of incoming shots; enabled while it is manned.
     float maxAngleRotation = 45;
     float maxVerticalRotation = 30;  ///< Counts only with separate pivots.
     bool useSeparatePivots = false;  ///< The base swings and the weapon tilts.

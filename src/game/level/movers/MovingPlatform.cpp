@@ -42,11 +42,11 @@ KOVA_TYPE(EnergyMovingPlatform, MovingPlatform) {
 
 void EnergyMovingPlatform::OnFirstFrame() {
     MovingPlatform::OnFirstFrame();
-    SetIsActivated(activateOnStart);
+    SetIsActivated(isActivated_.value_or(activateOnStart));
 }
 
 void EnergyMovingPlatform::Tick() {
-    if (isActivated_) MovingPlatform::Tick();
+    if (isActivated()) MovingPlatform::Tick();
 }
 
 void EnergyMovingPlatform::SetIsActivated(bool isActivated) {

@@ -37,12 +37,12 @@ public:
 
     Ref<Animator> platformAnimator;
     std::string animParamActivated = "activated";
-    bool activateOnStart = true;
+    bool activateOnStart = true;  ///< Unless something has switched it before its first frame.
     Asset<AudioClip> activationSound;
 
-    bool isActivated() const { return isActivated_; }
+    bool isActivated() const { return isActivated_.value_or(false); }
     void SetIsActivated(bool isActivated);
-    bool isOn() const override { return isActivated_; }
+    bool isOn() const override { return isActivated(); }
     void SetIsOn(bool isOn) override { SetIsActivated(isOn); }
 
 protected:
@@ -50,7 +50,7 @@ protected:
     void Tick() override;
 
 private:
-    bool isActivated_ = false;
+    std::optional<bool> isActivated_;
 };
 
 /// Runs a platform to the other end of its path, behind a closed door, each time a hero steps aboard.

@@ -49,19 +49,19 @@ class SwitchableMachine : public Component, public ISwitchable {
 public:
     static void Describe(TypeBuilder<SwitchableMachine>& type);
 
-    bool activateOnStart = true;
+    bool activateOnStart = true;  ///< Unless something has switched it before its first frame.
 
-    bool isActivated() const { return isActivated_; }
+    bool isActivated() const { return isActivated_.value_or(false); }
     void SetIsActivated(bool isActivated);  ///< Applies it again even when it is unchanged.
-    bool isOn() const override { return isActivated_; }
+    bool isOn() const override { return isActivated(); }
     void SetIsOn(bool isOn) override { SetIsActivated(isOn); }
 
 protected:
-    void OnFirstFrame() override { SetIsActivated(activateOnStart); }
+    void OnFirstFrame() override { SetIsActivated(isActivated_.value_or(activateOnStart)); }
     virtual void ApplyState() = 0;
 
 private:
-    bool isActivated_ = false;
+    std::optional<bool> isActivated_;
 };
 
 /// Switches something on and off in a steady rhythm, from whichever state that starts in.

@@ -1,4 +1,4 @@
-#include "game/level/progress/LevelGoalTrigger.h"
+#include "game/level/triggers/LevelGoalTrigger.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"

@@ -1,4 +1,4 @@
-#include "game/level/progress/Checkpoint.h"
+#include "game/level/triggers/Checkpoint.h"
 
 #include "engine/physics/Collider.h"
 #include "game/entities/PlayerEntity.h"

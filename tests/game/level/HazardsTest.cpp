@@ -1,0 +1,240 @@
+#include "KitTest.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "game/data/run/LootManager.h"
+#include "game/level/hazards/Blower.h"
+#include "game/level/hazards/Breakables.h"
+#include "game/level/hazards/CrushingWall.h"
+#include "game/level/hazards/Explosions.h"
+#include "game/level/hazards/Flamethrower.h"
+#include "game/level/hazards/FloorHazards.h"
+#include "game/level/hazards/Laser.h"
+#include "game/level/hazards/PoisonGasZone.h"
+#include "game/level/hazards/Props.h"
+#include "game/level/hazards/WeaponTraps.h"
+#include "game/level/movers/SimpleMovers.h"
+#include "game/level/pickups/Cron.h"
+#include "game/level/triggers/Checkpoint.h"
+#include "game/level/triggers/EntityTrigger.h"
+
+namespace kova {
+namespace {
+
+using HazardsTest = KitTest;
+
+TEST_F(HazardsTest, EachStingsAHeroWhoWalksIntoIt) {
+    struct Case {
+        std::string name;
+        Vec3 position;
+        float yaw = 0;
+    };
+    for (const Case& test : std::vector<Case>{{"Laser", {-4, 0, 3}, kEast},
+                                              {"SweepLaser", {-3, 0, 3}, 60},
+                                              {"Flamethrower", {-3, 0, 3}, kEast},
+                                              {"FlameWheel", {-2, 0, 3}, 60},
+                                              {"LaserDisc", {-2, 0, 3}, kEast},
+                                              {"DartTrap", {0, 0, 8}, kSouth},
+                                              {"ElectricFloor", {0, 0, 3}},
+                                              {"Steam", {0, 0, 3}},
+                                              {"SpikeRing", {0, 0, 1}},
+                                              {"BombZone", kZero}}) {
+        SCOPED_TRACE(test.name);
+        hero->ResetStats();
+        StandAt(kZero);
+        const auto hazard = Put(test.name, test.position, test.yaw);
+        if (const auto zone = hazard->Get<ObjectDropZone>()) zone->spawnRadius = 1.5f, zone->spawnAngleRange = 0;
+
+        const auto approach = [&] {
+            PushStick({0, feet().z < 2.7f ? 1 : 0});
+            return hpLost() > 0;
+        };
+        EXPECT_TRUE(RunUntil(approach, 3s));
+        EXPECT_EQ(hpLost(), test.name == "BombZone" ? 3 : 1);
+        ReleaseStick();
+        hazard->object().Destroy();
+        RunFor(3s);
+    }
+}
+
+TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
+    for (const std::string name : {"Laser", "Flamethrower"}) {
+        const auto dummy = PlaceDummy({4, 0, 2});
+        const auto hazard = Put(name, {4, 0, 0});
+        Step(3);
+        game().PauseGame();
+        const int hp = dummy->hp();
+        RunFor(2s);
+        EXPECT_EQ(dummy->hp(), hp) << name;
+
+        game().ResumeGame();
+        Step(3);
+        EXPECT_LT(dummy->hp(), hp) << name;
+        hazard->object().Destroy();
+        dummy->object().Destroy();
+    }
+}
+
+TEST_F(HazardsTest, BoxCutsABeamShortAndSheltersTheHero) {
+    Put("PushBox", {0, 0.76f, 2});
+    const auto laser = Put<Laser>("Laser", {0, 0, 6}, kSouth);
+    RunFor(1s);
+    EXPECT_EQ(hpLost(), 0);
+    EXPECT_NEAR(laser->line->points.at(1).z, 2.75f + laser->radius, 0.02f);
+}
+
+TEST_F(HazardsTest, DiscRestsUntilThreeSecondsAfterTheLastJolt) {
+    const auto disc = Put<LaserDisc>("LaserDisc", {5, 0, 0});
+    RunFor(0.5s);
+    disc->Electrify();
+    const Vec3 stop = disc->position();
+    RunFor(2s);
+    disc->Electrify();
+    RunFor(2.9s);
+    EXPECT_THAT(disc->position(), IsNear(stop));
+    RunFor(0.5s);
+    EXPECT_GT(disc->position().z, stop.z + 0.5f);
+}
+
+TEST_F(HazardsTest, PitSendsAHeroBackToTheCheckpointUntilHeCannotPay) {
+    RemoveFloor();
+    PlaceBlock({-2, -1, -2}, {2, 0, 5});
+    Put("Pit", {0, -8, 0})->Get<BoxCollider>()->SetSize({100, 4, 100});
+    Put("Checkpoint", {0, 0, 3});
+
+    HoldStick({0, 1}, 1.2s);
+    ASSERT_TRUE(WaitForRespawn());
+    RunFor(1s);
+    EXPECT_THAT(feet(), IsNear({0, 0, 3}, 0.1f));
+    EXPECT_EQ(hpLost(), 1);
+
+    hero->SetHp(1);
+    HoldStick({0, 1}, 1s);
+    EXPECT_TRUE(RunUntil([&] { return game().gameState() == GameState::GameOver; }));
+}
+
+TEST_F(HazardsTest, CrusherCatchesAHeroWhoRunsStraightThrough) {
+    for (const auto& [name, position] : {std::pair("Crusher", Vec3(-2, 0, 5)), {"CrusherPair", Vec3(0, 0, 5)}}) {
+        SCOPED_TRACE(name);
+        hero->ResetStats();
+        const auto crusher = Put(name, position, position.x < 0 ? kEast : 0);
+        PushStick({0, 1});
+        EXPECT_TRUE(RunUntil([&] { return isHeroAway(); }, 2s));
+        ReleaseStick();
+        RunFor(4s);
+        EXPECT_EQ(hpLost(), 1);
+        for (const auto& wall : crusher->GetAllInChildren<CrushingWall>()) EXPECT_TRUE(wall->isOpened());
+        crusher->object().Destroy();
+        StandAt(kZero);
+    }
+}
+
+TEST_F(HazardsTest, CrusherCanBeBaitedAndIgnoresTheInvisible) {
+    const auto crusher = Put<CrushingWall>("Crusher", {-2, 0, 5}, kEast);
+    ASSERT_TRUE(WalkTo({0, 0, 3.1f}));
+    ASSERT_TRUE(RunUntil([&] { return crusher->isClosed(); }, 1s));
+    ASSERT_TRUE(RunUntil([&] { return crusher->isOpened(); }, 3s));
+    EXPECT_TRUE(WalkTo({0, 0, 9}, 2s));
+
+    hero->SetInvisible(true);
+    EXPECT_TRUE(WalkTo(kZero, 2s));
+    EXPECT_EQ(hpLost(), 0);
+}
+
+TEST_F(HazardsTest, GasKillsOnlyThoseWhoStayForAWholeGauge) {
+    const auto gas = Put<PoisonGasZone>("Gas", kZero);
+    RunFor(4s);
+    EXPECT_NEAR(hero->GetInChildren<EntityContaminationTimer>()->contaminationRate(), 0.8f, 0.02f);
+    gas->SetIsOn(false);
+    EXPECT_FALSE(hero->GetInChildren<EntityContaminationTimer>());
+
+    gas->SetIsOn(true);
+    RunFor(4.8s);
+    EXPECT_FALSE(hero->isDestroyed());
+    RunFor(0.4s);
+    EXPECT_TRUE(hero->isDestroyed());
+}
+
+TEST_F(HazardsTest, GasAlsoTakesAnEntityWithoutStatusEffects) {
+    Put<EntityTrigger>("Gas", {10, 0, 0})->detectableObjectsLayers = LayerMask::All();
+    const auto crate = Put<Crate>("Crate", {10, 0.6f, 0});
+    RunFor(5.5s);
+    EXPECT_FALSE(crate);
+}
+
+TEST_F(HazardsTest, FanBlowsAHeroAwayUnlessSomethingStandsInItsWind) {
+    Put("Fan", {0, 0.95f, -4});
+    const auto box = Put("PushBox", {0, 0.76f, -2});
+    RunFor(1s);
+    EXPECT_NEAR(feet().z, 0, 0.05f);
+
+    box->object().Destroy();
+    RunFor(2s);
+    EXPECT_GT(feet().z, 3);
+}
+
+TEST_F(HazardsTest, UpdraftLiftsAHeroAndSavesNothingUpInAPause) {
+    Put("Updraft", kZero);
+    ASSERT_TRUE(RunUntil([&] { return feet().y > 1; }, 2s));
+    game().PauseGame();
+    const float speed = movement().velocity.y;
+    RunFor(1s);
+    EXPECT_EQ(movement().velocity.y, speed);
+
+    game().ResumeGame();
+    EXPECT_TRUE(RunUntil([&] { return feet().y > 3; }, 2s));
+}
+
+TEST_F(HazardsTest, RingWithoutBarsStartsNoWave) {
+    const auto ring = Put<SequentialBarWave>("SpikeRing", kZero);
+    ring->numberOfBars = 0;
+    Step(2);
+    EXPECT_TRUE(ring->object().children().empty());
+}
+
+TEST_F(HazardsTest, ShotBarrelSetsOffTheNextWhichBreaksAWall) {
+    Put("Barrel", {0, 0.6f, 5});
+    Put("Barrel", {0, 0.6f, 7});
+    const auto wall = Put("CrackedWall", {0, 0.9f, 9.5f});
+    const auto armoured = Put("ArmouredWall", {2, 0.9f, 7});
+    Step(4);
+    Tap(1);
+    RunFor(2s);
+    EXPECT_FALSE(wall);
+    EXPECT_TRUE(armoured);
+    EXPECT_EQ(hpLost(), 0);
+}
+
+TEST_F(HazardsTest, BlastKillsAPropWithTwoCollidersOnce) {
+    const auto crate = Put<Crate>("Crate", {10, 0.6f, 0});
+    crate->object().Add<SphereCollider>();
+    crate->destructionMethod = EntityDestructionMethod::Deactivate;
+    int deaths = 0;
+    crate->OnEntityDeath.Subscribe([&] { ++deaths; });
+    Place("Effects/Kit/Blast", {11, 0, 0});
+    RunFor(0.5s);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(HazardsTest, RammingDashBreaksOnlyWallsOfItsLevel) {
+    const auto rammer = SpawnHero(CharacterId::Dunmo, {6, 0, 0});
+    squad().SwitchPlayer(rammer);
+    rammer->actionController->EquipGadget(GadgetId::DashGear, 0);
+    const auto cracked = Put("CrackedWall", {6, 0.9f, 2});
+    const auto armoured = Put("ArmouredWall", {6, 0.9f, 4});
+    Step(4);
+    Press(2);
+    HoldStick({0, 1}, 1s);
+    EXPECT_FALSE(cracked);
+    EXPECT_TRUE(armoured);
+}
+
+TEST_F(HazardsTest, BoulderBurstsOutOfTheWayAndTidiesItselfUp) {
+    const auto boulder = Put<CrackedObject>("Boulder", {0, 0.8f, 2});
+    EXPECT_FALSE(WalkTo({0, 0, 4}, 1s));
+    boulder->Explode(300);
+    EXPECT_TRUE(WalkTo({0, 0, 4}, 1s));
+    EXPECT_TRUE(RunUntil([&] { return !boulder->object().isActive(); }, 4s));
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,232 @@
+#include "KitTest.h"
+#include "engine/physics/RigidBody.h"
+#include "game/level/hazards/Props.h"
+#include "game/level/movers/ConveyorBelt.h"
+#include "game/level/movers/Elevator.h"
+#include "game/level/movers/MovingPlatform.h"
+#include "game/level/movers/SimpleMovers.h"
+#include "game/level/movers/Tracks.h"
+
+namespace kova {
+namespace {
+
+class MoversTest : public KitTest {
+public:
+    MoversTest() { RemoveFloor(); }
+
+    template <class T>
+    Ref<T> PutOnRoute(std::string_view name, std::initializer_list<Vec3> points) {
+        const auto placed = Put<T>(name, *points.begin());
+        placed->template Get<WaypointMover>()->path = Route(points);
+        return placed;
+    }
+
+    void PlaceFloor() { PlaceBlock({-20, -1, -20}, {20, 0, 20}); }
+};
+
+TEST_F(MoversTest, PlatformCarriesAHeroUpAlongAndBack) {
+    const auto platform = PutOnRoute<MovingPlatform>("MovingPlatform", {kZero, {6, 3, 0}});
+    ASSERT_TRUE(RunUntil([&] { return platform->position().x == 6; }));
+    EXPECT_THAT(feet(), IsNear({6, 3, 0}, 0.1f));
+    ASSERT_TRUE(RunUntil([&] { return platform->position().x == 0; }));
+    EXPECT_THAT(feet(), IsNear(kZero, 0.1f));
+}
+
+TEST_F(MoversTest, PoweredPlatformWaitsForItsPower) {
+    const auto platform = PutOnRoute<EnergyMovingPlatform>("PoweredPlatform", {kZero, {6, 0, 0}});
+    RunFor(2s);
+    EXPECT_THAT(platform->position(), IsNear(kZero));
+    platform->SetIsOn(true);
+    EXPECT_TRUE(RunUntil([&] { return feet().x > 5.9f; }));
+}
+
+TEST_F(MoversTest, SwitchedPlatformCanGoOneWaypointForEachPress) {
+    const auto control = PutOnRoute<MovingPlatformSwitchController>("SwitchedPlatform", {kZero, {2, 0, 0}, {4, 0, 0}});
+    control->turnOffWhenReachedWaypoint = true;
+    Step();
+    for (const float stop : {2.f, 4.f}) {
+        control->SetIsOpened(true);
+        RunFor(3s);
+        EXPECT_THAT(feet(), IsNear({stop, 0, 0}, 0.1f));
+    }
+}
+
+TEST_F(MoversTest, FerryFencesItsRiderInAndGoesBackOnTheNextTrip) {
+    PlaceBlock({-5, -1, -1}, {-1, 0, 1});
+    PlaceBlock({9, -1, -1}, {13, 0, 1});
+    StandAt({-3, 0, 0});
+    const auto ferry = PutOnRoute<MovingPlatformElevator>("Ferry", {kZero, {8, 0, 0}});
+
+    ASSERT_TRUE(WalkTo(kZero));
+    HoldStick({0, 1}, 1.5s);
+    ASSERT_TRUE(RunUntil([&] { return ferry->door->isOpened(); }));
+    EXPECT_THAT(feet(), IsNear({8, 0, 0}, 1));
+
+    ASSERT_TRUE(WalkTo({11, 0, 0}));
+    ASSERT_TRUE(WalkTo({8, 0, 0}));
+    RunFor(4s);
+    EXPECT_THAT(feet(), IsNear(kZero, 1));
+}
+
+TEST_F(MoversTest, ElevatorTakesAHeroUpAndIsWaitingAtEitherLanding) {
+    PlaceBlock({-3, -1, -9}, {3, 0, -1});
+    PlaceBlock({-3, 0, 1}, {3, 3, 9});
+    StandAt({0, 0, -6});
+    const auto cab = Put<SimpleElevator>("Elevator", kZero);
+
+    ASSERT_TRUE(WalkTo(kZero));
+    RunFor(2s);
+    EXPECT_NEAR(feet().y, 3, 0.1f);
+    ASSERT_TRUE(WalkTo({0, 0, 6}));
+
+    StandAt({0, 0, -6});
+    ASSERT_TRUE(WalkTo({0, 0, -2.5f}));
+    EXPECT_THAT(cab->position(), IsNear(kZero));
+    ASSERT_TRUE(WalkTo(kZero));
+    RunFor(2s);
+    EXPECT_NEAR(feet().y, 3, 0.1f);
+}
+
+TEST_F(MoversTest, TurntableAndSwingBridgeTurnTheirRiders) {
+    const auto table = Put<RotatingPlatform>("Turntable", kZero);
+    StandAt({0, 0, 2});
+    RunFor(3s);
+    EXPECT_THAT(feet(), IsNear({2, 0, 0}, 0.15f));
+    table->object().Destroy();
+
+    const auto bridge = Put<RotatingBridge>("SwingBridge", kZero);
+    StandAt({0, 0, 2});
+    bridge->Start(bridge->Rotate_Counterclockwise());
+    bridge->Start(bridge->Rotate_Clockwise());  // Dropped.
+    RunFor(2s);
+    EXPECT_THAT(feet(), IsNear({-2, 0, 0}, 0.1f));
+    EXPECT_THAT(hero->forward(), IsNear(kLeft, 0.05f));
+}
+
+TEST_F(MoversTest, FrailPlatformDropsItsGuestAndComesBack) {
+    const auto frail = Put<FloatingPlatform>("FrailPlatform", kZero);
+    RunFor(1s);
+    EXPECT_TRUE(hero->isGrounded());
+    RunFor(1s);
+    EXPECT_LT(feet().y, -2);
+    RunFor(1.5s);
+    EXPECT_TRUE(frail->platform->isActive());
+}
+
+TEST_F(MoversTest, RockingKeepsTheHeadingItWasPlacedWith) {
+    const auto raft = Put<RockingShipMovement>("Raft", kZero, kEast);
+    raft->rollFrontToBack = true;
+    RunFor(1.3s);
+    EXPECT_THAT(raft->forward(), IsNear(kRight, 0.05f));
+    EXPECT_GT(Angle(raft->object().up(), kUp), 3);
+    EXPECT_NEAR(feet().y, raft->position().y, 0.1f);
+}
+
+TEST_F(MoversTest, BeltCarriesAtItsSpeedWhileItIsOn) {
+    PlaceFloor();
+    const auto belt = Put<ConveyorBelt>("Belt", kZero);
+    Step(2);
+    const float start = feet().z;
+    RunFor(1s);
+    EXPECT_NEAR(feet().z - start, 3, 0.1f);
+
+    belt->SetIsOn(false);
+    RunFor(1s);
+    belt->SetInverseDirection();
+    belt->SetIsOn(true);
+    RunFor(0.5s);
+    EXPECT_NEAR(feet().z - start, 1.5f, 0.1f);
+}
+
+TEST_F(MoversTest, SortingBeltSendsCratesEachWayInTurn) {
+    PlaceFloor();
+    StandAt({8, 0, 0});
+    Put("SortingBelt", kZero);
+    const auto first = Put("CarryCrate", {0, 0.6f, 2});
+    RunFor(3s);
+    const auto second = Put("CarryCrate", {0, 0.6f, 2});
+    RunFor(3s);
+    EXPECT_GT(first->position().z, 5);
+    EXPECT_LT(second->position().z, -1);
+}
+
+TEST_F(MoversTest, DeactivatedCarrierLetsGoOfLivingAndDeadPassengers) {
+    const auto platform = Put<MovingPlatform>("Raft", kZero);
+    Step(3);
+    platform->passengers.insert(platform->passengers.begin(), nullptr);
+    platform->object().SetActive(false);
+    Step();
+    EXPECT_TRUE(platform->passengers.empty());
+    EXPECT_FALSE(hero->Get<ObjectCarrierPassenger>());
+}
+
+/// A crate at the far end of a stopped belt, which already touches the next one.
+class CrateBeltTest : public KitTest {
+public:
+    CrateBeltTest() {
+        StandAt({-8, 0, 0});
+        first->SetIsOn(false);
+        Step(4);
+        crate->object().SetPosition({0, 0.53f, 4.9f});
+        Step(4);
+    }
+
+    Ref<ConveyorBeltCrate> first = Put<ConveyorBeltCrate>("CrateBelt", kZero);
+    Ref<ConveyorBeltCrate> second = Put<ConveyorBeltCrate>("CrateBelt", {0, 0, 6}, kEast);
+    Ref<CrateOnBeltCheck> crate = Put<CrateOnBeltCheck>("CarryCrate", {0, 0.53f, 2});
+};
+
+TEST_F(CrateBeltTest, CrateChangesBeltsOnlyOnceItHasLeftTheFirst) {
+    RunFor(0.5s);
+    EXPECT_NEAR(crate->position().x, 0, 0.01f);
+    first->SetIsOn(true);
+    RunFor(2s);
+    EXPECT_GT(crate->position().x, 2);
+}
+
+TEST_F(CrateBeltTest, BeltStopsWaitingForACrateThatHasGoneElsewhere) {
+    crate->object().SetPosition({0, 0.53f, 2});
+    Step(4);
+    crate->object().SetPosition({-4, 0.53f, 2});
+    RunFor(1s);
+    EXPECT_NEAR(crate->position().x, -4, 0.01f);
+}
+
+TEST_F(CrateBeltTest, DeactivatedBeltFreesItsCrate) {
+    first->object().SetActive(false);
+    RunFor(1s);
+    EXPECT_GT(crate->position().x, 1);
+}
+
+TEST_F(MoversTest, ScrollersKeepTheirPiecesInTheirWindows) {
+    const auto pieces = [] { return std::vector{SceneObject::Create("A"), SceneObject::Create("B")}; };
+    const auto spiral = Place<SpiralRailwayScroller>();
+    spiral->segments = pieces();
+    spiral->segmentOffsetY = 2;
+    spiral->scrollAmount = 9;
+
+    const auto line = Place<InfiniteRailwayScroller>();
+    line->segments = pieces();
+    line->segmentContainer = line->object();
+    line->segmentLength = 10;
+    line->followTarget = SceneObject::Create("Train");
+    line->followTarget->SetPosition({0, 0, 102});
+    Step();
+
+    EXPECT_THAT(spiral->segments[0]->position(), IsNear({0, 1, 0}));
+    EXPECT_THAT(spiral->segments[1]->position(), IsNear({0, -1, 0}));
+    EXPECT_THAT(line->segments[0]->position(), IsNear({0, 0, 95}));
+    EXPECT_THAT(line->segments[1]->position(), IsNear({0, 0, 105}));
+}
+
+TEST_F(MoversTest, LavaTrackSpacesItsTubsAndStopsAtItsCount) {
+    const auto track = Put<LavaTrackController>("LavaTrack", kZero);
+    track->trackSegmentGroup = Route({kZero, {40, 0, 0}})->object();
+    RunFor(10s);
+    const auto& tubs = track->object().children();
+    ASSERT_EQ(tubs.size(), 5);
+    EXPECT_NEAR(tubs[0]->position().x - tubs[1]->position().x, 5, 0.15f);
+}
+
+}  // namespace
+}  // namespace kova

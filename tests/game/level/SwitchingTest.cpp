@@ -1,0 +1,160 @@
+#include "KitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/events/GameEventManager.h"
+#include "game/level/hazards/Explosions.h"
+#include "game/level/interaction/Terminals.h"
+#include "game/level/movers/MovingPlatform.h"
+#include "game/level/switching/Gates.h"
+#include "game/level/switching/Power.h"
+
+namespace kova {
+namespace {
+
+using SwitchingTest = KitTest;
+
+TEST_F(SwitchingTest, DoorsCombineTheirSwitches) {
+    struct Case {
+        bool dependOnAll, inverse, syncs;
+        std::string flips;     // Which switch changes at each step.
+        std::string expected;  // The door after it: Open or shut.
+    };
+    for (const Case& test : std::vector<Case>{
+             {true, false, false, "abab", "-O--"},
+             {true, false, true, "abab", "-O--"},
+             {false, false, false, "abab", "OOO-"},
+             {false, false, true, "aab", "OO-"},  // Opening has lit the other one too.
+             {true, true, false, "abab", "O-OO"},
+             {false, true, false, "abab", "---O"},
+         }) {
+        const Ref<Switch> switches[] = {Place<Switch>(), Place<Switch>()};
+        const auto door = Place<Door>({}, [&](Door& door) {
+            door.switches = {switches[0], nullptr, switches[1]};
+            door.dependOnAllSwitches = test.dependOnAll;
+            door.inverseSwitch = door.isOpenedInitially = test.inverse;
+            door.updateSwitchOnStateChanged = test.syncs;
+        });
+        Step();
+
+        std::string states;
+        for (const char flip : test.flips) {
+            switches[flip - 'a']->SetIsOn(!switches[flip - 'a']->isOn());
+            states += door->isOpened() ? 'O' : '-';
+        }
+        EXPECT_EQ(states, test.expected) << test.dependOnAll << test.inverse << test.syncs;
+    }
+}
+
+TEST_F(SwitchingTest, EveryDoorBarsTheWayUntilItsSwitchIsTrodden) {
+    for (const std::string kind : {"SlidingDoor", "BarDoor", "ElectricGate", "LaserGate"}) {
+        SCOPED_TRACE(kind);
+        hero->ResetStats();
+        StandAt(kZero);
+        const auto door = Put<Door>(kind, {0, 0, 3});
+        const auto plate = Put<Switch>("FloorSwitch", {3, 0, 0});
+        door->switches = {plate};
+        EXPECT_FALSE(WalkTo({0, 0, 5}, 1.2s));
+        RunFor(2s);
+
+        StandAt(plate->position());
+        ASSERT_TRUE(RunUntil([&] { return door->isOpened() && !GameEventManager::instance()->isProcessingEvent(); }));
+        StandAt(kZero);
+        const int hp = hero->hp();
+        EXPECT_TRUE(WalkTo({0, 0, 5}, 2s));
+        EXPECT_EQ(hero->hp(), hp);
+
+        door->object().Destroy();
+        plate->object().Destroy();
+    }
+}
+
+TEST_F(SwitchingTest, PlateStaysDownUntilTheLastWeightHasLeftOrVanished) {
+    const auto plate = Put<Switch>("PressurePlate", kZero);
+    const auto mate = SpawnHero(CharacterId::Dunmo);
+    StandAt({4, 0, 0});
+    EXPECT_TRUE(plate->isOn());
+
+    mate->Vanish();
+    Step();
+    EXPECT_FALSE(plate->isOn());
+}
+
+TEST_F(SwitchingTest, TimedSwitchStandsStillInAPause) {
+    const auto plate = Put<Switch>("TimedSwitch", kZero);
+    RunFor(3.5s);
+    game().PauseGame();
+    RunFor(2s);
+    EXPECT_TRUE(plate->isOn());
+
+    game().ResumeGame();
+    RunFor(0.7s);
+    EXPECT_FALSE(plate->isOn());
+}
+
+TEST_F(SwitchingTest, StaySwitchStartsAfreshForWhoeverLeavesEarly) {
+    const auto plate = Put<StayTriggerSwitch>("StaySwitch", kZero);
+    std::vector<std::string> announced;
+    plate->OnCustomProgressReached.Subscribe([&] { announced.push_back(plate->textProgress->text()); });
+    RunFor(2s);
+    StandAt({4, 0, 0});
+    EXPECT_EQ(plate->progressMeter->fillAmount(), 0);
+
+    StandAt(kZero);
+    RunFor(2.8s);
+    EXPECT_FALSE(plate->isOn());
+    RunFor(0.3s);
+    EXPECT_TRUE(plate->isOn());
+    EXPECT_THAT(announced, testing::ElementsAre(testing::AnyOf("80%", "81%")));
+}
+
+TEST_F(SwitchingTest, YoyoFindsAndLightsAShotSwitch) {
+    const auto target = Put<Switch>("ShotSwitch", {1.5f, 1, 4});
+    Step(4);
+    Tap(1);
+    EXPECT_TRUE(RunUntil([&] { return target->isOn(); }, 2s));
+    EXPECT_FALSE(target->Get<IHitable>()->canHit());
+}
+
+TEST_F(SwitchingTest, SwitchOutOfTurnResetsTheSequence) {
+    const std::vector switches{Place<Switch>(), Place<Switch>(), Place<Switch>()};
+    Put<SwitchSequenceGroup>("Sequence", kZero)->orderedSwitches = switches;
+    Step();
+
+    for (const int i : {0, 2}) switches[i]->SetIsOn(true);
+    EXPECT_TRUE(std::ranges::none_of(switches, &Switch::isOn));
+    for (const int i : {0, 1, 2}) switches[i]->SetIsOn(true);
+    EXPECT_TRUE(std::ranges::all_of(switches, &Switch::isOn));
+}
+
+TEST_F(SwitchingTest, GeneratorRunsABridgeFromFullUntilEmpty) {
+    const auto generator = Put<PowerGenerator>("Generator", {6, 0.8f, 0});
+    const auto bridge = Put<EnergyBridge>("EnergyBridge", {0, 3, 2});
+    generator->switchableObjects = {bridge->object()};
+    generator->powerSource->Charge(0.9f);
+    Step(2);
+    EXPECT_FALSE(bridge->isOn());
+
+    generator->powerSource->Charge(1);
+    Step();
+    StandAt({0, 3, 5});
+    RunFor(9.5s);
+    EXPECT_NEAR(feet().y, 3, 0.1f);
+    RunFor(1.5s);
+    EXPECT_NEAR(feet().y, 0, 0.1f);
+}
+
+TEST_F(SwitchingTest, ReactorCanBeShutDownButNotRestarted) {
+    const auto generator = Put<PowerGenerator>("Generator", {6, 0.8f, 0});
+    generator->powerSource->powerConsumptionRate = 0;
+    Put<ReactorPowerTerminal>("ReactorTerminal", {0, 0, 1.2f})->generators = {generator};
+    Step(4);
+    EXPECT_TRUE(generator->isOn());
+
+    Tap(1);
+    Tap(1);
+    Step();
+    EXPECT_FALSE(generator->isOn());
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,201 @@
+#include "KitTest.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/data/run/LootManager.h"
+#include "game/level/hazards/Props.h"
+#include "game/level/pickups/Cron.h"
+#include "game/level/triggers/Disguise.h"
+#include "game/level/triggers/EntityTrigger.h"
+#include "game/level/triggers/LevelGoalTrigger.h"
+#include "game/level/triggers/RecoveryZones.h"
+#include "game/level/triggers/SceneTriggers.h"
+#include "game/level/triggers/SceneryFades.h"
+
+namespace kova {
+namespace {
+
+using ZonesTest = KitTest;
+
+TEST_F(ZonesTest, CronsPayOnTheWayToAGoalThatOnlyTavroWinsBy) {
+    Put("Cron", {0, 0.7f, 2});
+    Put("GoldCron", {0, 0.8f, 4});
+    Put("PlatinumCron", {9, 0.8f, 4});
+    Put("Goal", {0, 0, 8});
+    SpawnHero(CharacterId::Dunmo, {0, 0, 8});
+    RunFor(2s);
+    EXPECT_EQ(game().gameState(), GameState::Started);
+
+    HoldStick({0, 1}, 2s);
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_EQ(game().collectedCronCount(), 30);
+    EXPECT_EQ(game().collectedCronBlockValue, 30);
+    EXPECT_EQ(game().totalCronBlockValue, 130);
+}
+
+TEST_F(ZonesTest, PooledLootPaysOnceInEachLifeAndFadesWhenLeft) {
+    const auto loot = LoadTemplate<Cron>("Parts/Loot");
+    Pool::Create(loot->object());
+    for (const int total : {1, 2}) {
+        const auto piece = Pool::Spawn(loot, hero->position());
+        Step(3);
+        piece->Collect();
+        EXPECT_FALSE(piece->object().isActive());
+        EXPECT_EQ(game().collectedCronCount(), total);
+    }
+
+    const auto left = Pool::Spawn(loot, {8, 2, 0});
+    RunFor(7.5s);
+    EXPECT_NEAR(left->object().localScale().x, 0.5f, 0.05f);
+    EXPECT_NEAR(left->position().y, 0.15f, 0.2f);
+    RunFor(1s);
+    EXPECT_FALSE(left->object().isActive());
+    EXPECT_EQ(game().collectedCronCount(), 2);
+}
+
+TEST_F(ZonesTest, HealthBonusChoosesItsBlockBeforeAddingTheBase) {
+    for (const auto& [hp, block] :
+         {std::pair(20, "Cron"), {21, "GoldCron"}, {100, "GoldCron"}, {101, "PlatinumCron"}}) {
+        StandAt(kZero);
+        hero->hpMax = hp;
+        hero->SetHp(hp);
+        Put<SpawnCronWithValue>("HealthBonus", {0, 0, 4})->baseValue = 50;
+        ASSERT_TRUE(WalkTo({0, 0, 3.5f}));
+
+        const auto spawned = Scenes::Find<CronBlock>();
+        EXPECT_EQ(spawned->object().name(), block);
+        EXPECT_EQ(spawned->value, hp * 5 + 50);
+        spawned->Kill();
+    }
+}
+
+TEST_F(ZonesTest, PairedTeleportersNeverBounceBack) {
+    const auto near = Put<EntityTeleportTrigger>("Teleporter", {3, 0, 0});
+    const auto far = Put<EntityTeleportTrigger>("Teleporter", {3, 0, 10});
+    near->destination = far->object();
+    far->destination = near->object();
+    StandAt(near->position());
+    RunFor(3s);
+    EXPECT_THAT(feet(), IsNear(far->position(), 0.1f));
+
+    // Instant ones, entered at every phase of frames against physics steps.
+    frameTime = 1.0 / 240;
+    for (const auto& end : {near, far}) {
+        end->deactivateObjectBeforeTeleport = false;
+        end->teleportDelay = end->teleportDuration = 0;
+    }
+    int trips = 0;
+    for (const auto& end : {near, far}) end->onTeleportStarted.Subscribe([&] { ++trips; });
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        StandAt(kZero);
+        Step(5 + attempt);
+        StandAt(near->position());
+        RunFor(0.2s);
+        EXPECT_EQ(trips, attempt);
+    }
+}
+
+TEST_F(ZonesTest, EntityThatDiesInsideATriggerLeavesItOnce) {
+    const auto trigger = PlaceZone({8, 1, 0}, {2, 2, 2})->Add<EntityTrigger>();
+    std::string reports;
+    trigger->onTriggerEnter.Subscribe([&] { reports += '+'; });
+    trigger->onTriggerExit.Subscribe([&] { reports += '-'; });
+    const auto dummy = PlaceDummy({8, 0, 0});
+    Step(3);
+    dummy->Kill();
+    dummy->object().SetActive(true);
+    dummy->object().SetActive(false);
+    EXPECT_EQ(reports, "+-");
+}
+
+TEST_F(ZonesTest, ZoneRunsItsReactionsLaterThoughItIsGoneAndCounterWaitsForAll) {
+    const auto counter = Put<CounterEvent>("Counter", kZero);
+    int finished = 0;
+    counter->events.Subscribe([&] { ++finished; });
+    for (const float delay : {0.f, 2.f}) {
+        const auto zone = Put<PlayerActionTrigger>("Zone", kZero);
+        zone->delayInvoke = delay;
+        zone->triggerEnterEvent.Subscribe(counter, &CounterEvent::Tickoff);
+        counter->triggers.push_back(zone->object());
+    }
+    RunFor(1.9s);
+    EXPECT_FALSE(counter->triggers[1]->isActive());
+    EXPECT_EQ(finished, 0);
+
+    RunFor(0.3s);
+    counter->Tickoff();
+    Step(3);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ZonesTest, HealPadGivesAHitPointASecond) {
+    hero->SetHp(1);
+    Put("HealPad", kZero);
+    RunFor(2.2s);
+    EXPECT_EQ(hero->hp(), 3);
+}
+
+TEST_F(ZonesTest, EnergyPadGivesEachHeroHisOwnRateBack) {
+    const auto mate = SpawnHero(CharacterId::Dunmo);
+    hero->energyRefillRate = 1;
+    mate->energyRefillRate = 2;
+    Put("EnergyPad", kZero);
+    Step(3);
+    hero->object().SetActive(false);
+    hero->object().SetActive(true);
+    Step(3);
+    EXPECT_EQ(hero->energyRefillRate, 4);
+
+    mate->object().Move({5, 0, 0});
+    StandAt({-5, 0, 0});
+    EXPECT_EQ(hero->energyRefillRate, 1);
+    EXPECT_EQ(mate->energyRefillRate, 2);
+}
+
+TEST_F(ZonesTest, SceneryFadesAllTheWayAndTurnsRoundMidway) {
+    const auto scenery = PlaceBlock({5, 0, 5}, {6, 2, 6});
+    PlaceZone(kUp, {2, 2, 2})->Add<ObjectFadeInOutScript>()->objects = {scenery};
+    const auto alpha = [&] { return scenery->Get<Renderer>()->material()->color.a; };
+    RunFor(0.2s);
+    StandAt({-5, 0, 0});
+    RunFor(0.3s);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+
+    StandAt(kZero);
+    RunFor(1s);
+    EXPECT_FLOAT_EQ(alpha(), 0.2f);
+}
+
+class DisguiseTest : public KitTest {
+public:
+    DisguiseTest() {
+        body = Place("Parts/CrateDisguise", hero->position())->Get<DisguisedPlayerEntity>();
+        body->Get<DisguiseIdentity>()->originalPlayerEntity = hero;
+        squad().SwapEntity(hero, body, true);
+        Step(3);
+    }
+
+    Ref<DisguisedPlayerEntity> body;
+};
+
+TEST_F(DisguiseTest, FoolsATriggerButNotAScanner) {
+    const auto trigger = PlaceZone({0, 1, 2}, {2, 2, 1})->Add<EntityTrigger>();
+    trigger->ignoreEntityTags = {EntityTag::Untagged};
+    Put("Scanner", {0, 0, 5});
+
+    ASSERT_TRUE(WalkTo({0, 0, 2}));
+    EXPECT_TRUE(body->IsDisguised());
+    EXPECT_TRUE(trigger->detectedEntities().empty());
+
+    ASSERT_TRUE(WalkTo({0, 0, 7}));
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+}
+
+TEST_F(DisguiseTest, HurtTurnsItBackIntoAHurtHero) {
+    body->ApplyDamage({2, kZero});
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+    EXPECT_TRUE(hero->isHurt());
+    EXPECT_EQ(hpLost(), 1);
+}
+
+}  // namespace
+}  // namespace kova
