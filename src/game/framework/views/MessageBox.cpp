@@ -1,7 +1,6 @@
 #include "game/framework/views/MessageBox.h"
 
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "game/framework/views/LazyPanel.h"
 
 namespace kova {
 
@@ -14,10 +13,7 @@ KOVA_TYPE(MessageBox, UIViewController) {
 }
 
 Ref<MessageBox> MessageBox::instance() {
-    Ref<MessageBox>& cached = *instance_;
-    if (!cached) cached = Scenes::Find<MessageBox>();
-    if (!cached) cached = Instantiate(LoadTemplate<MessageBox>(MessageBoxTemplateInResources));
-    return cached;
+    return FindOrInstantiate(*instance_, MessageBoxTemplateInResources);
 }
 
 void MessageBox::Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler) {

@@ -7,15 +7,15 @@ namespace kova {
 
 KOVA_TYPE(ProgressMeter, Component) { KOVA_FIELDS(textProgress, progressMeter, progressMeterMaxValue); }
 
-void ProgressMeter::OnFirstFrame() {
-    if (progressMeter->maxValue() != progressMeterMaxValue) progressMeter->SetMaxValue(progressMeterMaxValue);
-    SetProgress(0);
+void ShowProgress(float progress, Label& text, ValueMeter& meter, int slotCount) {
+    text.SetText(fmt::format("{}%", RoundToInt(progress * 100)));
+    if (meter.maxValue() != slotCount) meter.SetMaxValue(slotCount);
+    meter.SetValue(RoundToInt(progress * float(slotCount)));
 }
 
 void ProgressMeter::SetProgress(float progress) {
     progress_ = Clamp01(progress);
-    textProgress->SetText(fmt::format("{}%", RoundToInt(progress_ * 100)));
-    progressMeter->SetValue(RoundToInt(progress_ * float(progressMeterMaxValue)));
+    ShowProgress(progress_, *textProgress, *progressMeter, progressMeterMaxValue);
 }
 
 }  // namespace kova

@@ -7,6 +7,9 @@ namespace kova {
 class Label;
 class ValueMeter;
 
+/// Writes 0..1 as a percentage, and fills that share of `slotCount` slots.
+void ShowProgress(float progress, Label& text, ValueMeter& meter, int slotCount);
+
 /// Shows a fraction as a percentage and as a row of slots.
 class ProgressMeter : public Component {
 public:
@@ -19,7 +22,7 @@ public:
     float progress() const { return progress_; }
     void SetProgress(float progress);
 
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { SetProgress(0); }
 
 private:
     float progress_ = 0;

@@ -41,6 +41,8 @@ protected:
     void DeactivateView() override;
 
 private:
+    void ShowContent(Asset<Texture> picture);
+
     std::shared_ptr<PopUpMessageInfo> messageInfo_;
     Asset<Texture> messageInfoImageTexture_;
 };

@@ -1,17 +1,13 @@
 #include "game/ui/menus/RewardedAdPanelController.h"
 
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "game/framework/views/LazyPanel.h"
 
 namespace kova {
 
 KOVA_PLAIN_TYPE(RewardedAdPanelController, UIViewController);
 
 Ref<RewardedAdPanelController> RewardedAdPanelController::instance() {
-    Ref<RewardedAdPanelController>& cached = *instance_;
-    if (!cached) cached = Scenes::Find<RewardedAdPanelController>();
-    if (!cached) cached = Instantiate(LoadTemplate<RewardedAdPanelController>("UI/RewardedAdPanel"));
-    return cached;
+    return FindOrInstantiate(*instance_, "UI/RewardedAdPanel");
 }
 
 }  // namespace kova

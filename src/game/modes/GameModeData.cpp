@@ -1,0 +1,34 @@
+#include "game/modes/GameModeData.h"
+
+#include "game/data/save/GameDataManager.h"
+#include "game/framework/navigation/GameSceneManager.h"
+#include "game/ui/hub/GameModesPanelController.h"
+
+namespace kova {
+
+KOVA_ENUM(GameMode, StoryMode, ArenaMode, Custom, RankMissionMode);
+KOVA_ENUM(ExclusiveEventNames, Undefined, MissionMarisel, MissionMovie);
+
+KOVA_TYPE(GameModeData, Resource) { KOVA_FIELDS(gameMode, targetLevelToUnlock, lockMessage, themeId); }
+KOVA_TYPE(GameModeData_StoryMode, GameModeData) { KOVA_FIELDS(world); }
+KOVA_PLAIN_TYPE(GameModeData_ArenaMode, GameModeData);
+KOVA_PLAIN_TYPE(GameModeData_RankedMissionMode, GameModeData);
+KOVA_TYPE(GameModeData_ExclusiveEventMode, GameModeData) {
+    KOVA_FIELDS(eventName, eventInfoNumber, shouldAddLevelToName, showInfoPanelOnFirstLevel);
+}
+KOVA_TYPE(SpecialMissionModeData, GameModeData) { KOVA_FIELDS(sceneName); }
+KOVA_PLAIN_TYPE(GameModeData_CNYSpecial, SpecialMissionModeData);
+KOVA_PLAIN_TYPE(GameModeData_HariRayaSpecial, SpecialMissionModeData);
+KOVA_PLAIN_TYPE(GameModeData_MissionMerdeka, SpecialMissionModeData);
+
+bool GameModeData::IsLocked() const {
+    return targetLevelToUnlock > 0 && !GameDataManager::gameData()->IsLevelCompleted(targetLevelToUnlock);
+}
+
+void GameModeData::OnGameModeSelected() {
+    GameModesPanelController::instance()->ShowGameModeView(Asset<GameModeData>(shared_from_this()), false);
+}
+
+void SpecialMissionModeData::OnGameModeSelected() { GameSceneManager::GoToScene(sceneName); }
+
+}  // namespace kova
