@@ -25,10 +25,10 @@ bool GameModeData::IsLocked() const {
     return targetLevelToUnlock > 0 && !GameDataManager::gameData()->IsLevelCompleted(targetLevelToUnlock);
 }
 
-void GameModeData::OnGameModeSelected() {
-    GameModesPanelController::instance()->ShowGameModeView(Asset<GameModeData>(shared_from_this()), false);
+void GameModeData::OnGameModeSelected(const Asset<GameModeData>& self) {
+    GameModesPanelController::instance()->ShowGameModeView(self, false);
 }
 
-void SpecialMissionModeData::OnGameModeSelected() { GameSceneManager::GoToScene(sceneName); }
+void SpecialMissionModeData::OnGameModeSelected(const Asset<GameModeData>&) { GameSceneManager::GoToScene(sceneName); }
 
 }  // namespace kova

@@ -13,7 +13,7 @@ enum class GameMode { StoryMode, ArenaMode, Custom, RankMissionMode };
 enum class ExclusiveEventNames { Undefined, MissionMarisel, MissionMovie };
 
 /// One entry of the hub: what locks it, the theme that it brings, and what choosing it does.
-class GameModeData : public Resource, public std::enable_shared_from_this<GameModeData> {
+class GameModeData : public Resource {
 public:
     static void Describe(TypeBuilder<GameModeData>& type);
 
@@ -23,7 +23,8 @@ public:
     GameModeThemeId themeId = GameModeThemeId::Default;
 
     virtual bool IsLocked() const;
-    virtual void OnGameModeSelected();  ///< Opens its view in the hub.
+    /// Opens its view in the hub, which holds on to `self`, the handle to this record.
+    virtual void OnGameModeSelected(const Asset<GameModeData>& self);
 };
 
 class GameModeData_StoryMode : public GameModeData {
@@ -54,7 +55,7 @@ public:
 
     std::string sceneName;
 
-    void OnGameModeSelected() override;
+    void OnGameModeSelected(const Asset<GameModeData>& self) override;
 };
 
 class GameModeData_CNYSpecial : public SpecialMissionModeData {

@@ -90,7 +90,9 @@ void GameModesPanelController::Exit() {
 
 void GameModeButton::OnFirstFrame() { labelLock->SetActive(gameModeData->IsLocked()); }
 
-void GameModeButton::OnClick() { gameModeData->IsLocked() ? ShowLockMessage() : gameModeData->OnGameModeSelected(); }
+void GameModeButton::OnClick() {
+    gameModeData->IsLocked() ? ShowLockMessage() : gameModeData->OnGameModeSelected(gameModeData);
+}
 
 void GameModeButton::ShowLockMessage() {
     MessageBox::instance()->Show(LocalizationManager::Localize(gameModeData->lockMessage), MessageBoxButtons::Ok);
