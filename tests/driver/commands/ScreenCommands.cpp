@@ -3,6 +3,7 @@
 #include "driver/Sight.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 
 namespace kova::drive {
 namespace {
@@ -61,6 +62,18 @@ const Command kTap("tap", "THING", "a caption, a text key, an object's name or p
                    [](Driver& driver, Arguments& arguments) {
                        driver.Tap(Aim(driver, arguments.Rest(), FindTappable));
                    });
+
+const Command kReach("reach", "SCENE THING", "waits for a scene, and taps the thing whenever it turns up meanwhile",
+                     [](Driver& driver, Arguments& arguments) {
+                         const std::string scene = arguments.Word();
+                         const std::string thing = arguments.Rest();
+                         const auto hasArrived = [&] {
+                             if (Scenes::current() == scene) return true;
+                             if (const std::optional<Vec2> point = FindTappable(thing)) driver.Tap(*point);
+                             return false;
+                         };
+                         driver.Until(hasArrived, "the scene " + scene);
+                     });
 
 const Command kDrag("drag", "THING THING [SECONDS]", "drags a finger from one to the other",
                     [](Driver& driver, Arguments& arguments) {
