@@ -48,12 +48,12 @@ float DistanceFromHero(Vec3 point) { return Length(Flat(point - HeroPosition()))
 
 std::string CellOf(Vec3 point) { return fmt::format("{:.1f},{:.1f}", point.x / kCellSize, -point.z / kCellSize); }
 
-Ref<Entity> NearestEnemy(float range) {
+Ref<Entity> NearestTarget(float range, const std::function<bool(const Entity&)>& isTarget) {
     Ref<Entity> nearest;
     for (const Ref<Entity>& entity : Scenes::FindAll<Entity>()) {
         const bool canBeBeaten = entity->isLive() && entity->hp() > 0 && entity->destroyable && !entity->infiniteHp;
         const float distance = Distance(entity->position(), HeroPosition());
-        if (entity->entityTag != EntityTag::Enemy || !canBeBeaten || distance > range) continue;
+        if (!isTarget(*entity) || !canBeBeaten || distance > range) continue;
         nearest = entity;
         range = distance;
     }
@@ -149,13 +149,13 @@ void Pilot::Follow(const std::vector<Vec3>& points) {
     driver_.Step();
 }
 
-void Pilot::Fight(float range) {
+void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarget) {
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
         if (IsLevelWon()) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
-        const Ref<Entity> enemy = NearestEnemy(range);
+        const Ref<Entity> enemy = NearestTarget(range, isTarget);
         if (!enemy) return true;
         if (DistanceFromHero(enemy->position()) > enemy->radius + kStrikingDistance) {
             HeadFor(enemy->position());

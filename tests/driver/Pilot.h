@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
-#include "engine/scene/Component.h"
+#include "game/entities/Entity.h"
 
 namespace kova::drive {
 
@@ -21,7 +21,7 @@ public:
     /// These tap through whatever interrupts them, and end early when the level is won.
     void WalkTo(const std::function<std::optional<Vec3>()>& destination);
     void Follow(const std::vector<Vec3>& points);  ///< In straight lines and without a stop, so over gaps too.
-    void Fight(float range);
+    void Fight(float range, const std::function<bool(const Entity&)>& isTarget);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();

@@ -89,7 +89,12 @@ const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or 
 const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the level's plan", Follow);
 
 const Command kFight("fight", "[RANGE]", "beats every enemy nearby", [](Driver& driver, Arguments& arguments) {
-    Pilot(driver).Fight(arguments.NumberOr(kFightRange));
+    Pilot(driver).Fight(arguments.NumberOr(kFightRange), [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
+});
+
+const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby", [](Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    Pilot(driver).Fight(arguments.NumberOr(kFightRange), [&](const Entity& entity) { return HasName(entity.object(), name); });
 });
 
 const Command kSkip("skip", "", "taps through films, dialogs and tutorials",
