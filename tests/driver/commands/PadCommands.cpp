@@ -30,7 +30,7 @@ Ref<SceneObject> FindLandmark(const std::string& name) {
     for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
         const Ref<SceneObject> object = open.back();
         open.pop_back();
-        if (!object->isActive() || object->Get<UIRect>()) continue;
+        if (!object->isActive() || object->Get<UIRect>() || object->Get<PlayerEntity>() == hero) continue;
 
         std::ranges::copy(object->children(), std::back_inserter(open));
         const bool isMeant = HasName(*object, name) || std::ranges::any_of(object->components(), isOfType);
