@@ -5,6 +5,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {
 namespace {
@@ -37,8 +38,10 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("levelClearTime", &GameManager::levelClearTime),
     MakeGauge<GameManager>("totalCronBlockValue", &GameManager::totalCronBlockValue),
     MakeGauge<GameManager>("missedCronBlockValue", [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
+    MakeGauge<GameManager>("revivalCount", &GameManager::revivalCount),
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
+    MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
 };
 
 Box ReadGauge(Component& component, std::string_view name) {

@@ -93,6 +93,8 @@ TEST_F(PadTest, LeavingAMountedWeaponPutsTheSwitchLockBackAsItWas) {
         Step(2);
         ASSERT_TRUE(cannon->isActivated());
 
+        Tap(1);
+        EXPECT_TRUE(IsShown("HeatMeter"));
         TapOn("Leave");
         EXPECT_FALSE(cannon->isActivated());
         EXPECT_EQ(portraits->cannotSwitchPlayer, wasLocked);
