@@ -9,7 +9,7 @@
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/pad/VirtualButton.h"
@@ -128,7 +128,8 @@ void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
     };
 
     if (!driver_.WaitFor(walk, driver_.patience)) {
-        throw StepFailure(fmt::format("The hero got no nearer than {:.1f}, and stands in cell {}.", nearest, CellOf(HeroPosition())));
+        throw StepFailure(
+            fmt::format("The hero got no nearer than {:.1f}, and stands in cell {}.", nearest, CellOf(HeroPosition())));
     }
     PushStick({});
     driver_.Step();
@@ -143,7 +144,8 @@ void Pilot::Follow(const std::vector<Vec3>& points) {
             return DistanceFromHero(point) < kArrived;
         };
         if (driver_.WaitFor(run, driver_.patience)) continue;
-        throw StepFailure(fmt::format("On the way to {}, the hero is stuck at {}.", CellOf(point), CellOf(HeroPosition())));
+        throw StepFailure(
+            fmt::format("On the way to {}, the hero is stuck at {}.", CellOf(point), CellOf(HeroPosition())));
     }
     PushStick({});
     driver_.Step();

@@ -4,7 +4,7 @@
 #include "game/data/SaveFixture.h"
 #include "game/data/run/LevelModeGameManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/CronPanelController.h"

@@ -6,7 +6,7 @@
 #include "game/data/startup/OpeningMovieSceneController.h"
 #include "game/data/startup/SplashPanels.h"
 #include "game/data/startup/TitlePanelController.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/framework/settings/GameSettings.h"
 
 namespace kova {

@@ -4,7 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text3D.h"
 #include "game/data/save/GameDataManager.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/gadgets/gadgets/aiming/TrajectoryLine.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Props.h"

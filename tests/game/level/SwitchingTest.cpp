@@ -1,7 +1,7 @@
 #include "KitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/level/hazards/Explosions.h"
 #include "game/level/interaction/Terminals.h"
 #include "game/level/movers/MovingPlatform.h"

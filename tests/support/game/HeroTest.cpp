@@ -6,7 +6,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/data/design/PlayerInfoManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/ui/pad/VirtualJoystick.h"
 #include "game/ui/pad/VirtualPadController.h"
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UIRect.h"
 #include "game/data/save/GameDataManager.h"
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "support/game/HeroTest.h"

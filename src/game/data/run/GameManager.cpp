@@ -5,7 +5,7 @@
 #include "game/data/save/GameDataManager.h"
 #include "game/data/save/RecordLists.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/framework/ProjectConstants.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/audio/BackgroundMusicController.h"

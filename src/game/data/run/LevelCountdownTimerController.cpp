@@ -1,6 +1,6 @@
 #include "game/data/run/LevelCountdownTimerController.h"
 
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/GameUIManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/startup/InitialGameEventsController.h"
 
 #include "game/data/save/GameDataManager.h"
-#include "game/events/GameEventManager.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/services/ApplicationInfo.h"
 #include "game/services/news/NewsManager.h"
 #include "game/services/news/PopUpMessageLoader.h"

@@ -7,7 +7,7 @@
 #include "game/entities/combat/LockOnController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/control/GameInput.h"
-#include "game/events/cutscenes/CutsceneManager.h"
+#include "game/events/framework/cutscenes/CutsceneManager.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
 #include "game/gadgets/gadgets/Gadget.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"

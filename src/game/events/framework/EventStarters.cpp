@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "game/entities/PlayerEntity.h"
-#include "game/events/GameEventManager.h"
-#include "game/events/GenericEvents.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/GenericEvents.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 
 namespace kova {
 

@@ -4,7 +4,7 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/ui/hud/PlayerPanelController.h"
 
 namespace kova {

@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "game/enemies/core/Enemy.h"
 #include "game/entities/PlayerEntity.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/time/GameTime.h"
 #include "game/level/switching/Switch.h"

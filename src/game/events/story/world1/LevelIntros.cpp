@@ -2,7 +2,7 @@
 
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/pad/VirtualPadController.h"
 

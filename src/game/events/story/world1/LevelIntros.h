@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/GenericEvents.h"
+#include "game/events/framework/GenericEvents.h"
 
 namespace kova {
 

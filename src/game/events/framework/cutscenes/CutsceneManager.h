@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/cutscenes/Performance.h"
+#include "game/events/framework/cutscenes/Performance.h"
 #include "game/framework/Singleton.h"
 
 namespace kova {

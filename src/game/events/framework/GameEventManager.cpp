@@ -1,4 +1,4 @@
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 
 #include "engine/io/Preferences.h"
 #include "engine/scene/Templates.h"

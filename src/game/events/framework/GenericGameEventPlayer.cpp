@@ -1,8 +1,8 @@
-#include "game/events/GenericGameEventPlayer.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 
-#include "game/events/GameEventManager.h"
-#include "game/events/GenericEvents.h"
 #include "game/events/framework/CloseUpEvents.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/GenericEvents.h"
 #include "game/level/switching/Door.h"
 
 namespace kova {

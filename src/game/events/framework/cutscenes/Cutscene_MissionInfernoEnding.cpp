@@ -1,4 +1,4 @@
-#include "game/events/cutscenes/Cutscene_MissionInfernoEnding.h"
+#include "game/events/framework/cutscenes/Cutscene_MissionInfernoEnding.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"

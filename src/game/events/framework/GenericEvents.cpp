@@ -1,4 +1,4 @@
-#include "game/events/GenericEvents.h"
+#include "game/events/framework/GenericEvents.h"
 
 #include "game/events/framework/TutorialPanelController.h"
 #include "game/ui/hud/GameUIManager.h"

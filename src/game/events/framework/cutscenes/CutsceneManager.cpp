@@ -1,4 +1,4 @@
-#include "game/events/cutscenes/CutsceneManager.h"
+#include "game/events/framework/cutscenes/CutsceneManager.h"
 
 #include "engine/animation/Timeline.h"
 #include "game/entities/camera/MainCameraController.h"

@@ -1,4 +1,4 @@
-#include "game/events/cutscenes/VideoManager.h"
+#include "game/events/framework/cutscenes/VideoManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Control.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/GameEventObject.h"
+#include "game/events/framework/GameEventObject.h"
 #include "game/framework/Singleton.h"
 
 namespace kova {

@@ -51,7 +51,8 @@ public:
 protected:
     template <class T>
     static Ref<T> FindNamed(const std::vector<Ref<T>>& performances, std::string_view name) {
-        const auto found = std::ranges::find(performances, name, [](const Ref<T>& each) { return each->object().name(); });
+        const auto found =
+            std::ranges::find(performances, name, [](const Ref<T>& each) { return each->object().name(); });
         return found == performances.end() ? nullptr : *found;
     }
 

@@ -1,6 +1,6 @@
-#include "game/events/GameEventObject.h"
+#include "game/events/framework/GameEventObject.h"
 
-#include "game/events/GameEventManager.h"
+#include "game/events/framework/GameEventManager.h"
 
 namespace kova {
 

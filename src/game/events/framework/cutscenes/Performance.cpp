@@ -1,4 +1,4 @@
-#include "game/events/cutscenes/Performance.h"
+#include "game/events/framework/cutscenes/Performance.h"
 
 #include "game/data/run/GameManager.h"
 #include "game/framework/views/ViewController.h"
