@@ -5,6 +5,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/level/switching/Door.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {
@@ -37,10 +38,12 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("gameState", &GameManager::gameState),
     MakeGauge<GameManager>("levelClearTime", &GameManager::levelClearTime),
     MakeGauge<GameManager>("totalCronBlockValue", &GameManager::totalCronBlockValue),
-    MakeGauge<GameManager>("missedCronBlockValue", [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
+    MakeGauge<GameManager>("missedCronBlockValue",
+                           [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
     MakeGauge<GameManager>("revivalCount", &GameManager::revivalCount),
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
+    MakeGauge<Door>("isOpened", &Door::isOpened),
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
 };
 

@@ -151,6 +151,24 @@ void Pilot::Follow(const std::vector<Vec3>& points) {
     driver_.Step();
 }
 
+void Pilot::Advance(const std::vector<Vec3>& points) {
+    constexpr float kTooClose = 5;
+    const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+    for (const Vec3& point : points) {
+        const auto hasArrived = [&] { return IsLevelWon() || DistanceFromHero(point) < kArrived; };
+        const auto walk = [&] {
+            if (hasArrived()) return true;
+            if (DismissInterruption() || AreControlsWithheld()) return false;
+            HeadFor(WithY(point, HeroPosition().y));
+            return bool(NearestTarget(kTooClose, isEnemy));
+        };
+        for (driver_.Until(walk, CellOf(point)); !hasArrived(); driver_.Until(walk, CellOf(point)))
+            Fight(kTooClose + 1, isEnemy);
+    }
+    PushStick({});
+    driver_.Step();
+}
+
 void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarget) {
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);

@@ -4,6 +4,9 @@
 
 #include "driver/Command.h"
 #include "driver/Sight.h"
+#include "engine/core/Text.h"
+#include "game/data/save/GameData.h"
+#include "game/data/save/GameDataManager.h"
 
 namespace kova::drive {
 namespace {
@@ -13,6 +16,7 @@ struct Options {
     std::string script;
     std::string scene;
     bool isBare = false;
+    std::vector<std::string> gadgets;
 };
 
 /// A data folder that lasts for one run.
@@ -49,14 +53,35 @@ void DeclareFlags(CLI::App& flags, Options& options) {
         ->allow_extra_args(false)
         ->check(CLI::Range(240, 8192));
     flags.add_option_function<std::string>("--now", setDate, "The date and time at which the game starts");
-    flags.add_option("--server", options.driver.app.server, "The game server's URL; without one, the game runs its own");
+    flags.add_option("--server", options.driver.app.server,
+                     "The game server's URL; without one, the game runs its own");
     flags.add_option("--scene", options.scene, "Go to this scene after the start-up, downloading it if need be");
+    flags
+        .add_option("--gadgets", options.gadgets,
+                    "Start with these unlocked and worn, as Tavro:DashBoots,Tavro:YoyoHook")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
     flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
     flags.add_option("script", options.script, "A file of commands, or - for the standard input");
-    flags.footer("A script may give flags too, on lines of their own; the command line overrules them.\n"
-"A line 'include FILE' stands for the commands of that file.\n\n" +
-                 Command::Help());
+    flags.footer(
+        "A script may give flags too, on lines of their own; the command line overrules them.\n"
+        "A line 'include FILE' stands for the commands of that file.\n\n" +
+        Command::Help());
+}
+
+/// Prepares the save as an earlier level would have left it.
+void PutInSave(const std::string& characterAndGadget) {
+    const std::vector<std::string> names = Split(characterAndGadget, ':');
+    const auto character = FromValue<CharacterId>(names.front());
+    const auto gadget = FromValue<GadgetId>(names.back());
+
+    GameData& save = *GameDataManager::gameData();
+    save.UnlockGadget(gadget);
+    std::vector<GadgetId>& slots = save.GetPlayerStatsData(character)->equippedGadgets;
+    if (std::ranges::count(slots, gadget) == 0)
+        slots.at(std::ranges::find(slots, GadgetId::Undefined) - slots.begin()) = gadget;
+    GameDataManager::Save();
 }
 
 int Play(Options options, const Script& script) {
@@ -70,6 +95,7 @@ int Play(Options options, const Script& script) {
     Script::Line current{options.script, 0, "start-up"};
     try {
         driver.Step(2);
+        for (const std::string& gadget : options.gadgets) PutInSave(gadget);
         if (!options.scene.empty() && !options.isBare) driver.GoToScene(options.scene);
         for (const Script::Line& line : script.lines) {
             current = line;

@@ -45,20 +45,21 @@ std::optional<Vec2> ParsePair(const std::string& text) {
     return Vec2(*ParseFloat(parts[0]), *ParseFloat(parts[1]));
 }
 
-void Follow(Driver& driver, Arguments& arguments) {
+std::vector<Vec3> ReadCells(Arguments& arguments) {
     std::vector<Vec3> points;
     do {
         const std::optional<Vec2> cell = ParsePair(arguments.Word());
         if (!cell) throw StepFailure("A cell is written as COLUMN,ROW.");
         points.push_back(Vec3(cell->x, 0, -cell->y) * kCellSize);
     } while (!arguments.isEmpty());
-    Pilot(driver).Follow(points);
+    return points;
 }
 
 void GoTo(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
     if (const std::optional<Vec2> place = ParsePair(name)) {
-        return Pilot(driver).WalkTo([&] { return Vec3(place->x, PlayerCharactersManager::CurrentPlayer()->position().y, place->y); });
+        return Pilot(driver).WalkTo(
+            [&] { return Vec3(place->x, PlayerCharactersManager::CurrentPlayer()->position().y, place->y); });
     }
 
     Ref<SceneObject> landmark;
@@ -86,16 +87,23 @@ const Command kRelease("release", "ActionN", "lets it go", [](Driver& driver, Ar
 
 const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or class, or to X,Z", GoTo);
 
-const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the level's plan", Follow);
+const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the level's plan",
+                      [](Driver& driver, Arguments& arguments) { Pilot(driver).Follow(ReadCells(arguments)); });
+
+const Command kAdvance("advance", "COLUMN,ROW ...", "finds its way to these cells, and fights what it meets",
+                       [](Driver& driver, Arguments& arguments) { Pilot(driver).Advance(ReadCells(arguments)); });
 
 const Command kFight("fight", "[RANGE]", "beats every enemy nearby", [](Driver& driver, Arguments& arguments) {
-    Pilot(driver).Fight(arguments.NumberOr(kFightRange), [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
+    Pilot(driver).Fight(arguments.NumberOr(kFightRange),
+                        [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
 });
 
-const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby", [](Driver& driver, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    Pilot(driver).Fight(arguments.NumberOr(kFightRange), [&](const Entity& entity) { return HasName(entity.object(), name); });
-});
+const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
+                     [](Driver& driver, Arguments& arguments) {
+                         const std::string name = arguments.Word();
+                         Pilot(driver).Fight(arguments.NumberOr(kFightRange),
+                                             [&](const Entity& entity) { return HasName(entity.object(), name); });
+                     });
 
 const Command kSkip("skip", "", "taps through films, dialogs and tutorials",
                     [](Driver& driver, Arguments&) { Pilot(driver).Skip(); });
