@@ -71,7 +71,7 @@ void PopUpMessageViewController::OnButtinClick() {
     if (messageInfo_->type == PopUpMessageInfo::MessageType_Reward) GiveReward();
     if (messageInfo_->type == PopUpMessageInfo::MessageType_Promotion) PurchaseProduct();
 
-    if (messageInfo_->btn == PopUpMessageInfo::ButtonType_Store) storePanelController->Show();
+    if (messageInfo_->btn == PopUpMessageInfo::ButtonType_Store && storePanelController) storePanelController->Show();
     if (messageInfo_->btn == PopUpMessageInfo::ButtonType_Update) {
         GameSceneManager::GoToScene(ProjectConstants::Scenes::GAME_UPDATE);
     }
