@@ -5,6 +5,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/level/switching/Switchable.h"
 #include "game/level/switching/Door.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
@@ -33,6 +34,7 @@ Gauge MakeGauge(std::string_view name, Getter getter) {
 const Gauge kGauges[] = {
     MakeGauge<Component>("position", &Component::position),
     MakeGauge<Component>("isLive", &Component::isLive),
+    MakeGauge<ISwitchable>("isOn", &ISwitchable::isOn),
     MakeGauge<Entity>("hp", &Entity::hp),
     MakeGauge<ControllableEntity>("energy", &ControllableEntity::energy),
     MakeGauge<GameManager>("gameState", &GameManager::gameState),

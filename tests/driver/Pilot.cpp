@@ -135,20 +135,15 @@ void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
     driver_.Step();
 }
 
-void Pilot::Follow(const std::vector<Vec3>& points) {
-    for (const Vec3& point : points) {
-        const auto run = [&] {
-            if (IsLevelWon()) return true;
-            if (DismissInterruption() || AreControlsWithheld()) return false;
-            SteerTowards(point);
-            return DistanceFromHero(point) < kArrived;
-        };
-        if (driver_.WaitFor(run, driver_.patience)) continue;
-        throw StepFailure(
-            fmt::format("On the way to {}, the hero is stuck at {}.", CellOf(point), CellOf(HeroPosition())));
-    }
-    PushStick({});
-    driver_.Step();
+void Pilot::RunThrough(Vec3 point) {
+    const auto run = [&] {
+        if (IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+        SteerTowards(point);
+        return DistanceFromHero(point) < kArrived;
+    };
+    if (driver_.WaitFor(run, driver_.patience)) return;
+    throw StepFailure(fmt::format("On the way to {}, the hero is stuck at {}.", CellOf(point), CellOf(HeroPosition())));
 }
 
 void Pilot::Advance(const std::vector<Vec3>& points) {

@@ -10,10 +10,15 @@ namespace {
 
 constexpr float kFightRange = 10;
 
-int ReadButton(Arguments& arguments) {
+std::optional<int> AcceptButton(Arguments& arguments) {
     for (int button = 1; button <= 4; ++button) {
         if (arguments.Accept(fmt::format("Action{}", button))) return button;
     }
+    return std::nullopt;
+}
+
+int ReadButton(Arguments& arguments) {
+    if (const std::optional<int> button = AcceptButton(arguments)) return *button;
     throw StepFailure("The buttons are Action1 for the weapon, and Action2 to Action4 for the gadgets.");
 }
 
@@ -45,14 +50,28 @@ std::optional<Vec2> ParsePair(const std::string& text) {
     return Vec2(*ParseFloat(parts[0]), *ParseFloat(parts[1]));
 }
 
+Vec3 ReadCell(Arguments& arguments) {
+    const std::optional<Vec2> cell = ParsePair(arguments.Word());
+    if (!cell) throw StepFailure("A cell is written as COLUMN,ROW.");
+    return Vec3(cell->x, 0, -cell->y) * kCellSize;
+}
+
 std::vector<Vec3> ReadCells(Arguments& arguments) {
-    std::vector<Vec3> points;
-    do {
-        const std::optional<Vec2> cell = ParsePair(arguments.Word());
-        if (!cell) throw StepFailure("A cell is written as COLUMN,ROW.");
-        points.push_back(Vec3(cell->x, 0, -cell->y) * kCellSize);
-    } while (!arguments.isEmpty());
+    std::vector<Vec3> points{ReadCell(arguments)};
+    while (!arguments.isEmpty()) points.push_back(ReadCell(arguments));
     return points;
+}
+
+void Follow(Driver& driver, Arguments& arguments) {
+    Pilot pilot(driver);
+    do {
+        const std::optional<int> button = AcceptButton(arguments);
+        if (button && !pilot.Press(*button)) throw StepFailure("That button cannot be touched.");
+        pilot.RunThrough(ReadCell(arguments));
+        if (button) pilot.Release(*button);
+    } while (!arguments.isEmpty());
+    pilot.PushStick({});
+    driver.Step();
 }
 
 void GoTo(Driver& driver, Arguments& arguments) {
@@ -87,8 +106,8 @@ const Command kRelease("release", "ActionN", "lets it go", [](Driver& driver, Ar
 
 const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or class, or to X,Z", GoTo);
 
-const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the level's plan",
-                      [](Driver& driver, Arguments& arguments) { Pilot(driver).Follow(ReadCells(arguments)); });
+const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the plan; ActionN is held until the next",
+                      Follow);
 
 const Command kAdvance("advance", "COLUMN,ROW ...", "finds its way to these cells, and fights what it meets",
                        [](Driver& driver, Arguments& arguments) { Pilot(driver).Advance(ReadCells(arguments)); });
