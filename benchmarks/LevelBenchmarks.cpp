@@ -1,0 +1,115 @@
+// The real game in each story level: what a frame, a load and a picture cost.
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Allocations.h"
+#include "app/App.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/net/Bundle.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/run/GameManager.h"
+#include "game/events/framework/GameEventManager.h"
+#include "game/framework/views/UIViewController.h"
+#include "game/ui/hud/GameUIManager.h"
+
+namespace kova {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kLevelCount = 12;
+
+double ResidentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * double(getpagesize()) / (1 << 20);
+}
+
+/// Boots the game as a player would, with every bundle at hand, and goes into a level.
+class LevelRun {
+public:
+    explicit LevelRun(int level) : scene_(fmt::format("World_1_Level_{}", level)) {
+        Log::Redirect([](LogLevel, std::string_view) {});
+        Screen::SetSize(960, 540);
+        Network::SetLockStep(true);
+        RunUntil([] { return Scenes::current() == "LanguageSelection"; });
+        Bundle::MountAll(Resources::shippedFolder() / "server/bundles");
+        Load();
+    }
+
+    ~LevelRun() { std::filesystem::remove_all(Files::dataFolder()); }
+
+    void Step() { app_.RunFrame(kFrame); }
+
+    /// Up to the end of its first frame, in which the navigation mesh is built.
+    void Load() {
+        Scenes::Load(scene_);
+        Step();
+        Step();
+    }
+
+    void SkipIntro() {
+        RunUntil([] { return GameManager::instance()->gameState() == GameState::Started; });
+        RunUntil([] {
+            const Ref<GameUIManager> hud = GameUIManager::instance();
+            hud->dialogPanelController.As<ViewController>()->Close();
+            hud->tutorialPanelController.As<ViewController>()->Close();
+            return !GameEventManager::instance()->isProcessingEvent() && !GameManager::instance()->isPaused();
+        });
+    }
+
+private:
+    void RunUntil(const std::function<bool()>& isDone) {
+        constexpr int kPatience = 3600;
+        for (int frame = 0; Step(), !isDone(); ++frame) {
+            if (frame == kPatience) throw std::runtime_error("The game got stuck in " + Scenes::current());
+        }
+    }
+
+    const std::string scene_;
+    App app_{
+        {.engine = {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("kova-bench-{}", getpid())}}};
+};
+
+/// A fixed 20 seconds, so that no countdown runs out.
+void LevelFrame(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    run.SkipIntro();
+    const AllocationCounter allocations(state);
+    for (auto _ : state) run.Step();
+}
+BENCHMARK(LevelFrame)->DenseRange(1, kLevelCount)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// Run this one alone for its memory figures: drawing would add the GL driver's.
+void LevelLoad(benchmark::State& state) {
+    constexpr int kWarmUp = 10;
+    LevelRun run(int(state.range(0)));
+    for (int i = 0; i < kWarmUp; ++i) run.Load();
+
+    const double before = ResidentMegabytes();
+    for (auto _ : state) run.Load();
+    state.counters["MB"] = ResidentMegabytes();
+    state.counters["grownMB"] = ResidentMegabytes() - before;
+}
+BENCHMARK(LevelLoad)->DenseRange(1, kLevelCount)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// The opening view at 960×540, read back so that the driver has to finish it.
+void LevelPicture(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    run.SkipIntro();
+    Graphics::CaptureScreen();
+    for (auto _ : state) {
+        run.Step();
+        benchmark::DoNotOptimize(Graphics::CaptureScreen());
+    }
+    state.counters["triangles"] = Graphics::MeasureFrame().triangles;
+    state.counters["drawCalls"] = Graphics::MeasureFrame().drawCalls;
+}
+BENCHMARK(LevelPicture)->DenseRange(1, kLevelCount)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kova
