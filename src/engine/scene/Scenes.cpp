@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/io/Compression.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Broadcaster.h"
 #include "engine/scene/Pool.h"
@@ -30,7 +31,8 @@ std::shared_ptr<SceneLoad> Begin(std::string_view scene, float progress) {
     try {
         if (!Scenes::Exists(scene)) throw DataError("there is no such scene.");
         const bool isDefined = state->defined.contains(scene);
-        Value objects = isDefined ? Value() : Value::Decode(Resources::FindEntry(scene, Pack::kScene)->data);
+        Value objects =
+            isDefined ? Value() : Value::Decode(Decompress(Resources::FindEntry(scene, Pack::kScene)->data));
         const auto load = std::make_shared<SceneLoad>(SceneLoad{std::string(scene), progress});
         state->requests.push_back({load, std::move(objects)});
         return load;
@@ -56,7 +58,9 @@ std::vector<Ref<SceneObject>> SearchScene(Inactive inactive, Match match) {
     return found;
 }
 
-Ref<SceneObject> FirstOf(const std::vector<Ref<SceneObject>>& objects) { return objects.empty() ? nullptr : objects.front(); }
+Ref<SceneObject> FirstOf(const std::vector<Ref<SceneObject>>& objects) {
+    return objects.empty() ? nullptr : objects.front();
+}
 
 }  // namespace
 
@@ -64,10 +68,14 @@ const std::string& Scenes::current() { return state->current; }
 Event<const std::string&>& Scenes::LoadedEvent() { return state->loadedEvent; }
 const std::vector<Ref<SceneObject>>& Scenes::roots() { return World::Get().root().children(); }
 
-bool Scenes::Exists(std::string_view scene) { return state->defined.contains(scene) || Resources::FindEntry(scene, Pack::kScene); }
+bool Scenes::Exists(std::string_view scene) {
+    return state->defined.contains(scene) || Resources::FindEntry(scene, Pack::kScene);
+}
 bool Scenes::Load(std::string_view scene) { return Begin(scene, SceneLoad::kReady) != nullptr; }
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view scene) { return Begin(scene, 0); }
-void Scenes::Define(std::string scene, std::function<void()> build) { state->defined[std::move(scene)] = std::move(build); }
+void Scenes::Define(std::string scene, std::function<void()> build) {
+    state->defined[std::move(scene)] = std::move(build);
+}
 
 void Scenes::ApplyRequests() {
     // Of several that are ready, the latest wins.

@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 
@@ -284,7 +285,7 @@ private:
                                 : entry.type == Pack::kScene
                                     ? linker_.LinkScene(entry.path, entry.value)
                                     : linker_.LinkAsset(*TypeInfo::Find(entry.type), entry.value);
-        entry.data = linked.value.Encode();
+        entry.data = entry.type == Pack::kScene ? Compress(linked.value.Encode()) : linked.value.Encode();
         entry.uses = std::move(linked.uses);
     }
 
@@ -298,7 +299,8 @@ private:
     static void RunCheck(const QueuedCheck& queued) {
         if (queued.rule->check) return queued.rule->check(queued.fields);
 
-        const Value objects = Value::Decode(queued.entry->data);
+        const Entry& entry = *queued.entry;
+        const Value objects = Value::Decode(entry.type == Pack::kScene ? Decompress(entry.data) : entry.data);
         queued.rule->checkWithNeighbours(queued.fields, [&](const Value& reference) {
             if (!reference.isList() || reference.items().size() != 2) return Value();
             const Value& object = objects.items().at(reference.items()[0].AsInt());
