@@ -84,7 +84,8 @@ constexpr Moves kFighters[] = {{CharacterId::Dunmo, "Hit1", 0, "Hit3", 3},
 constexpr Moves kOthers[] = {{CharacterId::Tavro, "ThrowYoyo", 2},
                              {CharacterId::Pirel, "Scratch", 2},
                              {CharacterId::Serrin, "Shoot", 2},
-                             {CharacterId::Vyra, "Shoot", 2}};
+                             {CharacterId::Vyra, "Shoot", 2},
+{CharacterId::Joren, "CommandZK", 2}};
 
 std::string NameOf(const testing::TestParamInfo<Moves>& info) { return EnumName(info.param.character); }
 

@@ -11,6 +11,7 @@
 #include "game/gadgets/gadgets/YoyoHookGadget.h"
 #include "game/level/hazards/Breakables.h"
 #include "game/level/interaction/HookableObject.h"
+#include "game/level/triggers/Disguise.h"
 #include "game/level/switching/ElectricPowerSource.h"
 
 namespace kova {
@@ -157,11 +158,11 @@ TEST_F(GadgetTest, TheFlyingShieldComesBackAndNeverOutlivesItsGadget) {
 TEST_F(GadgetTest, TheHookPullsItsOwnerToAnAnchorAtAnyFrameRateWhateverOtherHooksDo) {
     const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
     gadget->Initialize(hero->object());
-    const auto anchor = PlaceZone({0, 3, 8.3f}, kOne, layers::PROP)->Add<HookableObject>();
+    const auto anchor = PlaceZone({15, 3, 8.3f}, kOne, layers::PROP)->Add<HookableObject>();
 
     for (const double rate : {60, 30}) {
         frameTime = 1 / rate;
-        hero->object().SetPose({0, kCenterHeight, 0}, kIdentity);
+        hero->object().SetPose({15, kCenterHeight, 0}, kIdentity);
         RunFor(0.3s);
         Tap(kGadget);
         ASSERT_TRUE(RunUntil([&] { return hero->position().z > 1; }, 1s));
@@ -180,6 +181,29 @@ TEST_F(GadgetTest, AWallStopsTheHook) {
     RunFor(1s);
     EXPECT_FALSE(gadget->isRunning());
     EXPECT_LT(hero->position().z, 0.1f);
+}
+
+TEST_F(GadgetTest, ADisguiseWalksAndComesOffWhenItIsHurt) {
+    SpawnWith(GadgetId::CamouflageSuit);
+    const auto model = PlaceDummy({0, 0, 3})->object().Add<DisguisableObject>();
+    const auto disguises = Resources::Load<DisguisableEntityDataSet>("Gadgets/Disguises");
+
+    for (const DisguisableEntityInfo& info : disguises->entityInfoList) {
+        SCOPED_TRACE(info.entityTemplate->object().name());
+        model->id = info.id;
+        hero->object().SetPose({0, kCenterHeight, 0}, kIdentity);
+        RunFor(1s);
+        Hold(kGadget, 1.7s);
+        const auto disguise = squad().selectedPlayer();
+        ASSERT_NE(disguise, hero);
+        ASSERT_TRUE(WalkTo({-3, 0, 0}));
+
+        const int hp = disguise->hp();
+        disguise->ApplyDamage({2, disguise->position()});
+        EXPECT_EQ(squad().selectedPlayer(), hero);
+        EXPECT_EQ(hero->hp(), hp - 1);
+        EXPECT_NEAR(hero->position().x, -3, 1);
+    }
 }
 
 TEST_F(GadgetTest, LentGadgetsFillTheFreeSlotsAndLeaveTheSaveAlone) {

@@ -208,6 +208,7 @@ void EntityActionController::InitializeEquippedWeapon() {
 }
 
 void EntityActionController::UnequipWeapon() {
+    CancelWeapon();
     if (equippedWeapon) equippedWeapon->object().SetActive(false);
     equippedWeapon = nullptr;
 }
