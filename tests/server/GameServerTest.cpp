@@ -1,0 +1,130 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include "app/App.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "game/services/OnlineSettings.h"
+#include "server/ScoreBoard.h"
+#include "support/EngineTest.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class GameServerTest : public ::testing::Test {
+public:
+    GameServerTest() {
+        fs::create_directories(folder / "site/pictures");
+        Files::Write(folder / "site/rivals.json", R"([{"id": "rival", "name": "Rival", "score": 50}])");
+        Restart();
+    }
+    ~GameServerTest() override {
+        server.reset();
+        fs::remove_all(folder);
+    }
+
+    void Restart() {
+        server.reset();
+        server.emplace(ServerSettings{folder / "site", folder / "scores.db"});
+    }
+
+    httplib::Response Get(const std::string& path) { return *httplib::Client(server->url()).Get(path); }
+    httplib::Response Post(const std::string& path, const httplib::Params& form = {{"Dummy", ""}}) {
+        return *httplib::Client(server->url()).Post("/api/1.0/" + path, form);
+    }
+
+    int PostScore(const std::string& user, const std::string& score, const std::string& token) {
+        const httplib::Params form{
+            {"user_id", user}, {"user_name", user}, {"scores", score}, {"leaderboard_id", "1"}, {"access_token", token}};
+        return Post("leaderboard/postScores", form).status;
+    }
+
+    std::string Ranking(const std::string& user = "anyone") {
+        const Value rows = Json::Parse(Post("leaderboard/getScoresFriends/" + user + "/1").body);
+        std::string text;
+        for (const Value& row : rows.items())
+            text += fmt::format("{}. {} {}|", row["rank"].AsInt(), row["fb_name"].AsString(), row["scores"].AsInt());
+        return text;
+    }
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("kova-server-test-{}", getpid());
+    std::optional<GameServer> server;
+};
+
+TEST_F(GameServerTest, KeepsEachPlayersBestAcrossARestart) {
+    EXPECT_THAT(server->url(), StartsWith("http://127.0.0.1:"));
+    PostScore("ann", "70", "t");
+    PostScore("ann", "20", "t");
+    Post("arena/postScores?user_id=ann&user_name=Ann&character_id=Vyra&arena_id=HexZone&player_level=5&score=9");
+    Post("arena/postScores?user_id=ann&user_name=Ann&character_id=Brom&arena_id=HexZone&player_level=1&score=3");
+    Restart();
+
+    EXPECT_EQ(Ranking(), "1. ann 70|2. Rival 50|");
+    EXPECT_THAT(Post("arena/getTopScores?user_id=ann&arena_id=HexZone").body,
+                HasSubstr(R"("character_id":"Vyra","player_level":5,"rank":1,"score":9)"));
+    EXPECT_EQ(Post("arena/getTopScores?user_id=ann&arena_id=Other").body, "[]");
+}
+
+TEST_F(GameServerTest, RefusesWrongTokensAndNonsense) {
+    const std::tuple<std::string, const char*, const char*, int> posts[] = {
+        {"ann", "10", "hers", 200}, {"ann", "99", "stolen", 403}, {"bob", "99", "", 403}, {"rival", "99", "any", 403},
+        {"ann", "lots", "hers", 400}, {"ann", "-1", "hers", 400}, {"", "99", "any", 400}, {std::string(300, 'x'), "99", "any", 400}};
+    for (const auto& [user, score, token, status] : posts) EXPECT_EQ(PostScore(user, score, token), status) << user << score;
+    EXPECT_EQ(Post("arena/postScores?user_id=ann&score=5").status, 400);
+    EXPECT_EQ(Ranking(), "1. Rival 50|2. ann 10|");
+}
+
+TEST_F(GameServerTest, HostileNamesAreOnlyNames) {
+    EXPECT_EQ(PostScore("'); DROP TABLE totals; --", "60", "' OR '1'='1"), 200);
+    EXPECT_EQ(PostScore("\xFF", "5", "t"), 200);
+    EXPECT_EQ(Ranking(), "1. '); DROP TABLE totals; -- 60|2. Rival 50|3. \uFFFD 5|");
+}
+
+TEST_F(GameServerTest, APlayerOutsideTheTopStillGetsTheirRow) {
+    for (int i = 1; i <= ScoreBoard::kTopCount; ++i) PostScore(std::to_string(i), std::to_string(100 + i), "t");
+    PostScore("last", "1", "t");
+    EXPECT_THAT(Ranking("last"), ::testing::EndsWith("|100. 1 101|102. last 1|"));
+}
+
+TEST_F(GameServerTest, ServesNothingOutsideItsFolder) {
+    Files::Write(folder / "secret", "secret");
+    Files::Write(folder / "site/pictures/a.png", "picture");
+    EXPECT_EQ(Get("/News/a.png").body, "picture");
+    EXPECT_EQ(Get("/Marisel/a.png?p=12").body, "picture");
+
+    for (const std::string& path :
+         std::vector<std::string>{"/News/../../secret", "/pictures/..%2F..%2Fsecret", "/pictures/..", "/pictures/.", "/pictures/a.png%00x",
+                                  "/News/" + (folder / "secret").string(), "/cache/bundle/..%2F..%2Fsecret", "/rivals.json"}) {
+        EXPECT_EQ(Get(path).status, 404) << path;
+    }
+}
+
+TEST_F(GameServerTest, ABrokenFileOrATakenPortIsAnErrorNotACrash) {
+    Files::Write(folder / "site/posters.json", "[7");
+    EXPECT_EQ(Get("/ads_list").status, 500);
+
+    const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
+    EXPECT_THROW(GameServer({.database = folder / "other.db", .port = port}), std::runtime_error);
+}
+
+TEST_F(GameServerTest, TheAppTakesItsServerFromTheFlagThenTheFileThenRunsItsOwn) {
+    const auto serverOf = [&](const std::string& flag) {
+        const App app({.engine = {.dataFolder = folder}, .server = flag});
+        return OnlineSettings::current->gameServer;
+    };
+    EXPECT_THAT(serverOf(""), StartsWith("http://127.0.0.1:"));
+    Files::Write(folder / "settings.json", R"({"gameServer": "http://file.example/"})");
+    EXPECT_EQ(serverOf(""), "http://file.example");
+    EXPECT_EQ(serverOf("http://flag.example"), "http://flag.example");
+
+    Files::Write(folder / "settings.json", R"({"gameSever": ""})");
+    EXPECT_THROW(serverOf(""), DataError);
+}
+
+}  // namespace
+}  // namespace kova
