@@ -4,6 +4,7 @@
 #include "game/entities/status/PowerBoosts.h"
 #include "game/gadgets/gadgets/companion/ZKCompanionBehaviour.h"
 #include "game/gadgets/gadgets/companion/ZKRobot.h"
+#include "game/gadgets/gadgets/companion/ZKWeapon.h"
 #include "game/gadgets/items/InGameItems.h"
 
 namespace kova {
@@ -76,7 +77,7 @@ TEST_F(RobotTest, OneRobotIsThereAgainAfterARevival) {
     RunFor(1s);
 
     EXPECT_EQ(Scenes::FindAll<ZKRobot>().size(), 1u);
-    Tap(kWeapon);
+    hero->GetInChildren<ZKWeapon>()->OnActionButtonDown();  // The lose view still covers the pad.
     EXPECT_TRUE(companion->isAttacking());
 }
 
@@ -84,7 +85,9 @@ class ItemTest : public RangeTest {
 protected:
     ItemTest() { Spawn(CharacterId::Tavro); }
 
-    static Ref<InGameItemObject> Item(const std::string& id) { return LoadTemplate<InGameItemObject>("Items/Objects/" + id); }
+    static Ref<InGameItemObject> Item(const std::string& id) {
+        return LoadTemplate<InGameItemObject>("Items/Objects/" + id);
+    }
 };
 
 TEST_F(ItemTest, HealthPacksHealTheLivingOnly) {

@@ -8,6 +8,7 @@
 #include "game/gadgets/projectiles/SlashWave.h"
 #include "game/gadgets/projectiles/TrackingProjectile.h"
 #include "game/gadgets/weapons/EntityWeapon_ProjectileWeapon.h"
+#include "game/gadgets/weapons/LaserWeapon.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "support/EngineTest.h"
 
@@ -238,6 +239,24 @@ TEST_F(ProjectileTest, ABounceBallEndsOnTheWallAfterItsLastBounce) {
         if (ball->velocity().z * heading < 0) heading = ++turns % 2 ? -1 : 1;
     }
     EXPECT_EQ(turns, LoadTemplate<BounceBall>("Shots/BounceBall")->maxBounceCount);
+}
+
+TEST_F(ProjectileTest, ALaserBurnsOnlyAfterAnUnbrokenCharge) {
+    const auto laser = Place("Tests/Range/Laser")->Get<LaserWeapon>();
+    const auto target = PlaceDummy({0, 0, 5});
+    laser->Activate();
+    RunFor(0.4s);
+    laser->Deactivate();
+    laser->Activate();
+    RunFor(0.4s);
+    EXPECT_EQ(target->hp(), 50);
+
+    laser->Activate();
+    RunFor(0.2s);
+    EXPECT_EQ(target->hp(), 49);
+    laser->Deactivate();
+    RunFor(1s);
+    EXPECT_EQ(target->hp(), 49);
 }
 
 TEST_F(ProjectileTest, AnOverheatedGunStaysLockedUntilItIsCold) {

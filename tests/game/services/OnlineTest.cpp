@@ -1,5 +1,6 @@
 #include "game/services/OnlineTest.h"
 
+#include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string BundleOf(std::string_view name, std::string_view scene) {
-    return Bundle::Encode(name, Pack::Encode({{scene, Pack::kScene, Value::List().Encode()}}));
+    return Bundle::Encode(name, Pack::Encode({{scene, Pack::kScene, Compress(Value::List().Encode())}}));
 }
 
 template <class Record>

@@ -67,6 +67,7 @@ TEST_F(PurchasesAndAdsTest, APurchaseThatWasNeverDeliveredIsPaidAtTheNextStartOn
     const int before = save().currency();
     Buy("crons_pouch");
     IAPManager::instance()->object().Destroy();
+    Step();
     Press("Accept");
     EXPECT_EQ(save().currency(), before);
 

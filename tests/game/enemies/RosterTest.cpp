@@ -1,0 +1,142 @@
+#include "engine/scene/Broadcaster.h"
+#include "game/data/design/EnemyInfoManager.h"
+#include "game/data/save/GameDataManager.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/core/Alerts.h"
+#include "game/enemies/core/WalkingEnemy.h"
+
+namespace kova {
+namespace {
+
+using enum EnemyId;
+
+constexpr EnemyId kRoster[] = {
+    CodeBot,
+    CodeBot_Lv2,
+    CodeDroid,
+    CodeDroid_Lv2,
+    CodeSoldier_Baton,
+    CodeDrone,
+    CodeDrone_Lv2,
+    CodeDroneAir,
+    CodeDroneAir_Lv2,
+    CodeDroneKiller,
+    CodeDroneKiller_Lv2,
+    CodeLightWheeler,
+    CodeFlameWheeler,
+    CodeCatHunter,
+    CodeQuadrupedalTank,
+    CodePod,
+    CodePod_Lv2,
+    CodeTurretAir,
+    CodeTurretAir_Lv2,
+    CodeWallArmTurret,
+    CodeTwinBarrelTurret_Blaster,
+    CodeTwinLaserTurret,
+    CodeTriLaserTurret,
+};
+
+class RosterTest : public EnemyTest, public testing::WithParamInterface<EnemyId> {
+public:
+    const std::string kind = EnumName(GetParam());
+    const Vec3 post{0, 0, 4.5f};
+    const Vec3 outOfSight{0, 0, -5};
+};
+
+TEST_P(RosterTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
+    Pool::Create(LoadTemplate("Enemies/" + kind));
+    MoveHero(outOfSight);
+    const auto enemy = Spawn(kind, post);
+    const auto neighbour = Spawn("CodeBot", post + Vec3(3.5f, 0, 2), 0);
+    RunFor(2s);
+    EXPECT_FALSE(enemy->currentTarget);
+    EXPECT_THAT(enemy->position(), IsNear(post + enemy->spawnPositionOffset(), 0.15f));
+    EXPECT_TRUE(GameDataManager::instance()->gameData()->IsEnemyDebuted(GetParam()));
+    EXPECT_TRUE(EnemyInfoManager::LoadEnemyIcon(GetParam()));
+
+    MoveHero(kZero);
+    ASSERT_TRUE(RunUntil([&] { return enemy->currentTarget == hero; }, 6s));
+    EXPECT_TRUE(enemy->alertIcon->object().isActive());
+    EXPECT_TRUE(RunUntil([&] { return neighbour->currentTarget == hero; }, 0.4s));
+    neighbour->object().Destroy();
+    int reports = 0;
+    Broadcaster::On<>("EnemyDestroyedByPlayer").Subscribe([&] { ++reports; });
+    EXPECT_EQ(hero->hp(), kHeroHp) << "It struck without warning.";
+    EXPECT_TRUE(HeroGetsHurt());
+
+    for (int blows = 0; blows < enemy->hpMax; ++blows, RunFor(0.15s)) Strike(*enemy);
+    EXPECT_TRUE(enemy->isDestroyed());
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(game().enemyKillCount, 1);
+
+    MoveHero(outOfSight * 3.f);
+    RunFor(3s);
+    MoveHero(kZero);
+    ASSERT_EQ(Spawn(kind, post), enemy);
+    enemy->ResetStats();
+    EXPECT_TRUE(HeroGetsHurt());
+}
+
+TEST_P(RosterTest, FallsToANewHerosWeapon) {
+    hero->hpMax = 6;
+    hero->SetHp(6);
+    const auto enemy = Spawn(kind, post);
+    for (int taps = 0; taps < 60 && enemy && !enemy->isDestroyed() && !hero->isDestroyed(); ++taps, RunFor(0.2s))
+        Tap(1);
+
+    EXPECT_EQ(game().enemyKillCount, 1);
+    EXPECT_GT(hero->hp(), 0);
+}
+
+class WalkerTest : public RosterTest {};
+
+TEST_P(WalkerTest, WalksItsRoundsWhileUnseen) {
+    MoveHero({0, 0, -8});
+    const auto walker = Spawn<WalkingEnemy>(kind, {0, 0, 8});
+    walker->patrolMover->path = LayRoute({{-3, 0, 5}, {4, 0, 5}, {4, 0, 10}});
+
+    for (const int index : {0, 1, 2, 0}) {
+        const Vec3 point = walker->patrolMover->path->points[index]->position();
+        ASSERT_TRUE(RunUntil([&] { return walker->IsNearerThan(0.5f, point); })) << index;
+    }
+    EXPECT_FALSE(walker->currentTarget);
+}
+
+TEST_P(WalkerTest, GoesRoundAWallToItsAttacker) {
+    BuildWall({-3, 0, 2}, {3, 0, 3});
+    const auto walker = Spawn(kind, post);
+    RunFor(1s);
+    EXPECT_FALSE(walker->currentTarget) << "It saw through the wall.";
+
+    Strike(*walker);
+    EXPECT_TRUE(HeroGetsHurt(15s));
+}
+
+TEST_P(WalkerTest, GivesUpALostTargetAndGoesHome) {
+    const auto walker = Spawn(kind, post);
+    ASSERT_TRUE(RunUntil([&] { return walker->currentTarget == hero; }));
+    hero->SetInvisible(true);
+    MoveHero({-6, 0, -3});
+
+    ASSERT_TRUE(RunUntil([&] { return walker->IsNearerThan(1, kZero); })) << "It never searched.";
+    RunFor(8s);
+    EXPECT_FALSE(walker->currentTarget);
+    EXPECT_TRUE(walker->IsNearerThan(1, post));
+    EXPECT_THAT(walker->forward(), IsNear(kBack, 0.01f));
+    EXPECT_THAT(walker->velocity(), IsNear(kZero));
+}
+
+TEST_P(WalkerTest, CanBeHitBeforeItsFirstFrame) {
+    const auto walker = Spawn(kind, post, 0);
+    Strike(*walker);
+    EXPECT_TRUE(HeroGetsHurt());
+}
+
+const auto kNameOfKind = [](const auto& info) { return EnumName(info.param); };
+INSTANTIATE_TEST_SUITE_P(Shipped, RosterTest, testing::ValuesIn(kRoster), kNameOfKind);
+INSTANTIATE_TEST_SUITE_P(Shipped, WalkerTest,
+                         testing::Values(CodeBot, CodeBot_Lv2, CodeDroid, CodeDroid_Lv2, CodeSoldier_Baton),
+                         kNameOfKind);
+
+}  // namespace
+}  // namespace kova
