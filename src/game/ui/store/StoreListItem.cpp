@@ -1,21 +1,11 @@
 #include "game/ui/store/StoreListItem.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace kova {
 
-KOVA_TYPE(StoreRow, Button) {
-    KOVA_FIELDS(icon, textName, selectionHighlight, glow, glowFlashCurve, glowFlashDuration, canvasGroup);
-}
-
-void StoreRow::SetIsSelected(bool isSelected) {
-    constexpr float kFadeIn = 0.3f;
-    isSelected_ = isSelected;
-    selectionHighlight->object().SetActive(isSelected);
-    if (isSelected) Tween::Fade(selectionHighlight, 1, kFadeIn).From(0);
-}
+KOVA_TYPE(StoreRow, SelectableRow) { KOVA_FIELDS(icon, textName, glow, glowFlashCurve, glowFlashDuration); }
 
 void StoreRow::GlowFlash() {
     Tween::CompleteAll(glow);

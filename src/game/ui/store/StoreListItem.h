@@ -1,35 +1,23 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
-#include "engine/ui/Control.h"
+#include "game/ui/lists/SelectableList.h"
 
 namespace kova {
 
-class CanvasGroup;
-class Image;
 class Label;
 
-/// What a `StoreListItem` is, whatever it lists: a tappable row that can be highlighted and can flash.
-class StoreRow : public Button {
+/// What a `StoreListItem` is, whatever it lists: a row with an icon and a name, which can flash.
+class StoreRow : public SelectableRow {
 public:
     static void Describe(TypeBuilder<StoreRow>& type);
 
     Ref<Image> icon;
     Ref<Label> textName;
-    Ref<Image> selectionHighlight;
     Ref<Image> glow;
     Curve glowFlashCurve{{{0, 0}, {0.25f, 1}, {1, 0}}};
     float glowFlashDuration = 0.3f;
-    Ref<CanvasGroup> canvasGroup;
 
-    bool isSelected() const { return isSelected_; }
-    void SetIsSelected(bool isSelected);
     void GlowFlash();  ///< In real time, since the item menu pauses the level.
-
-    virtual void UpdateContent() {}
-
-private:
-    bool isSelected_ = false;
 };
 
 /// A row of a store's list, or of the item menu, that shows one `T`.
