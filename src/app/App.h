@@ -15,8 +15,9 @@ struct AppSettings {
     std::string firstScene;  ///< Left empty, the game starts as it does for a player.
     std::vector<std::filesystem::path> extraPacks;
 
-    std::filesystem::path settingsFile;  ///< Hosts and keys. Left empty, it is the data folder's "settings.json", if any.
-    std::string server;                  ///< Overrules the file's. With neither, the app runs a server of its own.
+    std::filesystem::path
+        settingsFile;    ///< Hosts and keys. Left empty, it is the data folder's "settings.json", if any.
+    std::string server;  ///< Overrules the file's. With neither, the app runs a server of its own.
 };
 
 /// The whole game, booted and about to load its first scene. Whoever made it runs the frames: `kova` against the

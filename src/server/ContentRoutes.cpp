@@ -83,9 +83,10 @@ void RouteContent(httplib::Server& http, const ServerSettings& settings) {
     http.Get("/ads_list", [=](const Request& request, Response& response) {
         response.set_content(WithPictureUrls(ReadList(folder / "posters.json"), "image_path", request).dump(), kJson);
     });
-    http.Post("/tvk-labs-content/Vorek-Tavro/notifications/notification", [=](const Request& request, Response& response) {
-        response.set_content(WithPictureUrls(ReadList(folder / "popUps.json"), "image_url", request).dump(), kJson);
-    });
+    http.Post(
+        "/tvk-labs-content/Vorek-Tavro/notifications/notification", [=](const Request& request, Response& response) {
+            response.set_content(WithPictureUrls(ReadList(folder / "popUps.json"), "image_url", request).dump(), kJson);
+        });
 }
 
 }  // namespace kova

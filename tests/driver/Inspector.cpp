@@ -5,8 +5,8 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/level/switching/Switchable.h"
 #include "game/level/switching/Door.h"
+#include "game/level/switching/Switchable.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {

@@ -20,7 +20,7 @@ public:
 
     /// These tap through whatever interrupts them, and end early when the level is won.
     void WalkTo(const std::function<std::optional<Vec3>()>& destination);
-    void RunThrough(Vec3 point);  ///< In a straight line, so over gaps too. It leaves the stick held.
+    void RunThrough(Vec3 point);                    ///< In a straight line, so over gaps too. It leaves the stick held.
     void Advance(const std::vector<Vec3>& points);  ///< Round obstacles, beating any enemy that comes close.
     void Fight(float range, const std::function<bool(const Entity&)>& isTarget);
 

@@ -39,8 +39,11 @@ public:
     }
 
     int PostScore(const std::string& user, const std::string& score, const std::string& token) {
-        const httplib::Params form{
-            {"user_id", user}, {"user_name", user}, {"scores", score}, {"leaderboard_id", "1"}, {"access_token", token}};
+        const httplib::Params form{{"user_id", user},
+                                   {"user_name", user},
+                                   {"scores", score},
+                                   {"leaderboard_id", "1"},
+                                   {"access_token", token}};
         return Post("leaderboard/postScores", form).status;
     }
 
@@ -72,9 +75,12 @@ TEST_F(GameServerTest, KeepsEachPlayersBestAcrossARestart) {
 
 TEST_F(GameServerTest, RefusesWrongTokensAndNonsense) {
     const std::tuple<std::string, const char*, const char*, int> posts[] = {
-        {"ann", "10", "hers", 200}, {"ann", "99", "stolen", 403}, {"bob", "99", "", 403}, {"rival", "99", "any", 403},
-        {"ann", "lots", "hers", 400}, {"ann", "-1", "hers", 400}, {"", "99", "any", 400}, {std::string(300, 'x'), "99", "any", 400}};
-    for (const auto& [user, score, token, status] : posts) EXPECT_EQ(PostScore(user, score, token), status) << user << score;
+        {"ann", "10", "hers", 200},   {"ann", "99", "stolen", 403},
+        {"bob", "99", "", 403},       {"rival", "99", "any", 403},
+        {"ann", "lots", "hers", 400}, {"ann", "-1", "hers", 400},
+        {"", "99", "any", 400},       {std::string(300, 'x'), "99", "any", 400}};
+    for (const auto& [user, score, token, status] : posts)
+        EXPECT_EQ(PostScore(user, score, token), status) << user << score;
     EXPECT_EQ(Post("arena/postScores?user_id=ann&score=5").status, 400);
     EXPECT_EQ(Ranking(), "1. Rival 50|2. ann 10|");
 }
@@ -97,9 +103,9 @@ TEST_F(GameServerTest, ServesNothingOutsideItsFolder) {
     EXPECT_EQ(Get("/News/a.png").body, "picture");
     EXPECT_EQ(Get("/Marisel/a.png?p=12").body, "picture");
 
-    for (const std::string& path :
-         std::vector<std::string>{"/News/../../secret", "/pictures/..%2F..%2Fsecret", "/pictures/..", "/pictures/.", "/pictures/a.png%00x",
-                                  "/News/" + (folder / "secret").string(), "/cache/bundle/..%2F..%2Fsecret", "/rivals.json"}) {
+    for (const std::string& path : std::vector<std::string>{
+             "/News/../../secret", "/pictures/..%2F..%2Fsecret", "/pictures/..", "/pictures/.", "/pictures/a.png%00x",
+             "/News/" + (folder / "secret").string(), "/cache/bundle/..%2F..%2Fsecret", "/rivals.json"}) {
         EXPECT_EQ(Get(path).status, 404) << path;
     }
 }

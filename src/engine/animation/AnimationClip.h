@@ -58,7 +58,7 @@ struct ClipEvent {
     float time = 0;
     std::string method;
     std::optional<std::string> argument;  ///< Read as what the method takes: a number, a text, an asset's path.
-    std::string part;  ///< Calls this part's components instead.
+    std::string part;                     ///< Calls this part's components instead.
 };
 
 /// Keyed motion for a tree of named parts. Tracks whose part is missing are skipped, so one clip serves many models.

@@ -14,7 +14,9 @@ void AnimationPlayer::OnActivated() {
 }
 
 void AnimationPlayer::AdvanceAll() {
-    std::erase_if(*players, [](const Ref<AnimationPlayer>& player) { return !player || !(player->isListed_ = player->isLive()); });
+    std::erase_if(*players, [](const Ref<AnimationPlayer>& player) {
+        return !player || !(player->isListed_ = player->isLive());
+    });
     // By index: a player that a clip switches on joins the list, and is posed before it is first seen.
     for (std::size_t i = 0; i < players->size(); ++i) {
         AnimationPlayer* player = (*players)[i].get();

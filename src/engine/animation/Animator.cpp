@@ -63,7 +63,8 @@ struct Animator::Playback {
 KOVA_TYPE(Animator, AnimationPlayer) {
     KOVA_PROPERTY(graph_, SetGraph);
     type.Method<std::string>("Play", [](Animator& self, const std::string& state) { self.Play(state); });
-    type.Method<std::string>("FadeTo", [](Animator& self, const std::string& state) { self.CrossFadeSeconds(state, 0.15f); });
+    type.Method<std::string>("FadeTo",
+                             [](Animator& self, const std::string& state) { self.CrossFadeSeconds(state, 0.15f); });
     type.Method<std::string>("SetTrigger", [](Animator& self, const std::string& name) { self.SetTrigger(name); });
     type.Method<std::string>("SwitchOn", [](Animator& self, const std::string& name) { self.SetBool(name, true); });
     type.Method<std::string>("SwitchOff", [](Animator& self, const std::string& name) { self.SetBool(name, false); });

@@ -50,7 +50,8 @@ std::array<LayerPlayback::WeightedClip, 2> LayerPlayback::ClipsOf(int state) con
     if (motions.size() == 1) return {{{motions[0].clip, 1}}};
 
     const float value = parameters_[layer_->states[state].blendParameter];
-    const auto upper = std::ranges::upper_bound(motions.begin() + 1, motions.end() - 1, value, {}, &AnimatorGraph::Motion::threshold);
+    const auto upper =
+        std::ranges::upper_bound(motions.begin() + 1, motions.end() - 1, value, {}, &AnimatorGraph::Motion::threshold);
     const float t = InverseLerp(upper[-1].threshold, upper->threshold, value);
     const WeightedClip below{upper[-1].clip, 1 - t};
     const WeightedClip above{upper->clip, t};
@@ -94,7 +95,8 @@ const AnimatorGraph::Transition* LayerPlayback::FindTransition() const {
         if (!isDue(transition)) continue;
         // Only a trigger starts a state over: a condition that goes on holding would do so every frame.
         const bool restarts = transition.to == next_.value_or(current_).state;
-        if (!restarts || std::ranges::any_of(transition.conditions, [&](const auto& each) { return IsTrigger(each); })) return &transition;
+        if (!restarts || std::ranges::any_of(transition.conditions, [&](const auto& each) { return IsTrigger(each); }))
+            return &transition;
     }
     if (next_) return nullptr;
 

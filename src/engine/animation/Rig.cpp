@@ -130,7 +130,8 @@ std::optional<std::size_t> Rig::SlotFor(SceneObject& part, const ClipTrack& trac
     Slot wanted{part, track.channel};
     if (track.channel == ClipChannel::Field) {
         const KeyedField keyed = KeyedField::Parse(track.field);
-        const auto owner = std::ranges::find_if(part.components(), [&](const auto& each) { return each->typeInfo().IsA(*keyed.owner); });
+        const auto owner = std::ranges::find_if(part.components(),
+                                                [&](const auto& each) { return each->typeInfo().IsA(*keyed.owner); });
         if (owner == part.components().end()) return std::nullopt;
         wanted.component = owner->get();
         wanted.field = wanted.component->typeInfo().FindField(keyed.name);

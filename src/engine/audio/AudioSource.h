@@ -28,7 +28,7 @@ public:
     /// Adds a sound to whatever is playing.
     void PlayOneShot(const Asset<AudioClip>& sound, float volumeScale = 1);
     void Pause();  ///< Its clip only; one-shots ring out.
-    void Stop();  ///< One-shots too.
+    void Stop();   ///< One-shots too.
 
     bool isPlaying() const;  ///< Its clip or any one-shot; not while paused.
     float time() const;      ///< Seconds into its clip.

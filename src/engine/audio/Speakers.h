@@ -35,8 +35,8 @@ public:
     std::vector<float> Record(float seconds);
 
     struct Samples;
-/// Gives a clip's next piece, or none at its end; asked again after that, it starts over.
-using Feed = std::function<std::shared_ptr<const Samples>()>;
+    /// Gives a clip's next piece, or none at its end; asked again after that, it starts over.
+    using Feed = std::function<std::shared_ptr<const Samples>()>;
 
 private:
     Feed FeedFor(const Asset<AudioClip>& clip);

@@ -51,6 +51,8 @@ float Time::scale() { return clock->scale; }
 void Time::SetScale(float scale) { clock->scale = std::max(0.f, scale); }
 
 DateTime Time::localDate() { return utcDate() + clock->utcOffset; }
-DateTime Time::utcDate() { return clock->utcClock ? clock->utcClock() : clock->utcAtStart.AddSeconds(clock->unscaledTime); }
+DateTime Time::utcDate() {
+    return clock->utcClock ? clock->utcClock() : clock->utcAtStart.AddSeconds(clock->unscaledTime);
+}
 
 }  // namespace kova

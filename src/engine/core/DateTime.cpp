@@ -82,7 +82,8 @@ int DateTime::day() const { return int(unsigned(CalendarDay(*this).day())); }
 double DateTime::unixSeconds() const { return (*this - kUnixEpoch).totalSeconds(); }
 
 std::string DateTime::ToIso() const {
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year(), month(), day(), hour(), minute(), second());
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year(), month(), day(), hour(), minute(), second());
     if (const std::int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
         text += fmt::format(".{:07}", fraction);
         text.erase(text.find_last_not_of('0') + 1);

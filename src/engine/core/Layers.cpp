@@ -24,7 +24,8 @@ struct LayerTable {
 
     int Require(const Value& name) const {
         const std::optional<int> layer = Find(name.AsString());
-        if (!layer) name.Fail(fmt::format("Unknown layer '{}'.{}", name.AsString(), DidYouMean(name.AsString(), names)));
+        if (!layer)
+            name.Fail(fmt::format("Unknown layer '{}'.{}", name.AsString(), DidYouMean(name.AsString(), names)));
         return *layer;
     }
 

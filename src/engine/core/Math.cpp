@@ -67,7 +67,9 @@ float SmoothStep(float from, float to, float t) {
     return Lerp(from, to, t * t * (3 - 2 * t));
 }
 
-float Repeat(float value, float length) { return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0; }
+float Repeat(float value, float length) {
+    return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
+}
 float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
 
 float DeltaAngle(float from, float to) {
@@ -216,7 +218,8 @@ Curve Curve::Smooth(float fromTime, float fromValue, float toTime, float toValue
 
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
 

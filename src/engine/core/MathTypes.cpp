@@ -86,9 +86,9 @@ bool Register(std::string_view name) {
 }
 
 [[maybe_unused]] const bool kRegistered[] = {
-    Register<Vec2>("Vec2"),   Register<Vec3>("Vec3"), Register<Vec4>("Vec4"),     Register<Quat>("Quat"),
-    Register<Color>("Color"), Register<Rect>("Rect"), Register<Bounds>("Bounds"), Register<Curve>("Curve"),
-    Register<Curve::Key>("Curve::Key"),
+    Register<Vec2>("Vec2"),     Register<Vec3>("Vec3"),   Register<Vec4>("Vec4"),
+    Register<Quat>("Quat"),     Register<Color>("Color"), Register<Rect>("Rect"),
+    Register<Bounds>("Bounds"), Register<Curve>("Curve"), Register<Curve::Key>("Curve::Key"),
 };
 
 }  // namespace

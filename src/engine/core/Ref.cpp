@@ -38,7 +38,8 @@ std::uint32_t TakeSlot() {
 constinit detail::ObjectSlot* detail::objectSlots = &firstSlot;
 
 std::string detail::HandleTargetName(const std::type_info& handleType) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     const std::string name = ReplaceAll(full ? full.get() : "<object>", "kova::", "");
     const std::size_t start = name.find('<') + 1;
     return name.substr(start, name.rfind('>') - start);

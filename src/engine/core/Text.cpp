@@ -53,8 +53,8 @@ std::string PrintPicture(double value, std::string_view pattern) {
     const std::string_view whole = picture.substr(0, picture.find('.'));
     const std::string_view decimals = picture.substr(std::min(whole.size() + 1, picture.size()));
 
-    const Digits digits{int(std::ranges::count(whole, '0')), int(std::ranges::count(decimals, '0')), int(decimals.size()),
-                        whole.find(',') != npos};
+    const Digits digits{int(std::ranges::count(whole, '0')), int(std::ranges::count(decimals, '0')),
+                        int(decimals.size()), whole.find(',') != npos};
     if (pattern.find('%') != npos) value *= 100;
     return fmt::format("{}{}{}", pattern.substr(0, first), Print(value, digits), pattern.substr(end));
 }
@@ -76,7 +76,8 @@ std::string ChangeCase(std::string_view text, bool toUpper) {
     for (char& character : result) {
         const auto byte = static_cast<unsigned char>(character);
         const int lower = byte | 32;
-        const bool isLetter = previous == 0xC3 ? lower >= 0xA0 && lower <= 0xBE && lower != 0xB7 : lower >= 'a' && lower <= 'z';
+        const bool isLetter =
+            previous == 0xC3 ? lower >= 0xA0 && lower <= 0xBE && lower != 0xB7 : lower >= 'a' && lower <= 'z';
         if (isLetter) character = char(toUpper ? lower - 32 : lower);
         previous = byte;
     }
@@ -143,7 +144,8 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    for (std::size_t at; (at = text.find(separator)) != npos; text.remove_prefix(at + 1)) pieces.emplace_back(text.substr(0, at));
+    for (std::size_t at; (at = text.find(separator)) != npos; text.remove_prefix(at + 1))
+        pieces.emplace_back(text.substr(0, at));
     pieces.emplace_back(text);
     return pieces;
 }

@@ -149,7 +149,8 @@ void TypeInfo::Complete() const {
 
 // Both search from the back, so that a subclass hides its base.
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    const auto found = std::find_if(fields().rbegin(), fields().rend(), [&](const FieldInfo& field) { return field.name == fieldName; });
+    const auto found = std::find_if(fields().rbegin(), fields().rend(),
+                                    [&](const FieldInfo& field) { return field.name == fieldName; });
     return found == fields_.rend() ? nullptr : &*found;
 }
 
@@ -230,7 +231,8 @@ void CopyValue(const TypeInfo& type, void* to, const void* from, Remap remap) {
         case TypeKind::List:
         case TypeKind::Optional:
             type.resize(to, type.count(from));
-            for (std::size_t i = 0; i < type.count(from); ++i) CopyValue(*type.element, type.at(to, i), type.at(from, i), remap);
+            for (std::size_t i = 0; i < type.count(from); ++i)
+                CopyValue(*type.element, type.at(to, i), type.at(from, i), remap);
             return;
         case TypeKind::Map:
             type.clear(to);
@@ -238,7 +240,8 @@ void CopyValue(const TypeInfo& type, void* to, const void* from, Remap remap) {
                 CopyValue(*value.type, type.insert(to, key.address), value.address, remap);
             });
         default:
-            for (const FieldInfo& field : fields) CopyValue(*field.type, field.In(to).address, field.In(from).address, remap);
+            for (const FieldInfo& field : fields)
+                CopyValue(*field.type, field.In(to).address, field.In(from).address, remap);
     }
 }
 

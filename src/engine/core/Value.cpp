@@ -237,7 +237,8 @@ void Value::Fail(std::string_view message) const {
 }
 
 void Value::FailKind(std::string_view expected) const {
-    constexpr const char* kKindNames[] = {"nothing", "a truth value", "a number", "a number", "a text", "a list", "a map"};
+    constexpr const char* kKindNames[] = {"nothing", "a truth value", "a number", "a number",
+                                          "a text",  "a list",        "a map"};
     constexpr std::size_t kShown = 60;
     const std::string found = text_.empty() ? kKindNames[int(kind_)] : "'" + text_.substr(0, kShown) + "'";
     Fail(fmt::format("Expected {}, but found {}.", expected, found));
@@ -246,7 +247,8 @@ void Value::FailKind(std::string_view expected) const {
 void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : members()) {
         if (std::ranges::find(keys, key) != keys.end()) continue;
-        value.Fail(fmt::format("Unknown key '{}'.{}", key, DidYouMean(key, std::vector<std::string>(keys.begin(), keys.end()))));
+        value.Fail(fmt::format("Unknown key '{}'.{}", key,
+                               DidYouMean(key, std::vector<std::string>(keys.begin(), keys.end()))));
     }
 }
 

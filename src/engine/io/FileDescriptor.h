@@ -10,7 +10,8 @@ namespace kova {
 /// An open file that closes itself. False when it could not be opened; `errno` then says why.
 class FileDescriptor {
 public:
-    FileDescriptor(const std::filesystem::path& file, int flags) : descriptor_(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    FileDescriptor(const std::filesystem::path& file, int flags)
+        : descriptor_(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {

@@ -80,7 +80,9 @@ std::optional<fs::path> Files::PutAside(const fs::path& file) {
 std::optional<fs::path> Files::Inside(const fs::path& folder, std::string_view relative) {
     constexpr std::string_view kForbidden("\\\0", 2);
     const fs::path path = fs::path(relative).lexically_normal();
-    if (path.empty() || path == "." || path.is_absolute() || relative.find_first_of(kForbidden) != std::string_view::npos) return {};
+    if (path.empty() || path == "." || path.is_absolute() ||
+        relative.find_first_of(kForbidden) != std::string_view::npos)
+        return {};
     for (const fs::path& segment : fs::path(relative)) {
         if (segment == "..") return {};
     }

@@ -16,7 +16,8 @@ void ReadEnum(const Value& value, Typed target) {
     if (!found && !value.isNumber()) {
         std::vector<std::string> names;
         for (const Enumerator& enumerator : target.type->enumerators) names.emplace_back(enumerator.name);
-        value.Fail(fmt::format("'{}' is no {}.{}", value.AsString(), target.type->name, DidYouMean(value.AsString(), names)));
+        value.Fail(
+            fmt::format("'{}' is no {}.{}", value.AsString(), target.type->name, DidYouMean(value.AsString(), names)));
     }
     const int number = found ? found->value : value.AsInt();
     std::memcpy(target.address, &number, sizeof number);
@@ -40,7 +41,8 @@ void ReadRecord(const Value& value, Typed record, const ReadOptions& options, co
     const std::vector<FieldInfo>& fields = record.type->fields();
     // Vectors and colours make up most of a scene, so they skip the detour through a map.
     if (record.type->isPlain && value.isList() && fields.size() > 1 && value.items().size() == fields.size()) {
-        for (std::size_t i = 0; i < fields.size(); ++i) ReadValue(value.items()[i], fields[i].In(record.address), options);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            ReadValue(value.items()[i], fields[i].In(record.address), options);
     } else if (value.isMap() && !record.type->shorthand) {
         ReadFields(value, record, options, declaredAs);
     } else {
@@ -48,7 +50,8 @@ void ReadRecord(const Value& value, Typed record, const ReadOptions& options, co
     }
 }
 
-std::shared_ptr<void> ReadSubclass(const Value& value, const TypeInfo& type, const TypeInfo& base, const ReadOptions& options) {
+std::shared_ptr<void> ReadSubclass(const Value& value, const TypeInfo& type, const TypeInfo& base,
+                                   const ReadOptions& options) {
     if (!type.create) value.Fail(fmt::format("Say which kind of {} this is, with 'type:'.", base.name));
     const std::shared_ptr<void> record = type.CreateShared();
     ReadRecord(value, {&type, record.get()}, options, &base);
@@ -161,7 +164,8 @@ const FieldInfo& RequireField(const TypeInfo& type, std::string_view name, const
     if (const FieldInfo* field = type.FindField(name)) return *field;
     std::vector<std::string> names;
     for (const FieldInfo& field : type.fields()) names.emplace_back(field.name);
-    where.Fail(fmt::format("{} has no field '{}'.{}", type.name.empty() ? "This undescribed record" : type.name, name, DidYouMean(name, names)));
+    where.Fail(fmt::format("{} has no field '{}'.{}", type.name.empty() ? "This undescribed record" : type.name, name,
+                           DidYouMean(name, names)));
 }
 
 void FailUnknownClass(std::string_view name, const Value& where) {
@@ -182,7 +186,8 @@ const TypeInfo& SubclassNamedIn(const Value& record, const TypeInfo& base) {
         if (type->name == name->AsString() || type->fullName == name->AsString()) return *type;
         names.push_back(type->name);
     }
-    name->Fail(fmt::format("'{}' is no kind of {}.{}", name->AsString(), base.name, DidYouMean(name->AsString(), names)));
+    name->Fail(
+        fmt::format("'{}' is no kind of {}.{}", name->AsString(), base.name, DidYouMean(name->AsString(), names)));
 }
 
 std::optional<Reaction> FindReaction(const TypeInfo& type, std::string_view name, bool hasArgument) {
@@ -192,7 +197,9 @@ std::optional<Reaction> FindReaction(const TypeInfo& type, std::string_view name
     return {};
 }
 
-const TypeInfo* ArgumentTypeOf(const Reaction& reaction) { return reaction.method ? reaction.method->argument : reaction.field->type; }
+const TypeInfo* ArgumentTypeOf(const Reaction& reaction) {
+    return reaction.method ? reaction.method->argument : reaction.field->type;
+}
 
 void ReadValue(const Value& value, Typed target, const ReadOptions& options) {
     const TypeInfo& type = *target.type;
@@ -246,14 +253,16 @@ Value WriteValue(Typed source) {
             return type.count(source.address) ? WriteValue({type.element, type.at(source.address, 0)}) : Value();
         case TypeKind::List: {
             Value list = Value::List();
-            for (std::size_t i = 0; i < type.count(source.address); ++i) list.Append(WriteValue({type.element, type.at(source.address, i)}));
+            for (std::size_t i = 0; i < type.count(source.address); ++i)
+                list.Append(WriteValue({type.element, type.at(source.address, i)}));
             return list;
         }
         case TypeKind::Map: {
             Value map = Value::Map();
             type.forEach(source.address, [&](Typed key, Typed value) {
                 const Value name = WriteValue(key);
-                map.members().push_back({name.isNumber() ? std::to_string(name.AsInt64()) : name.AsString(), WriteValue(value)});
+                map.members().push_back(
+                    {name.isNumber() ? std::to_string(name.AsInt64()) : name.AsString(), WriteValue(value)});
             });
             return map;
         }

@@ -27,7 +27,8 @@ std::shared_ptr<Resource> FindLoaded(std::string_view path, const TypeInfo& type
 
 std::shared_ptr<Resource> Unpack(const Pack::Entry& entry, const TypeInfo& type) {
     const std::shared_ptr<void> record = type.CreateShared();
-    const std::shared_ptr<Resource> resource(record, static_cast<Resource*>(type.UpCast(record.get(), TypeOf<Resource>())));
+    const std::shared_ptr<Resource> resource(record,
+                                             static_cast<Resource*>(type.UpCast(record.get(), TypeOf<Resource>())));
     resource->SetName(std::string(entry.path.substr(entry.path.rfind('/') + 1)));
 
     // Findable before it is read, because what it refers to may refer back to it.
@@ -82,7 +83,9 @@ void Resources::Release(const AnyAsset& asset) {
     std::erase_if(library->loaded, [&](const auto& entry) { return entry.second == asset.resource(); });
 }
 
-void Resources::Mount(std::shared_ptr<const Pack> pack) { library->packs.insert(library->packs.begin(), std::move(pack)); }
+void Resources::Mount(std::shared_ptr<const Pack> pack) {
+    library->packs.insert(library->packs.begin(), std::move(pack));
+}
 void Resources::Unmount(const std::shared_ptr<const Pack>& pack) { std::erase(library->packs, pack); }
 
 const Pack::Entry* Resources::FindEntry(std::string_view path, std::string_view type) {

@@ -10,9 +10,9 @@ namespace kova {
 namespace {
 
 constexpr float kCellHeight = 0.05f;
-constexpr float kMaxCells = 1e6f;       ///< A larger scene gets coarser cells.
-constexpr float kMaxEdgeError = 1.1f;   ///< In cells.
-constexpr int kSmallestIsland = 4;      ///< In cells.
+constexpr float kMaxCells = 1e6f;      ///< A larger scene gets coarser cells.
+constexpr float kMaxEdgeError = 1.1f;  ///< In cells.
+constexpr int kSmallestIsland = 4;     ///< In cells.
 constexpr int kMaxSearchNodes = 2048;
 constexpr int kMaxPathLength = 256;
 constexpr float kSnapDistances[] = {1, 6, 100};
@@ -142,7 +142,8 @@ NavigationPath Navigation::FindPath(Vec3 start, Vec3 end) {
     int polygonCount = 0;
     int pointCount = 0;
     query.findPath(first, last, &start.x, &end.x, &surface_->filter, corridor.data(), &polygonCount, kMaxPathLength);
-    query.findStraightPath(&start.x, &end.x, corridor.data(), polygonCount, &points[0].x, nullptr, nullptr, &pointCount, kMaxPathLength);
+    query.findStraightPath(&start.x, &end.x, corridor.data(), polygonCount, &points[0].x, nullptr, nullptr, &pointCount,
+                           kMaxPathLength);
     if (pointCount == 0) return {.error = "No path was found."};
     return {.points = {points.begin(), points.begin() + pointCount}};
 }

@@ -24,7 +24,8 @@ void Seeker::AnswerRequests() {
         const auto [start, end] = *std::exchange(seeker->request_, std::nullopt);
         Guarded(seeker, "PathCompletedEvent", [&] {
             const Ref<Navigation> navigation = Navigation::current();
-            seeker->PathCompletedEvent(navigation ? navigation->FindPath(start, end) : NavigationPath{.error = "The scene has no navigation mesh."});
+            seeker->PathCompletedEvent(navigation ? navigation->FindPath(start, end)
+                                                  : NavigationPath{.error = "The scene has no navigation mesh."});
         });
     }
     waiting->erase(waiting->begin(), waiting->begin() + count);

@@ -71,7 +71,8 @@ std::string_view LastSegment(std::string_view url) {
 
 std::string ReadShipped(const std::filesystem::path& file) {
     const auto folder = std::filesystem::absolute(Resources::shippedFolder() / ".").lexically_normal();
-    const auto inside = Files::Inside(folder, std::filesystem::absolute(file).lexically_normal().lexically_relative(folder).string());
+    const auto inside =
+        Files::Inside(folder, std::filesystem::absolute(file).lexically_normal().lexically_relative(folder).string());
     if (!inside) throw DataError(fmt::format("{} is not among the shipped files", file.string()));
 
     std::optional<std::string> bytes = Files::Read(*inside);
@@ -92,7 +93,8 @@ std::string Bundle::Encode(std::string_view name, std::string_view pack) {
     std::ignore = archive.release();
 
     zip_source_open(file.get());
-    return ReadAll(kMaxPackSize, [&](char* bytes, std::size_t size) { return zip_source_read(file.get(), bytes, size); });
+    return ReadAll(kMaxPackSize,
+                   [&](char* bytes, std::size_t size) { return zip_source_read(file.get(), bytes, size); });
 }
 
 Asset<Bundle> Bundle::Decode(std::string_view file) {

@@ -49,7 +49,8 @@ public:
         Set(CURLOPT_HEADERFUNCTION, OnHeader);
         Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
         Set(CURLOPT_NOPROGRESS, 0L);
-        for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA}) Set(option, this);
+        for (const CURLoption option : {CURLOPT_PRIVATE, CURLOPT_WRITEDATA, CURLOPT_HEADERDATA, CURLOPT_XFERINFODATA})
+            Set(option, this);
         curl_multi_add_handle(multi_.get(), easy_);
     }
 
@@ -130,7 +131,8 @@ HttpTransport::HttpTransport() {
     multi_.reset(curl_multi_init(), curl_multi_cleanup);
 }
 
-std::unique_ptr<HttpTransport::Transfer> HttpTransport::Begin(const std::string& url, const std::optional<WebForm>& form,
+std::unique_ptr<HttpTransport::Transfer> HttpTransport::Begin(const std::string& url,
+                                                              const std::optional<WebForm>& form,
                                                               const WebLimits& limits) {
     return std::make_unique<CurlTransfer>(multi_, url, form, limits);
 }

@@ -43,7 +43,8 @@ public:
     HttpTransport();
 
     /// A form makes it a POST.
-    std::unique_ptr<Transfer> Begin(const std::string& url, const std::optional<WebForm>& form, const WebLimits& limits);
+    std::unique_ptr<Transfer> Begin(const std::string& url, const std::optional<WebForm>& form,
+                                    const WebLimits& limits);
     /// Does what can be done without waiting.
     void Poll();
     /// Waits until every transfer is over.

@@ -46,7 +46,8 @@ struct Connection {
 AppState<Connection> connection;
 AppState<HttpTransport> transport;
 
-std::shared_ptr<WebRequest::Exchange> Begin(const std::string& url, const std::optional<WebForm>& form, const WebLimits& limits) {
+std::shared_ptr<WebRequest::Exchange> Begin(const std::string& url, const std::optional<WebForm>& form,
+                                            const WebLimits& limits) {
     const auto exchange = std::make_shared<WebRequest::Exchange>();
     if (connection->isReachable) exchange->transfer = transport->Begin(url, form, limits);
     connection->pending.push_back(exchange);
@@ -55,7 +56,9 @@ std::shared_ptr<WebRequest::Exchange> Begin(const std::string& url, const std::o
 
 }  // namespace
 
-WebRequest WebRequest::Get(const std::string& url, const WebLimits& limits) { return WebRequest(Begin(url, {}, limits)); }
+WebRequest WebRequest::Get(const std::string& url, const WebLimits& limits) {
+    return WebRequest(Begin(url, {}, limits));
+}
 
 WebRequest WebRequest::Post(const std::string& url, const WebForm& form, const WebLimits& limits) {
     return WebRequest(Begin(url, form, limits));

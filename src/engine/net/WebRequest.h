@@ -30,7 +30,7 @@ public:
 
     /// Empty unless it has failed, on the way or with an error status.
     const std::string& error() const { return reply().error; }
-    int status() const { return reply().status; }  ///< 0 when no answer came.
+    int status() const { return reply().status; }             ///< 0 when no answer came.
     const std::string& text() const { return reply().body; }  ///< The reply's bytes, text or not.
     const std::map<std::string, std::string>& headers() const { return reply().headers; }  ///< By upper-case name.
     /// The reply as a new picture: the 8×8 placeholder if it is none.

@@ -88,8 +88,11 @@ private:
 
     void Record(const Block& block, const btVector3& direction) {
         Collider& collider = block.obstacle->collider;
-        if (hitCount_ == kMaxHits || std::ranges::any_of(hits(), [&](const MoverHit& hit) { return hit.collider == collider; })) return;
-        hits_[hitCount_++] = {collider, FromBullet(block.touch.point), FromBullet(block.touch.normal), FromBullet(direction)};
+        if (hitCount_ == kMaxHits ||
+            std::ranges::any_of(hits(), [&](const MoverHit& hit) { return hit.collider == collider; }))
+            return;
+        hits_[hitCount_++] = {collider, FromBullet(block.touch.point), FromBullet(block.touch.normal),
+                              FromBullet(direction)};
     }
 
     double HeightAboveFeet(const btVector3& point) const {

@@ -126,7 +126,9 @@ void MeshCollider::BuildGeometry(physics::Geometry& geometry, Vec3 scale) const 
     if (!mesh || mesh->geometry().indices.size() < 3) return;
 
     const Geometry& source = mesh->geometry();
-    const auto corner = [&](std::size_t i) { return physics::ToBullet(source.vertices.at(source.indices[i]).position * scale); };
+    const auto corner = [&](std::size_t i) {
+        return physics::ToBullet(source.vertices.at(source.indices[i]).position * scale);
+    };
     geometry.triangles = std::make_unique<btTriangleMesh>();
     for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
         geometry.triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));

@@ -109,7 +109,9 @@ Touch Gap(const PosedShape& a, const PosedShape& b) {
 bool BoxesOverlap(const PosedShape& a, const PosedShape& b) {
     const btVector3 between = b.pose.getOrigin() - a.pose.getOrigin();
     const auto separates = [&](const btVector3& axis) {
-        const auto reach = [&](const PosedShape& box) { return (axis * box.pose.getBasis()).absolute().dot(box.shape.halfSize); };
+        const auto reach = [&](const PosedShape& box) {
+            return (axis * box.pose.getBasis()).absolute().dot(box.shape.halfSize);
+        };
         return std::abs(between.dot(axis)) > reach(a) + reach(b) + kTiny;
     };
     for (int i = 0; i < 3; ++i) {
@@ -168,7 +170,8 @@ std::optional<Touch> Advance(PosedShape convex, const Sweep& sweep, GapAt gapAt)
 }
 
 /// Exact up to the very rim, which ledge probes aim at. The ray is in the box's own frame.
-std::optional<Touch> RayAgainstBox(const btVector3& origin, const btVector3& direction, double length, const btVector3& half) {
+std::optional<Touch> RayAgainstBox(const btVector3& origin, const btVector3& direction, double length,
+                                   const btVector3& half) {
     double entry = -BT_LARGE_FLOAT;
     double exit = length;
     int face = 0;
@@ -190,7 +193,8 @@ std::optional<Touch> RayAgainstBox(const btVector3& origin, const btVector3& dir
     return Touch{entry, origin + direction * entry, normal};
 }
 
-std::optional<Touch> RayAgainstMesh(const btVector3& origin, const btVector3& direction, double length, const btBvhTriangleMeshShape& mesh) {
+std::optional<Touch> RayAgainstMesh(const btVector3& origin, const btVector3& direction, double length,
+                                    const btBvhTriangleMeshShape& mesh) {
     struct Nearest : btTriangleRaycastCallback {
         using btTriangleRaycastCallback::btTriangleRaycastCallback;
         btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
@@ -230,11 +234,14 @@ btDbvtVolume Sweep::BoundsOf(const PosedShape& convex) const {
 }
 
 std::optional<Touch> FindTouch(const PosedShape& convex, const PosedShape& other, double margin) {
-    const auto within = [margin](const Touch& touch) { return touch.distance <= margin ? std::optional(touch) : std::nullopt; };
+    const auto within = [margin](const Touch& touch) {
+        return touch.distance <= margin ? std::optional(touch) : std::nullopt;
+    };
     if (other.shape.kind != Kind::Mesh) return within(Gap(convex, other));
     btDbvtVolume bounds = convex.bounds();
     bounds.Expand(Splat(margin));
-    return NearestOfTriangles(other, bounds, [&](const btTriangleShape& triangle) { return within(GapByGjk(convex, triangle, other.pose)); });
+    return NearestOfTriangles(
+        other, bounds, [&](const btTriangleShape& triangle) { return within(GapByGjk(convex, triangle, other.pose)); });
 }
 
 bool Overlaps(const PosedShape& a, const PosedShape& b) {
@@ -244,7 +251,8 @@ bool Overlaps(const PosedShape& a, const PosedShape& b) {
 }
 
 std::optional<Touch> Cast(const PosedShape& convex, const Sweep& sweep, const PosedShape& other) {
-    if (other.shape.kind != Kind::Mesh) return Advance(convex, sweep, [&](const PosedShape& at) { return Gap(at, other); });
+    if (other.shape.kind != Kind::Mesh)
+        return Advance(convex, sweep, [&](const PosedShape& at) { return Gap(at, other); });
     return NearestOfTriangles(other, sweep.BoundsOf(convex), [&](const btTriangleShape& triangle) {
         return Advance(convex, sweep, [&](const PosedShape& at) { return GapByGjk(at, triangle, other.pose); });
     });
@@ -252,7 +260,8 @@ std::optional<Touch> Cast(const PosedShape& convex, const Sweep& sweep, const Po
 
 void AddTriangles(const PosedShape& shape, std::vector<Vec3>& corners) {
     const auto add = [&](const btVector3& a, const btVector3& b, const btVector3& c) {
-        corners.insert(corners.end(), {FromBullet(shape.pose(a)), FromBullet(shape.pose(b)), FromBullet(shape.pose(c))});
+        corners.insert(corners.end(),
+                       {FromBullet(shape.pose(a)), FromBullet(shape.pose(b)), FromBullet(shape.pose(c))});
     };
     if (shape.shape.kind == Kind::Mesh) {
         ForEachTriangle(shape, shape.bounds(), [&](const btVector3* v) {
@@ -273,15 +282,17 @@ void AddTriangles(const PosedShape& shape, std::vector<Vec3>& corners) {
     }
 }
 
-std::optional<Touch> CastRay(const btVector3& origin, const btVector3& direction, double length, const PosedShape& other) {
+std::optional<Touch> CastRay(const btVector3& origin, const btVector3& direction, double length,
+                             const PosedShape& other) {
     if (other.shape.kind == Kind::Capsule) {
         const PosedShape point{.pose = btTransform(btMatrix3x3::getIdentity(), origin)};
         return Cast(point, {.direction = direction, .length = length, .startDepth = 0}, other);
     }
     const btVector3 localOrigin = other.pose.invXform(origin);
     const btVector3 localDirection = direction * other.pose.getBasis();
-    const auto local = other.shape.kind == Kind::Box ? RayAgainstBox(localOrigin, localDirection, length, other.shape.halfSize)
-                                                     : RayAgainstMesh(localOrigin, localDirection, length, *other.shape.mesh);
+    const auto local = other.shape.kind == Kind::Box
+                           ? RayAgainstBox(localOrigin, localDirection, length, other.shape.halfSize)
+                           : RayAgainstMesh(localOrigin, localDirection, length, *other.shape.mesh);
     if (!local) return std::nullopt;
     return Touch{local->distance, other.pose(local->point), other.pose.getBasis() * local->normal};
 }

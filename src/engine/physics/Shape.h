@@ -21,7 +21,7 @@ struct Shape {
 
     Kind kind = Kind::Capsule;
     double radius = 0;
-    btVector3 halfSize{0, 0, 0};                  ///< Of the box, or of the capsule's core, which lies along Y.
+    btVector3 halfSize{0, 0, 0};  ///< Of the box, or of the capsule's core, which lies along Y.
     const btBvhTriangleMeshShape* mesh = nullptr;
 };
 
@@ -54,7 +54,7 @@ struct Sweep {
 
     btVector3 direction{0, 0, 0};  ///< Unit length.
     double length = 0;
-    double skin = 0;                                             ///< Stop this far short of the surface.
+    double skin = 0;                                              ///< Stop this far short of the surface.
     double startDepth = std::numeric_limits<double>::infinity();  ///< Miss what it starts deeper in than this.
 };
 
@@ -65,6 +65,7 @@ std::optional<Touch> Cast(const PosedShape& convex, const Sweep& sweep, const Po
 void AddTriangles(const PosedShape& shape, std::vector<Vec3>& corners);
 
 /// Misses a shape that it starts inside.
-std::optional<Touch> CastRay(const btVector3& origin, const btVector3& direction, double length, const PosedShape& other);
+std::optional<Touch> CastRay(const btVector3& origin, const btVector3& direction, double length,
+                             const PosedShape& other);
 
 }  // namespace kova::physics

@@ -108,7 +108,8 @@ bool TryApply(const FingerChange& change) {
         // The stick answers only the first finger, and its keys must work while those of the buttons are held.
         const bool goesFirst = change.fingerId == kFirstKeyFingerId + int(PadControl::Stick);
         if (change.phase == TouchPhase::Began)
-            state->touches.insert(goesFirst ? state->touches.begin() : touch, {change.fingerId, change.phase, change.position});
+            state->touches.insert(goesFirst ? state->touches.begin() : touch,
+                                  {change.fingerId, change.phase, change.position});
         return true;
     }
     if (touch->phase == TouchPhase::Began || !touch->isDown()) return false;

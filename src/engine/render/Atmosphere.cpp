@@ -8,8 +8,8 @@ AppState<std::vector<Ref<Atmosphere>>> liveAtmospheres;
 }  // namespace
 
 KOVA_TYPE(Atmosphere, Component) {
-    KOVA_FIELDS(sunAngles, sunColor, shadeColor, shadowDistance, backdropTop, backdropMiddle, backdropBottom, fogStart, fogEnd, pitTop,
-                pitDepth);
+    KOVA_FIELDS(sunAngles, sunColor, shadeColor, shadowDistance, backdropTop, backdropMiddle, backdropBottom, fogStart,
+                fogEnd, pitTop, pitDepth);
 }
 
 Ambience Atmosphere::Around(const SceneObject& cameraObject) {

@@ -58,7 +58,7 @@ View ViewOf(const Camera& camera, Rect pixels) {
             .toClip = projection * camera.worldToView(),
             .eye = isParallel ? Vec4(-camera.forward(), 0) : Vec4(camera.position(), 1),
             .ambience = ambience,
-.sunView = hasShadows ? std::optional(SunView::Around(camera, projection, ambience)) : std::nullopt,
+            .sunView = hasShadows ? std::optional(SunView::Around(camera, projection, ambience)) : std::nullopt,
             .clear = camera.clear,
             .clearColor = camera.clearColor};
 }

@@ -20,7 +20,8 @@ SunView SunView::Around(const Camera& camera, const Mat4& projection, const Ambi
     const float pixelSize = 2 * radius / kPixels;
 
     const Quat toSunSpace = Inverse(Euler(ambience.sunAngles));
-    const Vec3 centre = glm::round(toSunSpace * (camera.position() + camera.forward() * middle) / pixelSize) * pixelSize;
+    const Vec3 centre =
+        glm::round(toSunSpace * (camera.position() + camera.forward() * middle) / pixelSize) * pixelSize;
     const float depth = 2 * radius * kDepthReach;
     return {glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) * PoseMatrix(-centre, toSunSpace, kOne),
             pixelSize};

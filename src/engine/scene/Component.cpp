@@ -44,7 +44,8 @@ RoutineHandle Component::CallLater(float delay, std::function<void()> call) {
 
 RoutineHandle Component::CallRepeatedly(float delay, float interval, std::function<void()> call) {
     if (object_->isTemplate()) return {};
-    return Scheduler::Get().Start(*this, Repeated(this, delay, interval, std::move(call)), Scheduler::Kind::DelayedCall);
+    return Scheduler::Get().Start(*this, Repeated(this, delay, interval, std::move(call)),
+                                  Scheduler::Kind::DelayedCall);
 }
 
 void Component::PhysicsTick() { World::MarkIdle(*this, World::PhysicsTick); }
@@ -58,7 +59,8 @@ bool Component::PrepareForCall() {
 }
 
 void LogFailedCall(const Component* component, const char* callName) {
-    const std::string place = component ? fmt::format("{} ({})", component->object().path(), component->typeInfo().name) : "The engine";
+    const std::string place =
+        component ? fmt::format("{} ({})", component->object().path(), component->typeInfo().name) : "The engine";
     try {
         throw;
     } catch (const std::exception& error) {

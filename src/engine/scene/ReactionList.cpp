@@ -19,7 +19,8 @@ void Perform(const Reaction& reaction, Typed argument) {
         argument = {wanted, &converted};
     }
     if (argument.type != wanted) {
-        return Log::Error("The reaction {} was not given the argument it takes.", reaction.method ? reaction.method->name : reaction.field->name);
+        return Log::Error("The reaction {} was not given the argument it takes.",
+                          reaction.method ? reaction.method->name : reaction.field->name);
     }
 
     if (reaction.method) {

@@ -23,7 +23,8 @@ template <class OnFound>
 bool SearchDown(const SceneObject& object, Inactive inactive, const ComponentFilter& filter, OnFound& onFound) {
     if (SearchSelf(object, filter, onFound)) return true;
     for (const Ref<SceneObject>& child : object.children()) {
-        if ((child->isActive() || inactive == Inactive::Include) && SearchDown(*child, inactive, filter, onFound)) return true;
+        if ((child->isActive() || inactive == Inactive::Include) && SearchDown(*child, inactive, filter, onFound))
+            return true;
     }
     return false;
 }
@@ -72,7 +73,8 @@ AnyRef detail::FindFirst(const SceneObject* from, Scope scope, Inactive inactive
     return first;
 }
 
-std::vector<AnyRef> detail::FindEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter) {
+std::vector<AnyRef> detail::FindEvery(const SceneObject* from, Scope scope, Inactive inactive,
+                                      const ComponentFilter& filter) {
     std::vector<AnyRef> all;
     Search(from, scope, inactive, filter, [&](const AnyRef& match) {
         all.push_back(match);
@@ -81,7 +83,9 @@ std::vector<AnyRef> detail::FindEvery(const SceneObject* from, Scope scope, Inac
     return all;
 }
 
-KOVA_TYPE(SceneObject) { KOVA_METHODS(SetActive, Destroy, DestroyAfter, SetLocalPosition, SetLocalScale, SetLocalEulerAngles); }
+KOVA_TYPE(SceneObject) {
+    KOVA_METHODS(SetActive, Destroy, DestroyAfter, SetLocalPosition, SetLocalScale, SetLocalEulerAngles);
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -117,7 +121,8 @@ void SceneObject::SetParent(Ref<SceneObject> parent, KeepPose keep) {
     SceneObject& newParent = parent ? *parent : isTemplate_ ? world.templateShelf() : world.root();
     if (&newParent == parent_) return;
     if (newParent.IsUnder(*this)) throw std::logic_error(path() + " cannot be put under itself.");
-    if (newParent.isTemplate_ != isTemplate_) throw std::logic_error(path() + " cannot move into or out of a template.");
+    if (newParent.isTemplate_ != isTemplate_)
+        throw std::logic_error(path() + " cannot move into or out of a template.");
 
     if (keep == KeepPose::World) {
         localScale_ = Divided(worldScale(), newParent.worldScale());
@@ -152,7 +157,9 @@ void SceneObject::SetSiblingIndex(int index) {
     parent_->ChildrenChanged();
 }
 
-bool SceneObject::IsUnder(const SceneObject& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsUnder(ancestor));
+}
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view childPath) const {
     const std::size_t slash = childPath.find('/');
@@ -208,7 +215,9 @@ Vec3 SceneObject::right() const { return rotation() * kRight; }
 Vec3 SceneObject::up() const { return rotation() * kUp; }
 
 void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent_->PointToLocal(position)); }
-void SceneObject::SetRotation(Quat rotation) { SetLocalRotation(parent() ? Inverse(parent_->rotation()) * rotation : rotation); }
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(parent() ? Inverse(parent_->rotation()) * rotation : rotation);
+}
 
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
     SetPosition(position);
@@ -274,7 +283,8 @@ void SceneObject::AncestryChanged() {
 void SceneObject::NotifyZoneStay(Collider& other) { Notify("OnZoneStay", &Component::OnZoneStay, other); }
 
 bool SceneObject::mayHearZoneStay() const {
-    return std::ranges::any_of(components_, [](const auto& component) { return !(component->type_->idlePhases & World::kZoneStayBit); });
+    return std::ranges::any_of(
+        components_, [](const auto& component) { return !(component->type_->idlePhases & World::kZoneStayBit); });
 }
 
 Ref<Component> SceneObject::Add(const TypeInfo& type) {
@@ -284,9 +294,11 @@ Ref<Component> SceneObject::Add(const TypeInfo& type) {
 }
 
 Component& SceneObject::Attach(const TypeInfo& type) {
-    if (!type.create || !type.asObject || &type == &TypeOf<SceneObject>()) throw DataError(type.name + " is no component that can be made.");
+    if (!type.create || !type.asObject || &type == &TypeOf<SceneObject>())
+        throw DataError(type.name + " is no component that can be made.");
     std::unique_ptr<Object> made(type.asObject(type.create()));
-    if (!type.IsA(TypeOf<Component>()) && !dynamic_cast<Component*>(made.get())) throw DataError(type.name + " is no component.");
+    if (!type.IsA(TypeOf<Component>()) && !dynamic_cast<Component*>(made.get()))
+        throw DataError(type.name + " is no component.");
 
     Component& component = *components_.emplace_back(static_cast<Component*>(made.release()));
     component.object_ = this;

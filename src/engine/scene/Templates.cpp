@@ -57,12 +57,14 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Placement& 
 
 Ref<Component> CounterpartOf(const Component& original, const SceneObject& instance) {
     const auto& siblings = original.object().components();
-    const std::size_t index = std::ranges::find(siblings, &original, &std::unique_ptr<Component>::get) - siblings.begin();
+    const std::size_t index =
+        std::ranges::find(siblings, &original, &std::unique_ptr<Component>::get) - siblings.begin();
     const auto& copies = instance.components();
     if (index < copies.size() && &copies[index]->typeInfo() == &original.typeInfo()) return copies[index].get();
 
     // A reused instance may have lost a component since it was made.
-    const auto sameClass = std::ranges::find(copies, &original.typeInfo(), [](const auto& copy) { return &copy->typeInfo(); });
+    const auto sameClass =
+        std::ranges::find(copies, &original.typeInfo(), [](const auto& copy) { return &copy->typeInfo(); });
     return sameClass == copies.end() ? nullptr : sameClass->get();
 }
 

@@ -23,7 +23,8 @@ Object* CopyOrOriginal(Object* original) {
 
 void CopyFields(const SceneObject& original) {
     for (const auto& component : original.components()) {
-        CopyValue(component->typeInfo(), dynamic_cast<void*>(CopyOf(*component)), dynamic_cast<void*>(component.get()), CopyOrOriginal);
+        CopyValue(component->typeInfo(), dynamic_cast<void*>(CopyOf(*component)), dynamic_cast<void*>(component.get()),
+                  CopyOrOriginal);
     }
     for (const Ref<SceneObject>& child : original.children()) {
         if (CopyOf(*child)) CopyFields(*child);
@@ -78,7 +79,8 @@ SceneObject& World::Clone(const SceneObject& original, const Placement& placemen
     SceneObject& parent = placement.parent ? *placement.parent : *root_;
     copy.parent_ = &parent;
     parent.children_.emplace_back(copy);
-    if (!placement.parent && original.parent()) copy.SetLocalPose(original.position(), original.rotation(), original.localScale_);
+    if (!placement.parent && original.parent())
+        copy.SetLocalPose(original.position(), original.rotation(), original.localScale_);
     if (placement.position) copy.SetLocalPosition(*placement.position);
     if (placement.rotation) copy.SetLocalRotation(*placement.rotation);
     if (parent.isTemplate_) MarkAsTemplate(copy);
@@ -251,7 +253,8 @@ void World::Settle(Phase phase) {
     if (!list.joining.empty()) {
         std::ranges::sort(list.joining, {}, &Component::serial_);
         merged_.clear();
-        std::ranges::merge(list.members, list.joining, std::back_inserter(merged_), {}, &Component::serial_, &Component::serial_);
+        std::ranges::merge(list.members, list.joining, std::back_inserter(merged_), {}, &Component::serial_,
+                           &Component::serial_);
         list.members.assign(merged_.begin(), merged_.end());
         list.joining.clear();
     }

@@ -16,7 +16,10 @@ AppState<std::vector<std::shared_ptr<Timing>>> runningTimings;
 }  // namespace
 
 Timing::Timing(TweenTarget target, std::unique_ptr<Motion> motion, Pace pace)
-    : target(std::move(target)), motion(std::move(motion)), speed_(pace.speed), passLength_(std::max(pace.seconds, 0.0)) {
+    : target(std::move(target)),
+      motion(std::move(motion)),
+      speed_(pace.speed),
+      passLength_(std::max(pace.seconds, 0.0)) {
     if (speed_ > 0 && isAlive()) Measure();
 }
 

@@ -53,7 +53,9 @@ bool TweenTarget::operator==(const TweenTarget& other) const {
 
 Tween::Tween(std::shared_ptr<Timing> timing) : timing_(timing) { Timing::running().push_back(std::move(timing)); }
 
-Tween Tween::Sequence(TweenTarget owner) { return Tween(std::make_shared<Timing>(owner, nullptr, 0)).Eased(Ease::Linear); }
+Tween Tween::Sequence(TweenTarget owner) {
+    return Tween(std::make_shared<Timing>(owner, nullptr, 0)).Eased(Ease::Linear);
+}
 
 Tween Tween::Then(const Tween& next) const {
     Visit(timing_, [](Timing& timing) { timing.latestSlot = timing.passLength(); });
@@ -76,7 +78,8 @@ Tween Tween::Wait(float seconds) const {
 }
 
 Tween Tween::Call(std::function<void()> function) const {
-    Visit(timing_, [&](Timing& timing) { Then(Sequence(timing.target).Listen(Moment::Complete, std::move(function))); });
+    Visit(timing_,
+          [&](Timing& timing) { Then(Sequence(timing.target).Listen(Moment::Complete, std::move(function))); });
     return *this;
 }
 

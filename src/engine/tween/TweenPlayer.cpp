@@ -32,8 +32,12 @@ Tween TweenPlayer::MakeTween() const {
     const auto run = [&]<class T>(TweenOf<T> (*make)(Ref<SceneObject>, T, Pace), T present, T end) -> Tween {
         return isFrom ? make(moved, present, duration).From(end) : make(moved, end, duration);
     };
-    const auto shift = [&](auto make, Vec3 present) { return run(make, present, isRelative ? present + endValue : endValue); };
-    const auto turn = [&](auto make, Quat present) { return run(make, present, (isRelative ? present : kIdentity) * Euler(endValue)); };
+    const auto shift = [&](auto make, Vec3 present) {
+        return run(make, present, isRelative ? present + endValue : endValue);
+    };
+    const auto turn = [&](auto make, Quat present) {
+        return run(make, present, (isRelative ? present : kIdentity) * Euler(endValue));
+    };
 
     switch (kind) {
         case Kind::Move: return shift(Tween::Move, moved->position());

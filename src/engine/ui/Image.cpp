@@ -108,7 +108,8 @@ void Image::PaintBox(Painter& painter, Rect area) const {
         painter.AddBox(upper, std::max(radius - kGlossInset, 0.f), 0, 0, light, light.WithAlpha(light.a / 5));
     }
     // A box that is nothing but its rim keeps it; any other fades as a whole.
-    if (border > 0) addPlain(face, blur, border, borderColor.WithAlpha(borderColor.a * (color() == kClear ? 1 : alpha())));
+    if (border > 0)
+        addPlain(face, blur, border, borderColor.WithAlpha(borderColor.a * (color() == kClear ? 1 : alpha())));
 }
 
 void Image::PaintSprite(Painter& painter, Rect area, Color top, Color bottom) const {

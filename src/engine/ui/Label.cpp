@@ -32,7 +32,8 @@ std::vector<std::string> Label::lines() {
     starts.push_back(text_.size());
 
     std::vector<std::string> lines;
-    for (std::size_t i = 1; i < starts.size(); ++i) lines.push_back(text_.substr(starts[i - 1], starts[i] - starts[i - 1]));
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        lines.push_back(text_.substr(starts[i - 1], starts[i] - starts[i - 1]));
     return lines;
 }
 

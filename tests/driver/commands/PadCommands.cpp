@@ -106,8 +106,8 @@ const Command kRelease("release", "ActionN", "lets it go", [](Driver& driver, Ar
 
 const Command kGoTo("goto", "OBJECT", "walks to the nearest object of a name or class, or to X,Z", GoTo);
 
-const Command kFollow("follow", "COLUMN,ROW ...", "runs straight through these cells of the plan; ActionN is held until the next",
-                      Follow);
+const Command kFollow("follow", "COLUMN,ROW ...",
+                      "runs straight through these cells of the plan; ActionN is held until the next", Follow);
 
 const Command kAdvance("advance", "COLUMN,ROW ...", "finds its way to these cells, and fights what it meets",
                        [](Driver& driver, Arguments& arguments) { Pilot(driver).Advance(ReadCells(arguments)); });

@@ -1,9 +1,9 @@
 // Reading and touching the screen.
 #include "driver/Command.h"
 #include "driver/Sight.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
 
 namespace kova::drive {
@@ -64,15 +64,16 @@ const Command kTap("tap", "THING", "a caption, a text key, an object's name or p
                        driver.Tap(Aim(driver, arguments.Rest(), FindTappable));
                    });
 
-const Command kReach("reach", "SCENE THING|...", "waits for a scene, and taps the things whenever they turn up meanwhile",
+const Command kReach("reach", "SCENE THING|...",
+                     "waits for a scene, and taps the things whenever they turn up meanwhile",
                      [](Driver& driver, Arguments& arguments) {
                          const std::string scene = arguments.Word();
                          const std::vector<std::string> things = Split(arguments.Rest(), '|');
                          const auto hasArrived = [&] {
                              if (Scenes::current() == scene) return true;
-for (const std::string& thing : things) {
-                             if (const std::optional<Vec2> point = FindTappable(thing)) driver.Tap(*point);
-}
+                             for (const std::string& thing : things) {
+                                 if (const std::optional<Vec2> point = FindTappable(thing)) driver.Tap(*point);
+                             }
                              return false;
                          };
                          driver.Until(hasArrived, "the scene " + scene);

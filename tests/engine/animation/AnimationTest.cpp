@@ -25,7 +25,9 @@ public:
 struct NoteState : StateBehaviour {
     static void Describe(TypeBuilder<NoteState>& type);
 
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { animator.Get<Diary>()->Note("+" + name); }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        animator.Get<Diary>()->Note("+" + name);
+    }
     void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { animator.Get<Diary>()->Note("-" + name); }
 
     std::string name;
@@ -57,7 +59,9 @@ public:
         return puppet->Add<ClipPlayer>([&](ClipPlayer& player) { player.clip = clip; });
     }
 
-    static Asset<AnimationClip> Clip(const std::string& name) { return Resources::Load<AnimationClip>("Tests/Puppet/" + name); }
+    static Asset<AnimationClip> Clip(const std::string& name) {
+        return Resources::Load<AnimationClip>("Tests/Puppet/" + name);
+    }
     std::vector<std::string> Heard() { return std::exchange(diary->lines, {}); }
     float height() const { return body->localPosition().y; }
 
@@ -108,7 +112,8 @@ TEST_F(AnimationTest, PosesCanBeNamedMirroredAndStretched) {
     for (const auto& [clip, time, left, right] : cases) {
         player->PlayClip(Clip(clip));
         player->SetTime(time);
-        EXPECT_THAT(Vec3(armL->localPosition().x, armR->localPosition().x, 0), IsNear({left, right, 0})) << clip << time;
+        EXPECT_THAT(Vec3(armL->localPosition().x, armR->localPosition().x, 0), IsNear({left, right, 0}))
+            << clip << time;
     }
     EXPECT_FLOAT_EQ(Clip("OtherJab")->events.at(0).time, 0.4f);
 }
@@ -116,7 +121,8 @@ TEST_F(AnimationTest, PosesCanBeNamedMirroredAndStretched) {
 TEST_F(AnimationTest, EventsComeOnceInEveryRoundWithTheirArguments) {
     const auto clip = MakeAsset<AnimationClip>();
     clip->loops = true;
-    clip->events = {{0, "Note", "start"}, {0.25f, "Count", "41"}, {0.5f, "Show", "Tests/Puppet/Run"}, {1, "Note", "end"}};
+    clip->events = {
+        {0, "Note", "start"}, {0.25f, "Count", "41"}, {0.5f, "Show", "Tests/Puppet/Run"}, {1, "Note", "end"}};
     const auto player = Play(clip);
     Step(9);
     EXPECT_THAT(Heard(), ElementsAre("start", "42", "Run"));
@@ -250,7 +256,8 @@ TEST_F(AnimationTest, RebindsToASwappedModelAndAnExtendedGraphSwapsClips) {
 }
 
 TEST_F(AnimationTest, ATimelineWaitsToBePlayedMovesItsActorsAndReportsItsEnd) {
-    const auto actor = body->Add<Animator>([](Animator& animator) { animator.SetGraph(Resources::Load<AnimatorGraph>("Tests/PuppetGraph")); });
+    const auto actor = body->Add<Animator>(
+        [](Animator& animator) { animator.SetGraph(Resources::Load<AnimatorGraph>("Tests/PuppetGraph")); });
     const auto timeline = puppet->Add<Timeline>();
     timeline->clip = Resources::Load<AnimationClip>("Tests/PuppetScene");
     timeline->StoppedEvent.Subscribe([&] { diary->Note("stopped"); });

@@ -7,7 +7,8 @@ using testing::IsEmpty;
 
 TEST_F(PhysicsTest, BothSidesHearOfEnteringStayingAndLeaving) {
     const auto zone = Zone("Zone", kZero, Vec3(2));
-    const Ref<Collider> visitors[] = {Solid("Wall", {9, 0, 0}), Zone<SphereCollider>("Aura", {12, 0, 0}), Mover({15, 0, 0})};
+    const Ref<Collider> visitors[] = {Solid("Wall", {9, 0, 0}), Zone<SphereCollider>("Aura", {12, 0, 0}),
+                                      Mover({15, 0, 0})};
     for (const Ref<Collider>& visitor : visitors) {
         const std::string name = visitor->object().name();
         const Vec3 home = visitor->position();
@@ -70,7 +71,8 @@ TEST_F(PhysicsTest, LayersIgnoredPairsAndBlindBodiesKeepCollidersApart) {
 TEST_F(PhysicsTest, ASweptShotMeetsTheNearestThingFirstAndNothingOnceItIsGone) {
     const auto far = Solid("Far", {0, 0, 1}, {2, 2, 0.05f});
     const auto near = Solid("Near", {0, 0, 0.5f}, {2, 2, 0.05f});
-    for (const Ref<Collider> shot : {Ref<Collider>(Zone<SphereCollider>("Shot", kZero, Vec3(0.2f))), Ref<Collider>(Zone("Shot", {0.5f, 0, 0}, Vec3(0.2f)))}) {
+    for (const Ref<Collider> shot : {Ref<Collider>(Zone<SphereCollider>("Shot", kZero, Vec3(0.2f))),
+                                     Ref<Collider>(Zone("Shot", {0.5f, 0, 0}, Vec3(0.2f)))}) {
         shot->swept = true;
         Step();
         shot->object().Move({0, 0, 1.4f});

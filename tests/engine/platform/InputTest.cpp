@@ -74,7 +74,8 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
 TEST_F(InputTest, OnlyWebMailAndStoreLinksAreOpened) {
     std::vector<std::string> opened;
     Links::OpenedEvent().Subscribe([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"https://example.org", "file:///etc/passwd", "/bin/sh", "mailto:a@example.org"}) Links::Open(url);
+    for (const char* url : {"https://example.org", "file:///etc/passwd", "/bin/sh", "mailto:a@example.org"})
+        Links::Open(url);
     EXPECT_THAT(opened, ElementsAre("https://example.org", "mailto:a@example.org"));
 }
 

@@ -85,7 +85,7 @@ constexpr Moves kOthers[] = {{CharacterId::Tavro, "ThrowYoyo", 2},
                              {CharacterId::Pirel, "Scratch", 2},
                              {CharacterId::Serrin, "Shoot", 2},
                              {CharacterId::Vyra, "Shoot", 2},
-{CharacterId::Joren, "CommandZK", 2}};
+                             {CharacterId::Joren, "CommandZK", 2}};
 
 std::string NameOf(const testing::TestParamInfo<Moves>& info) { return EnumName(info.param.character); }
 

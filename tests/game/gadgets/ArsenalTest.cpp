@@ -147,7 +147,8 @@ TEST_P(ArsenalTest, DoesItsWorkAtItsPrice) {
 }
 
 TEST_P(ArsenalTest, GivesEverythingBackWhenInterrupted) {
-    const Ref<PlayerEntity> mate = SpawnHero(hero->characterId == CharacterId::Pirel ? CharacterId::Tavro : CharacterId::Pirel, {-12, 0, 0});
+    const Ref<PlayerEntity> mate =
+        SpawnHero(hero->characterId == CharacterId::Pirel ? CharacterId::Tavro : CharacterId::Pirel, {-12, 0, 0});
     const float turnSpeed = movement().faceRotationSpeed;
     camera().defaultTargetOffset = camera().targetOffset = {0, 0.5f, 0};
 
@@ -207,7 +208,8 @@ TEST_P(ArsenalTest, LeavesNothingBehindWhenTheLevelIsLeftMidUse) {
     EXPECT_FALSE(Scenes::Find<Projectile>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ArsenalTest, testing::ValuesIn(kKits), [](const auto& info) { return info.param.name(); });
+INSTANTIATE_TEST_SUITE_P(Shipped, ArsenalTest, testing::ValuesIn(kKits),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace kova

@@ -11,8 +11,8 @@
 #include "game/gadgets/gadgets/YoyoHookGadget.h"
 #include "game/level/hazards/Breakables.h"
 #include "game/level/interaction/HookableObject.h"
-#include "game/level/triggers/Disguise.h"
 #include "game/level/switching/ElectricPowerSource.h"
+#include "game/level/triggers/Disguise.h"
 
 namespace kova {
 namespace {

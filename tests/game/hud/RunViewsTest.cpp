@@ -59,7 +59,8 @@ TEST_F(RunViewsTest, RevivalsAreCountedDownAndThenNoLongerOffered) {
 
 TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {
     const auto equipped = [&] {
-        return std::vector{ring->gadgetSlots[0]->gadgetId(), ring->gadgetSlots[1]->gadgetId(), ring->gadgetSlots[2]->gadgetId()};
+        return std::vector{ring->gadgetSlots[0]->gadgetId(), ring->gadgetSlots[1]->gadgetId(),
+                           ring->gadgetSlots[2]->gadgetId()};
     };
     save().UnlockGadget(GadgetId::DashBoots);
     GadgetMenuController::AddTemporaryUnlockedGadget(GadgetId::SCANRA);

@@ -15,12 +15,15 @@ using enum LevelSceneLoadState;
 using enum OnlineTest::Reply::Delivery;
 
 TEST(GameBundleUtilityTest, ComparesVersionsAndWritesSizes) {
-    const std::tuple<const char*, const char*, int> versions[] = {
-        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1}, {"1.9", "1.10", -1}, {"2", "1.9.9", 1}, {"1.x.3", "1.3", 0}, {"", "0", 0}};
-    for (const auto& [a, b, order] : versions) EXPECT_EQ(GameBundleUtility::CompareVersion(a, b), order) << a << " " << b;
+    const std::tuple<const char*, const char*, int> versions[] = {{"1.2", "1.2.0", 0}, {"1.10", "1.9", 1},
+                                                                  {"1.9", "1.10", -1}, {"2", "1.9.9", 1},
+                                                                  {"1.x.3", "1.3", 0}, {"", "0", 0}};
+    for (const auto& [a, b, order] : versions)
+        EXPECT_EQ(GameBundleUtility::CompareVersion(a, b), order) << a << " " << b;
 
-    const std::pair<std::int64_t, const char*> sizes[] = {{0, "0B"},       {1023, "1023B"}, {1536, "1.5KB"},   {1280, "1.2KB"},
-                                                          {5242880, "5MB"}, {-2048, "-2KB"}, {INT64_MIN, "-8EB"}};
+    const std::pair<std::int64_t, const char*> sizes[] = {{0, "0B"},          {1023, "1023B"},  {1536, "1.5KB"},
+                                                          {1280, "1.2KB"},    {5242880, "5MB"}, {-2048, "-2KB"},
+                                                          {INT64_MIN, "-8EB"}};
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(GameBundleUtility::BytesToString(bytes), text);
 }
 
@@ -125,8 +128,12 @@ TEST_F(BundlesTest, ANewerAppIsOfferedBeforeTheBundles) {
 }
 
 TEST_F(BundlesTest, ABadDatasetAsksToRetryAndClosingTheBoxPlaysOn) {
-    const Reply faults[] = {{.status = 500}, {"<html>"}, {"null"}, {R"({"bundleInfoList": 7})"},
-                            {R"({"bundleInfoList": [{"id": "../../x"}]})"}, {"{  }", 200, CutShort}};
+    const Reply faults[] = {{.status = 500},
+                            {"<html>"},
+                            {"null"},
+                            {R"({"bundleInfoList": 7})"},
+                            {R"({"bundleInfoList": [{"id": "../../x"}]})"},
+                            {"{  }", 200, CutShort}};
     Fake(kDataset, faults[0]);
     StartUp();
     for (const Reply& fault : faults) {

@@ -36,7 +36,8 @@ TEST_F(ReportingTest, LevelsAndPurchasesReachTheAnalyticsFileAndSecretsDoNot) {
         EXPECT_THAT(lines, HasSubstr(part));
     }
     const OnlineSettings& keys = *OnlineSettings::current;
-    for (const std::string& secret : {keys.audiencePublisherSecret, keys.installConversionLabel, keys.adsAppKeyAndroid}) {
+    for (const std::string& secret :
+         {keys.audiencePublisherSecret, keys.installConversionLabel, keys.adsAppKeyAndroid}) {
         EXPECT_THAT(lines, Not(HasSubstr(secret)));
         EXPECT_FALSE(WasLogged(secret));
     }

@@ -1,6 +1,6 @@
 #include "engine/io/Files.h"
-#include "engine/render/Texture.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/news/DateTimeManager.h"
@@ -35,7 +35,8 @@ public:
                                 list.empty() ? "" : ",", image, type, kNoon.AddSeconds(start).ToIso(),
                                 kNoon.AddSeconds(end).ToIso());
         }
-        Fake(kNewsScript, {fmt::format(R"({{"m_state": "Success", "m_dateTime": "{}", "m_news": [{}]}})", kNoon.ToIso(), list)});
+        Fake(kNewsScript,
+             {fmt::format(R"({{"m_state": "Success", "m_dateTime": "{}", "m_news": [{}]}})", kNoon.ToIso(), list)});
         Fake("/News/good", {Picture()});
     }
 
@@ -43,7 +44,8 @@ public:
     int CountPosters(int level, float share) {
         const std::string scene = fmt::format("World_1_Level_{}", level);
         Scenes::Define(scene, [=, this] {
-            for (int i = 0; i < 10; ++i) Place<PosterObject>()->object().Add<MeshRenderer>()->SetMaterial(MakeAsset<Material>());
+            for (int i = 0; i < 10; ++i)
+                Place<PosterObject>()->object().Add<MeshRenderer>()->SetMaterial(MakeAsset<Material>());
             const auto manager = Place<PosterObjectManager>();
             manager->selectPosterRandomly = true;
             manager->selectedPosterPercent = share;
@@ -166,7 +168,8 @@ TEST_F(ServerContentTest, ABadPosterListIsFetchedAgainByTheNextLevel) {
     Fake("/poster", {Picture()});
     Fake("/ads_list", {fmt::format(R"([{{"level": 7, "image_path": "{}/poster"}}, {{"level": "x"}}])", impostorUrl)});
     EXPECT_EQ(CountPosters(7, 1), 0);
-    Fake("/ads_list", {fmt::format(R"([1, {{"level": 7}}, {{"level": "7", "image_path": "{}/poster"}}])", impostorUrl)});
+    Fake("/ads_list",
+         {fmt::format(R"([1, {{"level": 7}}, {{"level": "7", "image_path": "{}/poster"}}])", impostorUrl)});
     EXPECT_EQ(CountPosters(7, 1), 10);
 }
 

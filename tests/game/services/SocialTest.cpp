@@ -44,7 +44,8 @@ public:
     std::vector<std::string> Table() {
         Settle();
         std::vector<std::string> lines;
-        for (const auto& row : rows.value()) lines.push_back(fmt::format("{} {} {}", row->rank, row->userName, row->score));
+        for (const auto& row : rows.value())
+            lines.push_back(fmt::format("{} {} {}", row->rank, row->userName, row->score));
         return lines;
     }
 
@@ -135,7 +136,8 @@ TEST_F(SocialTest, ScoresAreRankedAmongTheRivalsWithTheirNamesIntact) {
 
 TEST_F(SocialTest, OddRepliesAreReadAsFarAsTheyMakeSense) {
     LogIn();
-    for (const Reply& reply : {Reply{R"({"success": "TRUE"})"}, {R"({"success": 1})"}, {"[]"}, {"?"}, {R"({"success": true})", 500}}) {
+    for (const Reply& reply :
+         {Reply{R"({"success": "TRUE"})"}, {R"({"success": 1})"}, {"[]"}, {"?"}, {R"({"success": true})", 500}}) {
         Fake("/api/1.0/leaderboard/postScores", reply);
         Social::PostScore(1, LeaderboardType::AllLevels);
         Settle();
@@ -148,7 +150,8 @@ TEST_F(SocialTest, OddRepliesAreReadAsFarAsTheyMakeSense) {
     Social::GetScores(LeaderboardType::AllLevels);
     EXPECT_THAT(Table(), ElementsAre("1 b 80", "2 c 80", "3 a 50", "4 d 0"));
 
-    Fake("/api/1.0/arena/getTopScores", {R"([{"user_id": 1, "user_name": "a", "score": 5, "rank": 9, "character_id": "X"},
+    Fake("/api/1.0/arena/getTopScores",
+         {R"([{"user_id": 1, "user_name": "a", "score": 5, "rank": 9, "character_id": "X"},
                                              {"user_id": 1, "score": 7}, {"score": 8}, {"user_id": 2, "user_name": "b", "score": 6}])"});
     Social::GetArenaScores(ArenaId::HexZone);
     EXPECT_THAT(Table(), ElementsAre("9 a 5", "0 b 6"));

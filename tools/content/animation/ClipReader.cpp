@@ -27,7 +27,8 @@ float ReadLength(const Value& clip, float otherwise) {
         length = written->AsFloat();
     } else if (!clip.Find("from")) {
         length = 0;
-        for (const Value::Member& key : clip["keys"].members()) length = std::max(length, ParseFloat(key.key).value_or(0));
+        for (const Value::Member& key : clip["keys"].members())
+            length = std::max(length, ParseFloat(key.key).value_or(0));
         if (length == 0) length = otherwise;
     }
     if (length <= 0) clip.Fail("A clip needs a length above 0.");
@@ -85,7 +86,8 @@ void AddEvents(const Value& written, float time, Value& events) {
 /// An absolute turn takes the short way round from the key before.
 void Unwind(std::vector<ClipKey>& keys) {
     for (std::size_t k = 1; k < keys.size(); ++k) {
-        for (int i = 0; i < 3; ++i) keys[k].value[i] = keys[k - 1].value[i] + DeltaAngle(keys[k - 1].value[i], keys[k].value[i]);
+        for (int i = 0; i < 3; ++i)
+            keys[k].value[i] = keys[k - 1].value[i] + DeltaAngle(keys[k - 1].value[i], keys[k].value[i]);
     }
 }
 
@@ -219,8 +221,10 @@ std::vector<ClipReader::Frame> ClipReader::ReadFrames(const Value& clip, float l
     }
 
     if (ReadFlag(clip["alternate"])) {
-        if (!frames.empty() && frames.back().time >= length / 2) clip.Fail("An alternating clip has keys only before 50%.");
-        for (const Frame& frame : std::vector(frames)) frames.push_back({frame.time + length / 2, frame.ease, Mirrored(frame.pose)});
+        if (!frames.empty() && frames.back().time >= length / 2)
+            clip.Fail("An alternating clip has keys only before 50%.");
+        for (const Frame& frame : std::vector(frames))
+            frames.push_back({frame.time + length / 2, frame.ease, Mirrored(frame.pose)});
     }
 
     // What `hold` sets stands in for the rest pose throughout the clip.
@@ -240,12 +244,14 @@ std::vector<ClipReader::Frame> ClipReader::ReadFrames(const Value& clip, float l
     return frames;
 }
 
-std::vector<ClipKey> ClipReader::KeysOf(const Setting& wanted, std::span<const Frame> frames, const AnimationClip& clip) {
+std::vector<ClipKey> ClipReader::KeysOf(const Setting& wanted, std::span<const Frame> frames,
+                                        const AnimationClip& clip) {
     std::vector<ClipKey> keys;
     for (const Frame& frame : frames) {
         for (const Setting& setting : frame.pose) {
             if (!DriveTheSame(setting.track, wanted.track)) continue;
-            keys.push_back({.time = frame.time, .value = setting.value, .ease = wanted.isStepped ? KeyEase::Step : frame.ease});
+            keys.push_back(
+                {.time = frame.time, .value = setting.value, .ease = wanted.isStepped ? KeyEase::Step : frame.ease});
         }
     }
     if (wanted.track.channel == ClipChannel::Active && keys[0].time > 0) {
@@ -261,7 +267,8 @@ AnimationClip ClipReader::ReadOriginal(const Value& clip, int depth) const {
     const Value* name = clip.Find("from");
     if (!name) return {};
     const Value* written = library_.Find(name->AsString());
-    if (!written) name->Fail(fmt::format("Unknown clip '{}'.{}", name->AsString(), DidYouMean(name->AsString(), names())));
+    if (!written)
+        name->Fail(fmt::format("Unknown clip '{}'.{}", name->AsString(), DidYouMean(name->AsString(), names())));
     if (depth > kMaxDepth) name->Fail("This clip is made from itself.");
 
     AnimationClip original = ReadTracks(*written, depth + 1);
@@ -280,7 +287,8 @@ AnimationClip ClipReader::ReadOriginal(const Value& clip, int depth) const {
 }
 
 AnimationClip ClipReader::ReadTracks(const Value& written, int depth) const {
-    written.AllowOnly({"from", "mirrored", "length", "loop", "alternate", "absolute", "ease", "hold", "keys", "events"});
+    written.AllowOnly(
+        {"from", "mirrored", "length", "loop", "alternate", "absolute", "ease", "hold", "keys", "events"});
     AnimationClip clip = ReadOriginal(written, depth);
     clip.length = ReadLength(written, clip.length);
     clip.loops = ReadFlag(written["loop"], clip.loops || ReadFlag(written["alternate"]));

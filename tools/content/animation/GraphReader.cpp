@@ -62,7 +62,8 @@ GraphReader::GraphReader(const Value& source, Source& file) {
     source.AllowOnly({"extends", "clips", "fade", "parameters", "default", "states", "any", "layers"});
     if (source.Find("fade")) fade_ = source["fade"].AsFloat();
     for (const Value& library : OneOrMany(source["clips"])) {
-        for (const std::string& name : ClipReader(file.Definition(ClipReader::kSuffix, library)).names()) clipPaths_.emplace(name, library.AsString() + '/' + name);
+        for (const std::string& name : ClipReader(file.Definition(ClipReader::kSuffix, library)).names())
+            clipPaths_.emplace(name, library.AsString() + '/' + name);
     }
     ReadParameters(source["parameters"]);
 
@@ -80,10 +81,12 @@ void GraphReader::ReadParameters(const Value& parameters) {
         if (written.isBool()) {
             parameter.initial = written.AsBool();
         } else if (written.isNumber()) {
-            parameter.kind = written.kind() == Value::Kind::Int ? Graph::ParameterKind::Int : Graph::ParameterKind::Float;
+            parameter.kind =
+                written.kind() == Value::Kind::Int ? Graph::ParameterKind::Int : Graph::ParameterKind::Float;
             parameter.initial = written.AsFloat();
         } else {
-            parameter.kind = Graph::ParameterKind(IndexOf(written.AsString(), {"bool", "int", "float", "trigger"}, "kind", written));
+            parameter.kind =
+                Graph::ParameterKind(IndexOf(written.AsString(), {"bool", "int", "float", "trigger"}, "kind", written));
         }
         graph_.parameters.push_back(parameter);
         parameterNames_.push_back(name);
@@ -135,7 +138,8 @@ Graph::State GraphReader::ReadState(const std::string& name, const Value& writte
 
     state.transitions = ReadTransitions(written["to"]);
     if (const Value& next = written["then"]; !next.isNull()) {
-        state.transitions.push_back({.to = IndexOf(next.AsString(), stateNames_, "state", next), .exitTime = 1, .duration = fade_});
+        state.transitions.push_back(
+            {.to = IndexOf(next.AsString(), stateNames_, "state", next), .exitTime = 1, .duration = fade_});
     }
     return state;
 }

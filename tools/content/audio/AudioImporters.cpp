@@ -18,7 +18,9 @@ void ImportSounds(Source& source, Output& output) {
     }
 }
 
-void ImportMusic(Source& source, Output& output) { AddClip(output, source.resourcePath(), RecordMusic(source, source.yaml())); }
+void ImportMusic(Source& source, Output& output) {
+    AddClip(output, source.resourcePath(), RecordMusic(source, source.yaml()));
+}
 
 void CheckInstruments(Source& source, Output& output) {
     for (const auto& [name, instrument] : source.yaml().members()) output.Try([&] { ReadInstrument(instrument); });
@@ -27,7 +29,8 @@ void CheckInstruments(Source& source, Output& output) {
 }  // namespace
 
 Recording RecordMusic(Source& source, const Value& song) {
-    return RenderSong(ReadSong(song, [&](const Value& name) { return ReadInstrument(source.Definition(kInstruments, name)); }));
+    return RenderSong(
+        ReadSong(song, [&](const Value& name) { return ReadInstrument(source.Definition(kInstruments, name)); }));
 }
 
 KOVA_IMPORTER({.suffix = ".sounds.yaml", .import = ImportSounds, .isCached = true, .alsoCode = {"src/engine/codec"}});

@@ -28,11 +28,13 @@ public:
           themeSource_(source.Definition(Theme::kSuffix, level_.Require("theme"))),
           theme_(ReadTheme()),
           models_(source),
-          plan_(level_.Require("plan"), PavingCharacters(), [this](char character, Cell cell) { return GroundUnder(character, cell); }),
+          plan_(level_.Require("plan"), PavingCharacters(),
+                [this](char character, Cell cell) { return GroundUnder(character, cell); }),
           scenery_(plan_, theme_, models_, SeedOf(level_.Require("scene").AsString())) {}
 
     Value Build(Output& output) {
-        level_.AllowOnly({"scene", "bundle", "theme", "rig", "with", "squad", "scenery", "rails", "plan", "legend", "objects", "edit"});
+        level_.AllowOnly({"scene", "bundle", "theme", "rig", "with", "squad", "scenery", "rails", "plan", "legend",
+                          "objects", "edit"});
         themeSource_.AllowOnly({"rig", "scenery", "legend"});
 
         if (const Value* grounds = level_.Find("rails")) scenery_.AddRails(grounds->AsString());
@@ -54,7 +56,8 @@ public:
                                      {"Minimap", scenery_.Minimap()}});
         if (start_) children.Set("Start", Value::Map({{"position", Listed(*start_)}}));
 
-        Value scene = Value::Map({{"template", level_.Find("rig") ? level_["rig"] : themeSource_.Require("rig")}, {"children", std::move(children)}});
+        Value scene = Value::Map({{"template", level_.Find("rig") ? level_["rig"] : themeSource_.Require("rig")},
+                                  {"children", std::move(children)}});
         for (const char* key : {"with", "edit", "bundle"}) {
             if (const Value* value = level_.Find(key)) scene.Set(key, *value);
         }
@@ -63,7 +66,9 @@ public:
     }
 
 private:
-    static Value Group(std::vector<Value> objects) { return Value::Map({{"children", Value::List(std::move(objects))}}); }
+    static Value Group(std::vector<Value> objects) {
+        return Value::Map({{"children", Value::List(std::move(objects))}});
+    }
 
     Theme ReadTheme() const {
         Value scenery = themeSource_.Require("scenery");
@@ -114,7 +119,8 @@ private:
             spawner.Set("name", character.AsString() + "Spawner");
             spawner.Set("with", Value::Map({{"character", character}, {"order", order}}));
             if (!spawner.Find("face")) spawner.Set("face", "south");
-            if (!spawner.Find("at")) spawner.Set("shift", Value::List({order * kSquadSpacing / double(Plan::kCellSize), 0}));
+            if (!spawner.Find("at"))
+                spawner.Set("shift", Value::List({order * kSquadSpacing / double(Plan::kCellSize), 0}));
             Place(std::move(spawner), cell);
             ++order;
         }
@@ -142,12 +148,14 @@ private:
     float YawOf(const Value& face, Cell cell) const {
         if (face.isNull()) return 0;
         if (face.isNumber()) return face.AsFloat();
-        if (face.AsString() == "corridor") return plan_.IsWalkable(cell + kEast) && plan_.IsWalkable(cell + kWest) ? 90 : 0;
+        if (face.AsString() == "corridor")
+            return plan_.IsWalkable(cell + kEast) && plan_.IsWalkable(cell + kWest) ? 90 : 0;
         if (face.AsString() == "anywhere") return RandomStream(cell.x * 1009 + cell.y).Range(0.f, 360.f);
 
         const std::vector<std::string> names{"north", "east", "south", "west", "corridor", "anywhere"};
         const auto found = std::ranges::find(names, face.AsString());
-        if (found == names.end()) face.Fail(fmt::format("Nothing can face '{}'.{}", face.AsString(), DidYouMean(face.AsString(), names)));
+        if (found == names.end())
+            face.Fail(fmt::format("Nothing can face '{}'.{}", face.AsString(), DidYouMean(face.AsString(), names)));
         return 90 * float(found - names.begin());
     }
 
@@ -156,7 +164,8 @@ private:
         if (const Value* lift = object.Find("lift")) return lift->AsFloat();
         for (const Value& base : object.Find("template") ? OneOrMany(object["template"]) : std::vector<Value>()) {
             const Value* definition = source_.FindDefinition(".yaml", base.AsString());
-            if (definition && definition != &object && LiftOf(AsObject(*definition)) != 0) return LiftOf(AsObject(*definition));
+            if (definition && definition != &object && LiftOf(AsObject(*definition)) != 0)
+                return LiftOf(AsObject(*definition));
         }
         return 0;
     }
@@ -168,19 +177,22 @@ private:
         const Value shift = object.Take("shift");
         if (!at.isNull()) cell = Cell(glm::round(FromValue<Vec2>(at)));
         const Vec2 offset = shift.isNull() ? Vec2() : FromValue<Vec2>(shift) * Plan::kCellSize;
-        const Vec3 position = (at.isNull() ? plan_.CenterOf(cell) : PointAt(at)) + Vec3(offset.x, LiftOf(object), -offset.y);
+        const Vec3 position =
+            (at.isNull() ? plan_.CenterOf(cell) : PointAt(at)) + Vec3(offset.x, LiftOf(object), -offset.y);
 
         const Value face = object.Take("face");
         object.Set("position", Listed(position));
         if (!face.isNull()) object.Set("rotation", Listed({0, YawOf(face, cell), 0}));
-        if (object.Find("prop")) return PlaceProp(object, cell, PoseMatrix(position, Euler(0, YawOf(face, cell), 0), kOne));
+        if (object.Find("prop"))
+            return PlaceProp(object, cell, PoseMatrix(position, Euler(0, YawOf(face, cell), 0), kOne));
 
         if (Value patrol = object.Take("patrol"); !patrol.isNull()) {
             Value arguments = object.Take("with");
             arguments.Set("path", Value::Map({{"route", std::move(patrol)}}));
             object.Set("with", std::move(arguments));
         }
-        if (const Value span = object.Take("span"); !span.isNull()) Stretch(object, FromValue<Vec2>(span) * Plan::kCellSize);
+        if (const Value span = object.Take("span"); !span.isNull())
+            Stretch(object, FromValue<Vec2>(span) * Plan::kCellSize);
         if (!object.Find("name") && !object.Find("template")) object.Set("name", "Object");
         objects_.push_back(WithPlacesResolved(std::move(object)));
     }
@@ -221,7 +233,8 @@ private:
 
     Value AddMarker(Value marker) {
         const Vec3 lift = kUp * LiftOf(marker);
-        if (const Value cell = marker.Take("cell"); !cell.isNull()) marker.Set("position", Listed(PointAt(cell) + lift));
+        if (const Value cell = marker.Take("cell"); !cell.isNull())
+            marker.Set("position", Listed(PointAt(cell) + lift));
         if (const Value route = marker.Take("route"); !route.isNull()) {
             Value& waypoints = marker.Set("children", Value::List());
             for (const Value& stop : route.items()) {

@@ -11,13 +11,15 @@ Plan::Ground GroundOf(char character) {
     if (character == ' ') return {};
     if (character == '#') return {Plan::Kind::Wall};
     if (character >= '0' && character <= '9') return {Plan::Kind::Floor, '.', character - '0'};
-    if (const std::size_t way = kRamps.find(character); way != std::string_view::npos) return {.kind = Plan::Kind::Ramp, .uphill = kCompass[way]};
+    if (const std::size_t way = kRamps.find(character); way != std::string_view::npos)
+        return {.kind = Plan::Kind::Ramp, .uphill = kCompass[way]};
     return {Plan::Kind::Floor, character};
 }
 
 }  // namespace
 
-Plan::Plan(const Value& text, std::string_view pavings, const std::function<char(char, Cell)>& groundUnder) : rows_(Split(text.AsString(), '\n')) {
+Plan::Plan(const Value& text, std::string_view pavings, const std::function<char(char, Cell)>& groundUnder)
+    : rows_(Split(text.AsString(), '\n')) {
     for (const std::string& row : rows_) size_ = {std::max(size_.x, int(row.size())), size_.y + 1};
     ground_.resize(size_.x * size_.y);
 
@@ -51,7 +53,9 @@ std::vector<Cell> Plan::cells() const {
     return all;
 }
 
-char Plan::CharacterAt(Cell cell) const { return Contains(cell) && cell.x < std::ssize(rows_[cell.y]) ? rows_[cell.y][cell.x] : ' '; }
+char Plan::CharacterAt(Cell cell) const {
+    return Contains(cell) && cell.x < std::ssize(rows_[cell.y]) ? rows_[cell.y][cell.x] : ' ';
+}
 
 const Plan::Ground& Plan::operator[](Cell cell) const {
     static const Ground pit;
@@ -76,7 +80,9 @@ void Plan::SpreadGroundTo(std::vector<Cell> unknown) {
                 if ((*this)[cell + step].kind == Kind::Floor) floors.push_back((*this)[cell + step]);
             }
             const auto popularity = [&](const Ground& floor) {
-                return std::ranges::count_if(floors, [&](const Ground& other) { return other.paving == floor.paving && other.steps == floor.steps; });
+                return std::ranges::count_if(floors, [&](const Ground& other) {
+                    return other.paving == floor.paving && other.steps == floor.steps;
+                });
             };
             if (!floors.empty()) settled.emplace_back(cell, std::ranges::max(floors, {}, popularity));
             return !floors.empty();

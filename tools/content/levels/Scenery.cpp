@@ -23,7 +23,8 @@ Value Listed(Vec3 v) { return Value::List({double(v.x), double(v.y), double(v.z)
 Vec3 Sideways(Cell step) { return Cross(kUp, Plan::Direction(step)); }
 
 Value MeshObject(const Geometry& geometry, std::string_view name, std::string_view material) {
-    return Value::Map({{"name", name}, {"MeshRenderer", Value::Map({{"mesh", Mesh::Pack(geometry)}, {"material", material}})}});
+    return Value::Map(
+        {{"name", name}, {"MeshRenderer", Value::Map({{"mesh", Mesh::Pack(geometry)}, {"material", material}})}});
 }
 
 Value BoxObject(std::string_view layer, Vec3 position, Vec3 angles, Vec3 center, Vec3 size) {
@@ -66,7 +67,8 @@ Value RampCollider(const Plan& plan, Cell cell) {
 
 }  // namespace
 
-Scenery::Scenery(const Plan& plan, const Theme& theme, ModelShelf& models, std::uint64_t seed) : plan_(plan), theme_(theme), models_(models), seed_(seed) {
+Scenery::Scenery(const Plan& plan, const Theme& theme, ModelShelf& models, std::uint64_t seed)
+    : plan_(plan), theme_(theme), models_(models), seed_(seed) {
     for (const Cell& cell : plan.cells()) {
         if (plan[cell].kind == Kind::Pit) continue;
         if (plan[cell].kind == Kind::Wall) {
@@ -96,7 +98,9 @@ const Theme::Paving& Scenery::PavingOf(Cell cell) const {
     return theme_.pavings.at({ground.paving});
 }
 
-Vec3 Scenery::OnGround(Cell cell, Vec3 offset, float lift) const { return WithY(plan_.CenterOf(cell) + offset, plan_.HeightAt(cell, offset) + lift); }
+Vec3 Scenery::OnGround(Cell cell, Vec3 offset, float lift) const {
+    return WithY(plan_.CenterOf(cell) + offset, plan_.HeightAt(cell, offset) + lift);
+}
 
 /// Darker where the point lies at the foot of a wall or a step.
 Color Scenery::ShadeAt(Cell cell, Vec3 offset) const {
@@ -104,7 +108,8 @@ Color Scenery::ShadeAt(Cell cell, Vec3 offset) const {
     const Cell corner{towards(offset.x), -towards(offset.z)};
     for (const Cell& step : {corner, Cell(corner.x, 0), Cell(0, corner.y)}) {
         const Plan::Ground& beside = plan_[cell + step];
-        const bool isStep = beside.kind == Kind::Floor && plan_[cell].kind == Kind::Floor && beside.steps > plan_[cell].steps;
+        const bool isStep =
+            beside.kind == Kind::Floor && plan_[cell].kind == Kind::Floor && beside.steps > plan_[cell].steps;
         if (beside.kind == Kind::Wall || isStep) return theme_.cornerShade;
     }
     return kWhite;
@@ -132,7 +137,8 @@ void Scenery::AddFloor(Cell cell) {
     for (int i = 0; i < paving.tiles * paving.tiles; ++i) {
         const Cell tile{i % paving.tiles, i / paving.tiles};
         const Cell overall = cell * paving.tiles + tile;
-        const Color color = ((overall.x + overall.y) % 2 ? paving.color : paving.otherColor) * random.Range(0.985f, 1.f);
+        const Color color =
+            ((overall.x + overall.y) % 2 ? paving.color : paving.otherColor) * random.Range(0.985f, 1.f);
         const Vec3 center = Plan::Direction(tile) * tileSize + Vec3(-1, 0, 1) * (kHalf - tileSize / 2);
         AddPatch(cell, center + Vec3(-seam, 0, seam) / 2.f, {face, 0, face}, color.WithAlpha(1), 0);
         if (seam == 0) continue;
@@ -141,7 +147,9 @@ void Scenery::AddFloor(Cell cell) {
     }
 
     const Geometry* litter = models_.Draw(paving.litter, random);
-    if (!litter || plan_[cell].kind != Kind::Floor || !Plan::IsGround(plan_.CharacterAt(cell), {&plan_[cell].paving, 1})) return;
+    if (!litter || plan_[cell].kind != Kind::Floor ||
+        !Plan::IsGround(plan_.CharacterAt(cell), {&plan_[cell].paving, 1}))
+        return;
     const float yaw = 90.f * float(random.Range(0, 4));
     AddProp(cell, *litter, PoseMatrix(plan_.CenterOf(cell), Euler(0, yaw, 0), kOne));
 }
@@ -161,7 +169,9 @@ void Scenery::AddSide(Cell cell, Cell step) {
     const bool hasDrop = a.y > footA || b.y > footB;
 
     const Theme::Stratum& riser = theme_.riser;
-    if (hasDrop) ChunkAt(cell).AddQuad({a, b, WithY(b, footB), WithY(a, footA)}, Plan::Direction(step), {riser.top, riser.top, riser.bottom, riser.bottom});
+    if (hasDrop)
+        ChunkAt(cell).AddQuad({a, b, WithY(b, footB), WithY(a, footA)}, Plan::Direction(step),
+                              {riser.top, riser.top, riser.bottom, riser.bottom});
     if ((!hasDrop && !isOverPit) || !plan_.IsWalkable(cell)) return;
 
     const Vec3 halfSize = glm::abs(across + Plan::Direction(step) * kEdgeWidth / 2.f);
@@ -173,7 +183,9 @@ void Scenery::AddCliff(Cell cell, Cell step) {
     const Vec3 across = Sideways(step);
     const Cell right{int(across.x), -int(across.z)};
     // As the face leans in, its end follows the corner: inwards at an outer one, outwards at an inner one.
-    const auto endFollows = [&](Cell side) { return plan_[cell + side].kind == Kind::Pit ? -1.f : plan_[cell + side + step].kind == Kind::Pit ? 0.f : 1.f; };
+    const auto endFollows = [&](Cell side) {
+        return plan_[cell + side].kind == Kind::Pit ? -1.f : plan_[cell + side + step].kind == Kind::Pit ? 0.f : 1.f;
+    };
     const auto corner = [&](float sign, float inset, float height) {
         const float reach = kHalf + inset * endFollows(right * int(sign));
         return WithY(plan_.CenterOf(cell) + out * (kHalf - inset) + across * sign * reach, height);
@@ -183,8 +195,9 @@ void Scenery::AddCliff(Cell cell, Cell step) {
     float inset = 0;
     for (const Theme::Stratum& stratum : theme_.cliff) {
         const float foot = height - stratum.thickness;
-        ChunkAt(cell).AddQuad({corner(-1, inset, height), corner(1, inset, height), corner(1, stratum.inset, foot), corner(-1, stratum.inset, foot)}, out,
-                              {stratum.top, stratum.top, stratum.bottom, stratum.bottom});
+        ChunkAt(cell).AddQuad({corner(-1, inset, height), corner(1, inset, height), corner(1, stratum.inset, foot),
+                               corner(-1, stratum.inset, foot)},
+                              out, {stratum.top, stratum.top, stratum.bottom, stratum.bottom});
         height = foot;
         inset = stratum.inset;
     }
@@ -193,8 +206,9 @@ void Scenery::AddCliff(Cell cell, Cell step) {
 void Scenery::AddWall(Cell cell) {
     RandomStream random = RandomFor(cell, 1);
     const bool facesCamera = plan_.IsWalkable(cell + kSouth);
-    const bool hidesFloor = plan_.IsWalkable(cell + kNorth) ||
-                            (!facesCamera && (plan_.IsWalkable(cell + kNorth + kEast) || plan_.IsWalkable(cell + kNorth + kWest)));
+    const bool hidesFloor =
+        plan_.IsWalkable(cell + kNorth) ||
+        (!facesCamera && (plan_.IsWalkable(cell + kNorth + kEast) || plan_.IsWalkable(cell + kNorth + kWest)));
 
     if (const Geometry* wall = models_.Draw(hidesFloor ? theme_.lowWalls : theme_.walls, random)) {
         const bool runsNorth = plan_[cell + kEast].kind != Kind::Wall && plan_[cell + kWest].kind != Kind::Wall;
@@ -220,7 +234,8 @@ void Scenery::AddRail(Cell cell, Cell step) {
     const Vec3 position = OnGround(cell, Plan::Direction(step) * (kHalf - kEdgeWidth / 2));
     const Quat rotation = LookRotation(Plan::Direction(step));
     RandomStream random = RandomFor(cell * 3 + step, 1);
-    if (const Geometry* rail = models_.Draw(theme_.rails, random)) AddProp(cell, *rail, PoseMatrix(position, rotation, kOne));
+    if (const Geometry* rail = models_.Draw(theme_.rails, random))
+        AddProp(cell, *rail, PoseMatrix(position, rotation, kOne));
 
     const Vec3 size{Plan::kCellSize, kWallHeight, kEdgeWidth};
     railColliders_.push_back(BoxObject("Boundary", position, EulerAngles(rotation), kUp * size.y / 2.f, size));
@@ -253,7 +268,8 @@ void Scenery::AddBackdrop(const Theme::Scatter& scatter, int layer) {
 
 std::vector<Value> Scenery::Meshes() const {
     std::vector<Value> objects;
-    for (const auto& [place, chunk] : chunks_) objects.push_back(MeshObject(chunk.geometry(), "Chunk", "Materials/Scenery"));
+    for (const auto& [place, chunk] : chunks_)
+        objects.push_back(MeshObject(chunk.geometry(), "Chunk", "Materials/Scenery"));
     return objects;
 }
 
@@ -267,7 +283,8 @@ std::vector<Value> Scenery::Colliders() const {
 
         const Cell last = GrowRectangle(plan_, cell, taken);
         const float top = plan_.HeightAt(cell) + (kind == Kind::Wall ? kWallHeight : 0);
-        const Bounds box = Bounds::Between(WithY(plan_.CenterOf({cell.x, last.y}) - kHalf, -kSlabDepth), WithY(plan_.CenterOf({last.x, cell.y}) + kHalf, top));
+        const Bounds box = Bounds::Between(WithY(plan_.CenterOf({cell.x, last.y}) - kHalf, -kSlabDepth),
+                                           WithY(plan_.CenterOf({last.x, cell.y}) + kHalf, top));
         objects.push_back(BoxObject(kind == Kind::Wall ? "Wall" : "Ground", box.center, {}, {}, box.size));
     }
     return objects;
@@ -282,8 +299,9 @@ Value Scenery::Minimap() const {
         if (!plan_.IsWalkable(cell)) continue;
         const Vec3 center = Flat(plan_.CenterOf(cell));
         const Color color = Lerp(kLowest, kHighest, float(plan_[cell].steps) / 6);
-        map.AddQuad({center + Vec3(-kHalf, 0, -kHalf), center + Vec3(-kHalf, 0, kHalf), center + Vec3(kHalf, 0, kHalf), center + Vec3(kHalf, 0, -kHalf)}, kUp,
-                    {color, color, color, color});
+        map.AddQuad({center + Vec3(-kHalf, 0, -kHalf), center + Vec3(-kHalf, 0, kHalf), center + Vec3(kHalf, 0, kHalf),
+                     center + Vec3(kHalf, 0, -kHalf)},
+                    kUp, {color, color, color, color});
     }
     Value object = MeshObject(map.geometry(), "Minimap", "Materials/Marker");
     object.Set("layer", "Minimap");

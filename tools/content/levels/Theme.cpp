@@ -4,7 +4,9 @@
 
 namespace kova {
 
-KOVA_TYPE(Theme) { KOVA_FIELDS(pavings, raised, edgeColor, cornerShade, riser, cliff, walls, lowWalls, wallFaces, rails, backdrop); }
+KOVA_TYPE(Theme) {
+    KOVA_FIELDS(pavings, raised, edgeColor, cornerShade, riser, cliff, walls, lowWalls, wallFaces, rails, backdrop);
+}
 KOVA_TYPE(Theme::Paving) { KOVA_FIELDS(color, otherColor, seamColor, tiles, litter); }
 KOVA_TYPE(Theme::Stratum) { KOVA_FIELDS(thickness, top, bottom, inset); }
 KOVA_TYPE(Theme::Scatter) { KOVA_FIELDS(models, spacing, clearance, heights, sizes); }

@@ -33,7 +33,8 @@ void Override(Value& fields, const Value& overrides, const TypeInfo& type) {
 
 int LayerNamed(const Value& name) {
     const std::optional<int> layer = Layers::Find(name.AsString());
-    if (!layer) name.Fail(fmt::format("Unknown layer '{}'.{}", name.AsString(), DidYouMean(name.AsString(), Layers::names())));
+    if (!layer)
+        name.Fail(fmt::format("Unknown layer '{}'.{}", name.AsString(), DidYouMean(name.AsString(), Layers::names())));
     return *layer;
 }
 
@@ -58,7 +59,8 @@ Linker::Linked Linker::LinkTemplate(std::string_view path, const Value& definiti
 
 Linker::Linked Linker::LinkScene(std::string_view name, const Value& definition) {
     const std::unique_ptr<ObjectNode> top = builder_.Build(name, definition);
-    if (!top->components.empty()) definition.Fail("A scene has no components of its own: put them on one of its children.");
+    if (!top->components.empty())
+        definition.Fail("A scene has no components of its own: put them on one of its children.");
     std::vector<const ObjectNode*> nodes;
     for (const auto& child : top->children) child->ListInOrder(nodes);
     return LinkObjects(nodes);
@@ -97,7 +99,8 @@ Value Linker::LinkObject(const ObjectNode& node) {
     }
 
     std::vector<Value::Member> components;
-    for (const ObjectNode::Part& part : node.components) components.push_back({part.type->fullName, LinkComponent(part)});
+    for (const ObjectNode::Part& part : node.components)
+        components.push_back({part.type->fullName, LinkComponent(part)});
     if (!components.empty()) object.Set("components", Value::Map(std::move(components)));
     return object;
 }
@@ -154,7 +157,8 @@ Value Linker::Link(const Value& value, const TypeInfo& type) {
             break;
         case TypeKind::Reactions:
             if (!value.isList() && !value.isNull()) linked.Append(LinkReaction(value));
-            for (const Value& item : value.isList() ? value.items() : std::vector<Value>()) linked.Append(LinkReaction(item));
+            for (const Value& item : value.isList() ? value.items() : std::vector<Value>())
+                linked.Append(LinkReaction(item));
             break;
         default: linked = Normalised(value, type);
     }
@@ -213,7 +217,8 @@ Value Linker::LinkRef(const Value& value, const TypeInfo& type) {
 }
 
 Value Linker::LinkReaction(const Value& value) {
-    if (value.isMap() && value.members().size() != 1) value.Fail("A reaction is Target.Method or {Target.Method: argument}.");
+    if (value.isMap() && value.members().size() != 1)
+        value.Fail("A reaction is Target.Method or {Target.Method: argument}.");
     const std::string& written = value.isMap() ? value.members().front().key : value.AsString();
     const Value* argument = value.isMap() ? &value.members().front().value : nullptr;
 
@@ -231,7 +236,9 @@ Value Linker::LinkReaction(const Value& value) {
         const std::optional<Reaction> reaction = FindReaction(candidate, call, argument != nullptr);
         return reaction.has_value();
     });
-    if (!target) value.Fail(fmt::format("Nothing on '{}' has a method or field '{}' that can be called so.{}", name, call, DidYouMean(call, seen)));
+    if (!target)
+        value.Fail(fmt::format("Nothing on '{}' has a method or field '{}' that can be called so.{}", name, call,
+                               DidYouMean(call, seen)));
 
     Value linked = Value::Map({{"target", target->address}, {"call", call}});
     if (name.starts_with('/')) linked.Set("class", target->type->fullName);
@@ -250,7 +257,8 @@ std::vector<const ObjectNode*> Linker::Candidates(const std::string& name, const
     if (!found.empty()) return found;
 
     const bool mayBeTemplate = name.find('/') != std::string::npos;
-    where.Fail(fmt::format("There is no object '{}'.{}{}", name, node_->Suggest(name), mayBeTemplate ? " A template's path starts with a slash." : ""));
+    where.Fail(fmt::format("There is no object '{}'.{}{}", name, node_->Suggest(name),
+                           mayBeTemplate ? " A template's path starts with a slash." : ""));
 }
 
 std::optional<Linker::Target> Linker::FindTarget(const std::string& name, const Value& where, const Accepts& accepts) {
@@ -266,7 +274,8 @@ std::optional<Linker::Target> Linker::FindTarget(const std::string& name, const 
     }
 
     for (const ObjectNode* node : nodes) {
-        if (accepts(TypeOf<SceneObject>())) return Target{isTemplate ? name : Value::List({numbers_[node]}), &TypeOf<SceneObject>()};
+        if (accepts(TypeOf<SceneObject>()))
+            return Target{isTemplate ? name : Value::List({numbers_[node]}), &TypeOf<SceneObject>()};
         for (int i = 0; i < std::ssize(node->components); ++i) {
             const TypeInfo* type = node->components[i].type;
             if (accepts(*type)) return Target{isTemplate ? name : Value::List({numbers_[node], i}), type};
@@ -277,7 +286,8 @@ std::optional<Linker::Target> Linker::FindTarget(const std::string& name, const 
 
 // Interfaces are not described, so the only way to learn whether a class has one is to ask an instance.
 bool Linker::Fits(const TypeInfo& refType, const TypeInfo& targetType) {
-    if (&targetType == &TypeOf<SceneObject>()) return &refType == &TypeOf<Ref<SceneObject>>() || &refType == &TypeOf<Ref<Object>>();
+    if (&targetType == &TypeOf<SceneObject>())
+        return &refType == &TypeOf<Ref<SceneObject>>() || &refType == &TypeOf<Ref<Object>>();
     std::unique_ptr<Object>& specimen = specimens_[&targetType];
     if (!specimen && targetType.create) specimen.reset(targetType.asObject(targetType.create()));
     return bool(refType.RefTo(specimen.get()));

@@ -22,7 +22,8 @@ public:
         std::set<std::string> uses;  ///< The paths of the resources and templates that it names.
     };
 
-    Linker(const ObjectTreeBuilder::Templates& templates, Diagnostics& diagnostics) : builder_(templates, diagnostics), diagnostics_(diagnostics) {}
+    Linker(const ObjectTreeBuilder::Templates& templates, Diagnostics& diagnostics)
+        : builder_(templates, diagnostics), diagnostics_(diagnostics) {}
 
     Linked LinkTemplate(std::string_view path, const Value& definition);
     Linked LinkScene(std::string_view name, const Value& definition);

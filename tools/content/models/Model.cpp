@@ -136,7 +136,8 @@ Value ModelReader::Expand(const Value& written) {
 
     Value whole = Value::Map({{"shapes", Value::List()}});
     whole.origin = written.origin;
-    for (const Value& name : uses.isList() ? uses.items() : std::vector{uses}) Override(whole, ExpandUsed(name, partName));
+    for (const Value& name : uses.isList() ? uses.items() : std::vector{uses})
+        Override(whole, ExpandUsed(name, partName));
     Override(whole, own);
     return whole;
 }
@@ -152,7 +153,8 @@ Value ModelReader::ExpandUsed(const Value& name, const Value& partName) {
     if (!owner) partName.Fail(fmt::format("{} has no part '{}'.", name.AsString(), partName.AsString()));
     Value part = (*owner)["parts"][partName.AsString()];
     for (const char* placement : {"at", "turn", "mirror", "repeat"}) part.Take(placement);
-    for (const auto& [color, paint] : model[kFallbackPalette].members()) MemberOf(part, kFallbackPalette).Set(color, paint);
+    for (const auto& [color, paint] : model[kFallbackPalette].members())
+        MemberOf(part, kFallbackPalette).Set(color, paint);
     return part;
 }
 

@@ -11,8 +11,9 @@
 namespace kova {
 namespace {
 
-constexpr std::string_view kElements[] = {"svg", "g", "defs", "path", "rect", "circle", "ellipse", "line", "polyline",
-                                          "polygon", "linearGradient", "radialGradient", "stop", "title", "desc"};
+constexpr std::string_view kElements[] = {"svg",     "g",     "defs",     "path",    "rect",           "circle",
+                                          "ellipse", "line",  "polyline", "polygon", "linearGradient", "radialGradient",
+                                          "stop",    "title", "desc"};
 
 /// The rasteriser takes a gradient's place within its shape only in per cent.
 void SpellInPerCent(pugi::xml_node gradient) {
@@ -26,7 +27,8 @@ void SpellInPerCent(pugi::xml_node gradient) {
 void Prepare(pugi::xml_node element) {
     const std::string_view name = element.name();
     if (std::ranges::count(kElements, name) == 0) {
-        throw DataError(fmt::format("<{}> cannot be drawn. Pictures are made of {}.", name, fmt::join(kElements, ", ")));
+        throw DataError(
+            fmt::format("<{}> cannot be drawn. Pictures are made of {}.", name, fmt::join(kElements, ", ")));
     }
     if (name == "radialGradient") {
         for (const char* unsaid : {"cx", "cy", "r"}) {
@@ -44,7 +46,8 @@ void Prepare(pugi::xml_node element) {
 Bitmap RasteriseSvg(std::string document, float density) {
     pugi::xml_document xml;
     if (const auto parsed = xml.load_string(document.c_str()); !parsed) {
-        throw DataError(fmt::format("The SVG is damaged near '{}': {}.", document.substr(parsed.offset, 30), parsed.description()));
+        throw DataError(
+            fmt::format("The SVG is damaged near '{}': {}.", document.substr(parsed.offset, 30), parsed.description()));
     }
     const pugi::xml_node root = xml.document_element();
     Prepare(root);
@@ -62,7 +65,8 @@ Bitmap RasteriseSvg(std::string document, float density) {
     if (!surface) throw DataError(fmt::format("Cannot draw the SVG: {}", IMG_GetError()));
 
     for (int row = 0; row < std::min(height, surface->h); ++row) {
-        const auto* pixels = reinterpret_cast<const Color32*>(static_cast<char*>(surface->pixels) + row * surface->pitch);
+        const auto* pixels =
+            reinterpret_cast<const Color32*>(static_cast<char*>(surface->pixels) + row * surface->pitch);
         std::copy_n(pixels, std::min(width, surface->w), &bitmap.at(0, height - 1 - row));
     }
     SDL_FreeSurface(surface);

@@ -100,10 +100,10 @@ Bundles::Built Bundles::Build(const std::map<std::string, std::vector<Pack::Entr
     built.files["server/dataset.json"] =
         Json::Write(Value::Map({{"version", declarations_["appVersion"].AsString()}, {"bundleInfoList", dataset}}));
     built.texts["LocalBundleInfoList"] = Element("ArrayOfAssetBundleVersionInfo", shipped);
-    built.texts["CustomAssetBundleManifest"] = Element(
-        "CustomAssetBundleManifest", Element("assetBundles", ids) +
-                                         Element("assetBundleCompatibilityInfoList", oldestVersions) +
-                                         Element("assetBundleScenesInfoList", sceneLists));
+    built.texts["CustomAssetBundleManifest"] =
+        Element("CustomAssetBundleManifest", Element("assetBundles", ids) +
+                                                 Element("assetBundleCompatibilityInfoList", oldestVersions) +
+                                                 Element("assetBundleScenesInfoList", sceneLists));
     built.texts[Bundle::kFingerprintResource] = fingerprint;
     return built;
 }

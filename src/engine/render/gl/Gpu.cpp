@@ -70,7 +70,9 @@ Gpu& Gpu::Get() {
     return *instance ? **instance : instance->emplace();
 }
 
-Gpu::Gpu() : backdrop_("", shaders::kBackdropVertex, shaders::kBackdropFragment), caster_("", shaders::kCasterVertex, shaders::kCasterFragment) {
+Gpu::Gpu()
+    : backdrop_("", shaders::kBackdropVertex, shaders::kBackdropFragment),
+      caster_("", shaders::kCasterVertex, shaders::kCasterFragment) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -124,7 +126,8 @@ void Gpu::BeginPicture(int width, int height, bool hasSmoothEdges) {
 }
 
 void Gpu::BindPicture() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, isMultisampling_ ? pictures_.back().multisampled.name : pictures_.back().plain.name);
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      isMultisampling_ ? pictures_.back().multisampled.name : pictures_.back().plain.name);
 }
 
 void Gpu::BindShadowMap() {

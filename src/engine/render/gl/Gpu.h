@@ -69,7 +69,7 @@ private:
     GeometryBuffers stream_;
     Program backdrop_;
     Program caster_;
-    unsigned shadowMap_ = 0;  ///< A framebuffer, whose depth texture stays bound to a unit of its own.
+    unsigned shadowMap_ = 0;                   ///< A framebuffer, whose depth texture stays bound to a unit of its own.
     std::map<std::string, Program> programs_;  ///< By their switches.
     std::vector<Picture> pictures_;            ///< The one in use is the last.
     bool isMultisampling_ = false;

@@ -30,8 +30,8 @@ void Attach(GLuint program, GLenum stage, std::string_view switches, std::string
 }  // namespace
 
 KOVA_ENUM(Uniform, toWorld, normalToWorld, toClip, eye, color, uvScaleAndOffset, fogRanges, holoDirection, impactPower,
-          blend, additive, time, toSun, toSunClip, shadowLift, shadowPixel, sunColor, shadeColor, rimColor, flashColor, viewRows, backdropBottom,
-          backdropMiddle, backdropTop);
+          blend, additive, time, toSun, toSunClip, shadowLift, shadowPixel, sunColor, shadeColor, rimColor, flashColor,
+          viewRows, backdropBottom, backdropMiddle, backdropTop);
 
 Program::Program(std::string_view switches, std::string_view vertexSource, std::string_view fragmentSource)
     : name_(glCreateProgram()) {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 /// The GLSL sources, without their version line. A program is one vertex and one fragment source under some of the
-/// switches TOON, ENERGY, CROSSFADE, TEXTURED, SHADOWED and FOGGED. Every fragment leaves with its alpha multiplied in, so that
-/// blended and additive things share one blend mode and can share a draw call.
+/// switches TOON, ENERGY, CROSSFADE, TEXTURED, SHADOWED and FOGGED. Every fragment leaves with its alpha multiplied in,
+/// so that blended and additive things share one blend mode and can share a draw call.
 namespace kova::shaders {
 
 extern const std::string_view kShared;

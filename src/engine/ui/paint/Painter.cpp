@@ -95,7 +95,8 @@ void Painter::AddPolygon(const Asset<Texture>& texture, std::span<const Corner> 
         const Color color = state.isGrey ? Greyed(corner.color) : corner.color;
         vertices_.push_back({{corner.position, 0}, corner.uv, Color32::From(color.WithAlpha(color.a * state.alpha))});
     }
-    for (std::uint32_t i = 2; i < polygon_.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon_.size(); ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 void Painter::AddQuad(const Asset<Texture>& texture, Rect area, Rect uv, Color top, Color bottom) {

@@ -21,9 +21,11 @@ Stamp ToStamp(const FT_BitmapGlyphRec& glyph) {
     const int height = int(glyph.bitmap.rows);
 
     // A clear rim keeps the edges smooth when the glyph is scaled or turned.
-    Stamp stamp{Bitmap::Filled(width + 2, height + 2, {255, 255, 255, 0}), Vec2(1 - glyph.left, 1 + height - glyph.top)};
+    Stamp stamp{Bitmap::Filled(width + 2, height + 2, {255, 255, 255, 0}),
+                Vec2(1 - glyph.left, 1 + height - glyph.top)};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) stamp.pixels.at(x + 1, height - y).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+        for (int x = 0; x < width; ++x)
+            stamp.pixels.at(x + 1, height - y).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
     }
     return stamp;
 }
@@ -61,7 +63,8 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::string_view text) {
     std::vector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         const hb_glyph_position_t& at = positions[i];
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, at.x_advance / em, Vec2(at.x_offset, at.y_offset) / em});
+        glyphs.push_back(
+            {infos[i].codepoint, infos[i].cluster, at.x_advance / em, Vec2(at.x_offset, at.y_offset) / em});
     }
     return glyphs;
 }

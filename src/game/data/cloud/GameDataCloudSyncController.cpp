@@ -61,7 +61,7 @@ void GooglePlayGameDataCloudSyncController::OpenSavedGame(std::function<void(boo
 void GooglePlayGameDataCloudSyncController::ReadSavedGame() {
     Log::Info("Read Saved GameData.");
     Service().Read(savedGameMetadata_,
-                    [this](SavedGameStatus status, const Bytes& bytes) { OnSavedGameRead(status, bytes); });
+                   [this](SavedGameStatus status, const Bytes& bytes) { OnSavedGameRead(status, bytes); });
     Log::Info("Open - Total time played: {}", savedGameMetadata_->totalTimePlayed.totalSeconds());
 }
 

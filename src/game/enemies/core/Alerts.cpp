@@ -14,7 +14,8 @@ KOVA_TYPE(AlertIconController, Component) {
 }
 
 void AlertIconController::ToggleActive(bool value) {
-    if (value && !object().isActive()) Tween::Scale(object(), kOne, tweenDuration).From(kZero).Eased({Ease::OutBack, 5});
+    if (value && !object().isActive())
+        Tween::Scale(object(), kOne, tweenDuration).From(kZero).Eased({Ease::OutBack, 5});
     object().SetActive(value);
     elpasedActiveTime_ = 0;
 }
@@ -56,7 +57,8 @@ KOVA_TYPE(EnemyAlertZone, Component) {
 void EnemyAlertZone::OnFirstFrame() {
     for (const Ref<Door>& door : doors) {
         const auto indicator = door->GetInChildren<AlertLevelIndicator>();
-        if (indicator && !std::ranges::count(alertLevelIndicators, indicator)) alertLevelIndicators.push_back(indicator);
+        if (indicator && !std::ranges::count(alertLevelIndicators, indicator))
+            alertLevelIndicators.push_back(indicator);
     }
 }
 

@@ -8,9 +8,7 @@
 
 namespace kova {
 
-KOVA_TYPE(Enemy, Entity) {
-    KOVA_FIELDS(enemyId, spawnPositionOffset_, canHit_, isHookable_, hookOffset_, hookType_);
-}
+KOVA_TYPE(Enemy, Entity) { KOVA_FIELDS(enemyId, spawnPositionOffset_, canHit_, isHookable_, hookOffset_, hookType_); }
 
 bool Enemy::AreAllDestroyed(const std::vector<Ref<Enemy>>& enemies) {
     return std::ranges::all_of(enemies, [](const Ref<Enemy>& enemy) { return !enemy || enemy->isDestroyed(); });

@@ -9,7 +9,8 @@
 namespace kova {
 
 KOVA_TYPE(EnemyRangedWeaponAutoFireController, Component) {
-    KOVA_FIELDS(enemy, weapon, firingRange, firingInterval, firingDurationMin, firingDurationMax, firingCooldownDuration);
+    KOVA_FIELDS(enemy, weapon, firingRange, firingInterval, firingDurationMin, firingDurationMax,
+                firingCooldownDuration);
 }
 
 void EnemyRangedWeaponAutoFireController::Tick() {

@@ -1,8 +1,8 @@
 #include "game/enemies/core/GenericEnemy.h"
 
-#include "game/data/run/RunState.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "game/data/run/RunState.h"
 #include "game/enemies/core/Alerts.h"
 #include "game/enemies/core/Sensing.h"
 #include "game/entities/Effects.h"
@@ -24,7 +24,8 @@ void AddOnce(std::vector<Ref<T>>& list, const Ref<T>& item) {
 
 template <class T>
 bool RemoveFirstOn(std::vector<Ref<T>>& list, const SceneObject& object) {
-    const auto found = std::ranges::find_if(list, [&](const Ref<T>& item) { return item && &item->object() == &object; });
+    const auto found =
+        std::ranges::find_if(list, [&](const Ref<T>& item) { return item && &item->object() == &object; });
     if (found == list.end()) return false;
 
     list.erase(found);
@@ -61,7 +62,8 @@ void GenericEnemy::OnFirstFrame() {
         game->GameStateChangedEvent.Subscribe(this, &GenericEnemy::OnGameStateChanged);
     }
 
-    if (mainRenderer && !mainRendererVisibilityRelay) mainRendererVisibilityRelay = mainRenderer->Get<VisibilityEventRelay>();
+    if (mainRenderer && !mainRendererVisibilityRelay)
+        mainRendererVisibilityRelay = mainRenderer->Get<VisibilityEventRelay>();
     if (const auto relay = mainRendererVisibilityRelay) {
         relay->BecameVisibleEvent.Subscribe(this, &GenericEnemy::OnVisible);
         relay->BecameInvisibleEvent.Subscribe(this, &GenericEnemy::OnInvisible);
@@ -139,7 +141,9 @@ void GenericEnemy::DropInvalidTarget() {
 void GenericEnemy::PickNearestVisibleTarget() {
     std::erase_if(potentialTargets, std::not_fn(IsPresent));
 
-    const auto distanceTo = [this](const Ref<Entity>& entity) { return LengthSquared(entity->position() - position()); };
+    const auto distanceTo = [this](const Ref<Entity>& entity) {
+        return LengthSquared(entity->position() - position());
+    };
     for (const Ref<Entity>& candidate : potentialTargets) {
         if (currentTarget && distanceTo(candidate) >= distanceTo(currentTarget)) continue;
         if (CanPerceive(*candidate) && !IsDisguised(candidate) && IsTargetInLineOfSight(*candidate)) {
@@ -210,7 +214,8 @@ Routine GenericEnemy::AlertNearbyEnemies(float delay) {
 
     for (const Ref<GenericEnemy>& enemy : std::vector(nearbyEnemies)) {
         if (!IsPresent(enemy) || enemy->isDestroyed()) continue;
-        if (!enemy->currentTarget && !enemy->shouldIgnoreAlertOnTargetDetected) enemy->OnNearbyEnemyDetectedTarget(*this);
+        if (!enemy->currentTarget && !enemy->shouldIgnoreAlertOnTargetDetected)
+            enemy->OnNearbyEnemyDetectedTarget(*this);
     }
 }
 

@@ -22,7 +22,8 @@ KOVA_PLAIN_TYPE(EntitySensor, Component);
 KOVA_TYPE(EntitySensor_Audio, EntitySensor) { KOVA_FIELDS(obstacleLayers); }
 
 bool EntitySensor_Audio::CanDetect(const EntitySenseTrigger& senseTrigger) const {
-    return Ref(senseTrigger).As<EntitySenseTrigger_Audio>() && !IsBlockedByObstacle(senseTrigger.HeardPoint(position()));
+    return Ref(senseTrigger).As<EntitySenseTrigger_Audio>() &&
+           !IsBlockedByObstacle(senseTrigger.HeardPoint(position()));
 }
 
 bool EntitySensor_Audio::IsBlockedByObstacle(Vec3 targetPosition) const {

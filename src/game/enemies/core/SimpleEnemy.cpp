@@ -115,7 +115,8 @@ void SimpleEnemy_Chase::begin() {
 
 void SimpleEnemy_Chase::update(float) {
     const Ref<Entity> target = context->currentTarget;
-    if (!target || target->invisible() || Distance(target->position(), context->position()) > context->lostTargetDistance) {
+    if (!target || target->invisible() ||
+        Distance(target->position(), context->position()) > context->lostTargetDistance) {
         context->currentTarget = nullptr;
         machine->changeState<SimpleEnemy_Guard>();
         return;

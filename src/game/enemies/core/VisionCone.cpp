@@ -23,7 +23,8 @@ constexpr auto kIndices = [] {
     auto next = indices.begin();
     for (std::uint32_t corner = 0; corner < (kSpokes - 1) * kRingCount; ++corner) {
         if (corner % kRingCount == kRingCount - 1) continue;
-        for (const std::uint32_t offset : {0u, 1u, kRingCount + 1, 0u, kRingCount + 1, kRingCount}) *next++ = corner + offset;
+        for (const std::uint32_t offset : {0u, 1u, kRingCount + 1, 0u, kRingCount + 1, kRingCount})
+            *next++ = corner + offset;
     }
     return indices;
 }();

@@ -15,7 +15,9 @@ KOVA_TYPE(WalkingEnemy, GenericEnemy) {
 
 bool WalkingEnemy::hasPatrolRoute() const { return patrolMover && patrolMover->path; }
 
-bool WalkingEnemy::mayThink() const { return (shouldUpdateWhenHurt || !isHurt()) && !isImmobilize() && IsLevelBeingPlayed(); }
+bool WalkingEnemy::mayThink() const {
+    return (shouldUpdateWhenHurt || !isHurt()) && !isImmobilize() && IsLevelBeingPlayed();
+}
 
 void WalkingEnemy::UpdateVelocityTowards(Vec3 targetPosition, float acceleration, float speed) {
     TurnTowards(targetPosition);
@@ -106,7 +108,8 @@ void PatrolRound::Update(WalkingEnemy& walker, AtRouteEnd atRouteEnd) {
     const bool isLost = !reachedNearestWaypoint_ && !approach.HasPath();
     if (isLost || route.isIdle || (route.reachedEnd && atRouteEnd == AtRouteEnd::Stand)) return walker.Halt();
 
-    walker.WalkTowards(reachedNearestWaypoint_ ? route.GetCurrentWaypoint()->position() : approach.GetCurrentWaypoint());
+    walker.WalkTowards(reachedNearestWaypoint_ ? route.GetCurrentWaypoint()->position()
+                                               : approach.GetCurrentWaypoint());
 }
 
 bool Loitering::HasOutlasted(float patience, WalkingEnemy& walker) {

@@ -15,8 +15,8 @@ public:
     static void Describe(TypeBuilder<EnemyCodeDroid>& type);
 
     Ref<EnemyCodeDroidAnimationController> animationController;  ///< Throwing needs it; shooting doesn't.
-    float targetLostIdleDuration = 2;  ///< How long it stands at the end of a search.
-    float lostTargetDuration = 1;      ///< How long a chased target must hide to be forgotten.
+    float targetLostIdleDuration = 2;                            ///< How long it stands at the end of a search.
+    float lostTargetDuration = 1;  ///< How long a chased target must hide to be forgotten.
     float reachIdlePositionDistance = 1;
     float idleRotationTweenDuration = 1;
 

@@ -181,7 +181,8 @@ void EnemyCodeDroid_ThrowGrenade::OnThrowOut() {
     grenade->ToggleCollision(true);
     grenade->SetVelocity(ProjectileTrajectoryHelper::CalculateProjectileVelocityWithAngle(
         context->throwAngle, grenade->position(), landingPoint, -grenade->gravity));
-    SpawnEffect(context->throwTargetPositionIndicatorTemplate, landingPoint + context->throwTargetPositionIndicatorOffset);
+    SpawnEffect(context->throwTargetPositionIndicatorTemplate,
+                landingPoint + context->throwTargetPositionIndicatorOffset);
 }
 
 Vec3 EnemyCodeDroid_ThrowGrenade::LandingPoint() const {

@@ -13,7 +13,8 @@ void AgentSteering::TargetSpawnedPlayer(const Component& behaviour) {
     if (const auto player = targetPlayerSpawner->playerEntity()) {
         target = player->object();
     } else {
-        targetPlayerSpawner->PlayerSpawnedEvent.Subscribe(behaviour, [this](PlayerEntity& spawned) { target = spawned.object(); });
+        targetPlayerSpawner->PlayerSpawnedEvent.Subscribe(behaviour,
+                                                          [this](PlayerEntity& spawned) { target = spawned.object(); });
     }
 }
 

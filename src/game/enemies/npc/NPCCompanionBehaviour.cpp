@@ -1,7 +1,7 @@
 #include "game/enemies/npc/NPCCompanionBehaviour.h"
 
-#include "game/data/run/RunState.h"
 #include "engine/scene/Pool.h"
+#include "game/data/run/RunState.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerSpawner.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 
-#include "game/data/run/RunState.h"
 #include "engine/physics/Collider.h"
+#include "game/data/run/RunState.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/combat/PlayerTargetDetector.h"
@@ -137,7 +137,8 @@ Ref<SceneObject> NPCPlayerBehaviour_RangedAttacker::ChooseEvadePoint(Vec3 threat
     const Ref<SceneObject> farthest = points.front();
 
     std::erase_if(points, [&](const Ref<SceneObject>& point) {
-        return point == reachedEvadePoint_ || point == previousReachedEvadePoint_ || distanceTo(threat)(point) < evadeDistance;
+        return point == reachedEvadePoint_ || point == previousReachedEvadePoint_ ||
+               distanceTo(threat)(point) < evadeDistance;
     });
     return points.empty() ? farthest : std::ranges::min(points, {}, distanceTo(agent->position()));
 }

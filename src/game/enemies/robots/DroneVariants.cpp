@@ -96,7 +96,8 @@ void EnemyCodeFlameWheeler::UpdateAction() {
 }
 
 void EnemyCodeFlameWheeler::UpdateFlamethrower(bool shouldActivateFlamethrower) {
-    if (flamethrower->isActivated() && Time::now() - lastFlamethrowerActivationTime_ > flamethrowerActivationDurationMin) {
+    if (flamethrower->isActivated() &&
+        Time::now() - lastFlamethrowerActivationTime_ > flamethrowerActivationDurationMin) {
         flamethrower->SetIsActivated(false);
         elapsedFlamethrowerCooldownCountdown_ = flamethrowerCooldownDuration;
     }
@@ -135,7 +136,9 @@ void EnemyCodeLightWheeler::UpdateVelocity() {
 
 KOVA_TYPE(EnemyCodeQuadrupedalTank, EnemyCodeDrone) { KOVA_FIELDS(minAngleForWalkAnimation, weapons); }
 
-bool EnemyCodeQuadrupedalTank::IsShooting() const { return animator && animator->CurrentState().name == AnimState_Shoot; }
+bool EnemyCodeQuadrupedalTank::IsShooting() const {
+    return animator && animator->CurrentState().name == AnimState_Shoot;
+}
 
 void EnemyCodeQuadrupedalTank::OnReadyToFire() {
     for (const auto& launcher : weapons) launcher->target = currentTarget ? &currentTarget->object() : nullptr;
@@ -148,7 +151,8 @@ void EnemyCodeQuadrupedalTank::UpdateVelocity() {
 }
 
 void EnemyCodeQuadrupedalTank::UpdateAnimator() {
-    const bool isTurning = currentTarget && Angle(forward(), PlanarOffsetTo(currentTarget->position())) > minAngleForWalkAnimation;
+    const bool isTurning =
+        currentTarget && Angle(forward(), PlanarOffsetTo(currentTarget->position())) > minAngleForWalkAnimation;
     if (animator) animator->SetBool(AnimParam_Walking, isMoving() || isTurning);
 }
 

@@ -8,11 +8,11 @@
 namespace kova {
 
 KOVA_TYPE(EnemyCodeTurret, GenericEnemy) {
-    KOVA_FIELDS(onTargetLockOnBegin, onTargetLockOnCancelled, animator, rotator, weapons, firingDistance, firingInterval,
-                firingCoolDownDuration, firingDuration, minFiringDirectionDot, lasers, laserCoolDownDuration,
-                laserActivationDuration, canRotate, freezeRotationY, scoutRotateSpeed, lockOnRotateSpeed,
-                reverseScoutRotateDirection, scoutAngleRange, scoutIdleDuration, startShootDelay, startShootIndicator,
-                lostTargetDuration, updateWhenPotentialTargetExistedOnly);
+    KOVA_FIELDS(onTargetLockOnBegin, onTargetLockOnCancelled, animator, rotator, weapons, firingDistance,
+                firingInterval, firingCoolDownDuration, firingDuration, minFiringDirectionDot, lasers,
+                laserCoolDownDuration, laserActivationDuration, canRotate, freezeRotationY, scoutRotateSpeed,
+                lockOnRotateSpeed, reverseScoutRotateDirection, scoutAngleRange, scoutIdleDuration, startShootDelay,
+                startShootIndicator, lostTargetDuration, updateWhenPotentialTargetExistedOnly);
 }
 
 void EnemyCodeTurret::OnFirstFrame() {
@@ -31,7 +31,8 @@ void EnemyCodeTurret::Tick() {
 }
 
 void EnemyCodeTurret::OnNearbyEnemyDetectedTarget(GenericEnemy& sender) {
-    if (sender.currentTarget && IsTargetInLineOfSight(*sender.currentTarget)) GenericEnemy::OnNearbyEnemyDetectedTarget(sender);
+    if (sender.currentTarget && IsTargetInLineOfSight(*sender.currentTarget))
+        GenericEnemy::OnNearbyEnemyDetectedTarget(sender);
 }
 
 void EnemyCodeTurret::StartShoot() {

@@ -9,7 +9,8 @@ namespace kova {
 class LaserWeapon;
 class ProjectileWeapon;
 
-/// A fixed gun whose head sweeps an arc, locks on, warns, and then fires bursts or lasers. It sees where its head looks.
+/// A fixed gun whose head sweeps an arc, locks on, warns, and then fires bursts or lasers. It sees where its head
+/// looks.
 class EnemyCodeTurret : public GenericEnemy {
 public:
     static void Describe(TypeBuilder<EnemyCodeTurret>& type);

@@ -36,8 +36,9 @@ void AnimatorController_CodeSoldier::SetAlertLevel(float level) {
 void AnimatorController_CodeSoldier::ToggleAlertState(bool isAlert) {
     if (isAlert) startAlertTime_ = Time::now();
     alertLevelTween_.Kill();
-    alertLevelTween_ = Tween::Property(this, &AnimatorController_CodeSoldier::alertLevel,
-                                       &AnimatorController_CodeSoldier::SetAlertLevel, isAlert ? 1 : 0, alertLevelTweenDuration);
+    alertLevelTween_ =
+        Tween::Property(this, &AnimatorController_CodeSoldier::alertLevel,
+                        &AnimatorController_CodeSoldier::SetAlertLevel, isAlert ? 1 : 0, alertLevelTweenDuration);
 }
 
 void AnimatorController_CodeSoldier::UpdatePlanarSpeed(float speed) {
@@ -67,7 +68,9 @@ void AnimatorController_CodeSoldier::ResetParameters() {
 
 // The baton
 
-KOVA_TYPE(AnimatorController_CodeSoldier_Baton, AnimatorController_CodeSoldier) { KOVA_FIELDS(playerCharacterController); }
+KOVA_TYPE(AnimatorController_CodeSoldier_Baton, AnimatorController_CodeSoldier) {
+    KOVA_FIELDS(playerCharacterController);
+}
 
 void AnimatorController_CodeSoldier_Baton::Tick() {
     AnimatorController_CodeSoldier::Tick();
@@ -188,13 +191,16 @@ bool AnimatorController_CodeSoldier_MachineGun::IsMachineGunFiring() const {
 void AnimatorController_CodeSoldier_MachineGun::LateTick() {
     if (!machineGunAimBone || !IsMachineGunFiring()) return;
 
-    const Vec3 aim = machineGunAimTarget_ ? machineGunAimTarget_->position() - ownerEntityTransform->position() : forward();
+    const Vec3 aim =
+        machineGunAimTarget_ ? machineGunAimTarget_->position() - ownerEntityTransform->position() : forward();
     machineGunAimBone->SetRotation(LookRotation(aim) * Euler(machineGunAimBoneRotationOffset));
 }
 
 // The shield
 
-KOVA_TYPE(AnimatorController_CodeSoldier_Shield, AnimatorController_CodeSoldier) { KOVA_FIELDS(planarSpeedWhenGuarding); }
+KOVA_TYPE(AnimatorController_CodeSoldier_Shield, AnimatorController_CodeSoldier) {
+    KOVA_FIELDS(planarSpeedWhenGuarding);
+}
 
 void AnimatorController_CodeSoldier_Shield::ToggleGuarding(bool value) {
     if (isAnimatorActive()) SetBool(AnimParam_IsGuarding, value);

@@ -24,7 +24,8 @@ void EnemyCodeSoldier::OnFirstFrame() {
 }
 
 void EnemyCodeSoldier::InitializeStateMachine() {
-    stateMachine_ = std::make_unique<AIStateMachine<EnemyCodeSoldier>>(*this, std::make_unique<EnemyCodeSoldierState_Standby>());
+    stateMachine_ =
+        std::make_unique<AIStateMachine<EnemyCodeSoldier>>(*this, std::make_unique<EnemyCodeSoldierState_Standby>());
     stateMachine_->AddStates<EnemyCodeSoldierState_Idle, EnemyCodeSoldierState_Patrol, EnemyCodeSoldierState_Alert,
                              EnemyCodeSoldierState_Inspect, EnemyCodeSoldierState_Seek>();
     stateMachine_->onStateChanged.Subscribe(this, &EnemyCodeSoldier::OnStateChanged);
@@ -54,7 +55,8 @@ bool EnemyCodeSoldier::IsFalling() const {
 
 void EnemyCodeSoldier::TryInspect(Vec3 position) {
     if (!stateMachine_ || isHurt() || isDestroyed() || currentTarget) return;
-    if (!stateMachine_->IsIn<EnemyCodeSoldierState_Idle>() && !stateMachine_->IsIn<EnemyCodeSoldierState_Patrol>()) return;
+    if (!stateMachine_->IsIn<EnemyCodeSoldierState_Idle>() && !stateMachine_->IsIn<EnemyCodeSoldierState_Patrol>())
+        return;
 
     inspectPosition = position;
     stateMachine_->changeState<EnemyCodeSoldierState_Inspect>();

@@ -32,8 +32,9 @@ void EnemyCodeSoldierState_Alert::update(float) {
     }
 
     const float patience = context->seekTargetLostIdleDuration;
-    const bool isOver = context->shouldMoveToInspectPositionOnAlert ? walk_.WalkTo(inspectPosition, *context, patience)
-                                                                    : walk_.StareAt(inspectPosition, *context, patience);
+    const bool isOver = context->shouldMoveToInspectPositionOnAlert
+                            ? walk_.WalkTo(inspectPosition, *context, patience)
+                            : walk_.StareAt(inspectPosition, *context, patience);
     if (isOver) context->GiveUp();
 }
 

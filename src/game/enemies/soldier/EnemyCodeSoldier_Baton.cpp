@@ -64,7 +64,8 @@ void EnemyCodeSoldierState_Baton_Attack::begin() {
     agent_ = context.As<EnemyCodeSoldier_Baton>();
     animationController_ = context->animationController.As<AnimatorController_CodeSoldier_Baton>();
     if (animationController_) {
-        animationController_->AttackStateEnterEvent.Subscribe(this, &EnemyCodeSoldierState_Baton_Attack::OnAttackStateEnter);
+        animationController_->AttackStateEnterEvent.Subscribe(this,
+                                                              &EnemyCodeSoldierState_Baton_Attack::OnAttackStateEnter);
     }
     context->movementSpeed = 0;
     agent_->weapon->StartAttack();
@@ -78,7 +79,8 @@ void EnemyCodeSoldierState_Baton_Attack::update(float) {
 void EnemyCodeSoldierState_Baton_Attack::end() {
     AttackState::end();
     if (animationController_) {
-        animationController_->AttackStateEnterEvent.Unsubscribe(this, &EnemyCodeSoldierState_Baton_Attack::OnAttackStateEnter);
+        animationController_->AttackStateEnterEvent.Unsubscribe(
+            this, &EnemyCodeSoldierState_Baton_Attack::OnAttackStateEnter);
     }
     agent_->weapon->CancelNextHit();
 }

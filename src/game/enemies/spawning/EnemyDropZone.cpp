@@ -5,8 +5,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/core/Enemy.h"
-#include "game/level/switching/Switchable.h"
 #include "game/entities/PlayerEntity.h"
+#include "game/level/switching/Switchable.h"
 
 namespace kova {
 

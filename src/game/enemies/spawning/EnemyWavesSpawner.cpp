@@ -1,10 +1,10 @@
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 
-#include "game/data/run/RunState.h"
 #include "engine/physics/Collider.h"
-#include "game/level/switching/Switchable.h"
+#include "game/data/run/RunState.h"
 #include "game/enemies/spawning/EnemyWave.h"
 #include "game/entities/PlayerEntity.h"
+#include "game/level/switching/Switchable.h"
 
 namespace kova {
 

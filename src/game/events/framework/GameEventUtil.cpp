@@ -121,7 +121,9 @@ Routine GameEventUtil::CameraFocusAt(Ref<SceneObject> focusPoint, float duration
     co_await CameraGlide(focusPoint, duration, Clock::Real);
 }
 
-void GameEventUtil::LockOn(const Subject& subject) { CameraRig().AddLockedOnTarget(subject.object(), subject.object()); }
+void GameEventUtil::LockOn(const Subject& subject) {
+    CameraRig().AddLockedOnTarget(subject.object(), subject.object());
+}
 
 void GameEventUtil::DropLockOn(const Subject& subject) {
     CameraRig().RemoveLockedOnTarget(subject.object(), subject.object());

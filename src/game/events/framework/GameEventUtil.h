@@ -85,7 +85,7 @@ public:
     static void Stage(const Ref<Component>& actor);  ///< It appears, but doesn't act until it is released.
     static void Release(const Ref<Component>& actor) { actor->SetEnabled(true); }
     static void Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal);  ///< Takes it out of the squad.
-    static bool Near(const Subject& a, const Subject& b, float distance);  ///< Height aside.
+    static bool Near(const Subject& a, const Subject& b, float distance);               ///< Height aside.
 
     // Music and films
     static void Music(const Asset<AudioClip>& clip);  ///< Cross-fades. A revival comes back to it.

@@ -49,8 +49,8 @@ Routine Beat::Pulse(float length, bool reactsToEnd) {
 }
 
 KOVA_TYPE(Metronome, Component) {
-    KOVA_FIELDS(bpm, loop, threeBeats, nextMetronome, firstBeat, secondBeat, thirdBeat, fourthBeat,
-                shortBeatMultiplier, cutOffMultiplier, endOfBeatEvent, startOnStart, forks, forkFlag);
+    KOVA_FIELDS(bpm, loop, threeBeats, nextMetronome, firstBeat, secondBeat, thirdBeat, fourthBeat, shortBeatMultiplier,
+                cutOffMultiplier, endOfBeatEvent, startOnStart, forks, forkFlag);
     KOVA_METHODS(StartThisBeat, StartNextBeat, Stop, Fork);
 }
 

@@ -19,8 +19,8 @@ void ShowText(const Ref<Label>& label, const std::string& key) {
 KOVA_TYPE(TutorialPanelController, UIViewController) { KOVA_FIELDS(imageTutorial, textTitle, textCaption); }
 
 Asset<Sprite> TutorialPanelController::LoadTutorialImage(std::string_view tutorialName) {
-    return Resources::Load<Sprite>(
-        fmt::format("{}/{}/{}", TutorialImageDirectoryInResources, LocalizationManager::currentLanguage(), tutorialName));
+    return Resources::Load<Sprite>(fmt::format("{}/{}/{}", TutorialImageDirectoryInResources,
+                                               LocalizationManager::currentLanguage(), tutorialName));
 }
 
 void TutorialPanelController::Show(std::string_view tutorialName) {

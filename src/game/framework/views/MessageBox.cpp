@@ -12,9 +12,7 @@ KOVA_TYPE(MessageBox, UIViewController) {
     KOVA_METHODS(OnButtonClick);
 }
 
-Ref<MessageBox> MessageBox::instance() {
-    return FindOrInstantiate(*instance_, MessageBoxTemplateInResources);
-}
+Ref<MessageBox> MessageBox::instance() { return FindOrInstantiate(*instance_, MessageBoxTemplateInResources); }
 
 void MessageBox::Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler) {
     Store(std::move(content), buttonsType, std::move(resultHandler));

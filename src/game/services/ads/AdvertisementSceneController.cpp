@@ -14,7 +14,8 @@ namespace {
 
 IAPManager::Product CheapestAdsRemoval() {
     IAPManager::Product cheapest;
-    for (const IAPManager::Product& info : IAPManager::instance()->GetProductInfoOfCategory(IAPProductCategory::NoAds)) {
+    for (const IAPManager::Product& info :
+         IAPManager::instance()->GetProductInfoOfCategory(IAPProductCategory::NoAds)) {
         if (info->product && (!cheapest || info->product->localizedPrice < cheapest->product->localizedPrice))
             cheapest = info;
     }

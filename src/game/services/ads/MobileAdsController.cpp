@@ -44,9 +44,9 @@ void IronSourceAdsController::Initialize() {
 void IronSourceAdsController::Dispose() {
     MobileAdsController::Dispose();
     AdService& ads = AdService::current();
-    for (Event<>* event : {&ads.RewardedVideoClosedEvent, &ads.RewardedVideoRewardedEvent,
-                           &ads.RewardedVideoShowFailedEvent, &ads.InterstitialLoadFailedEvent,
-                           &ads.InterstitialShowFailedEvent, &ads.InterstitialClosedEvent}) {
+    for (Event<>* event :
+         {&ads.RewardedVideoClosedEvent, &ads.RewardedVideoRewardedEvent, &ads.RewardedVideoShowFailedEvent,
+          &ads.InterstitialLoadFailedEvent, &ads.InterstitialShowFailedEvent, &ads.InterstitialClosedEvent}) {
         event->UnsubscribeAll(this);
     }
 }

@@ -19,7 +19,8 @@ void AppAnalyticsStarter::OnFirstFrame() {
 
 void AudienceMeasurementStarter::OnFirstFrame() {
     const OnlineSettings& settings = *OnlineSettings::current;
-    AnalyticsService::current().StartAudienceMeasurement(settings.audiencePublisherId, settings.audiencePublisherSecret);
+    AnalyticsService::current().StartAudienceMeasurement(settings.audiencePublisherId,
+                                                         settings.audiencePublisherSecret);
 }
 
 void ConversionTrackingStarter::OnFirstFrame() {

@@ -125,7 +125,8 @@ bool GameBundleManager::IsBundleCompatibleWithCurrentApp(const GameBundleInfo& b
 std::optional<std::vector<GameBundleInfo>> GameBundleManager::GetDownloadableBundleInfo() {
     if (!*downloadedGameBundleDataset) return std::nullopt;
     std::vector<GameBundleInfo> bundles = (*downloadedGameBundleDataset)->bundleInfoList;
-    std::erase_if(bundles, [](const auto& bundle) { return !bundle.shouldDownload() || !bundle.hasCompatibleDownload(); });
+    std::erase_if(bundles,
+                  [](const auto& bundle) { return !bundle.shouldDownload() || !bundle.hasCompatibleDownload(); });
     return bundles;
 }
 

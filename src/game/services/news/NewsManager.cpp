@@ -1,7 +1,7 @@
 #include "game/services/news/NewsManager.h"
 
-#include "engine/render/Texture.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
 #include "game/services/GameServerAPI.h"
 #include "game/services/OnlineSettings.h"
 #include "game/services/news/DateTimeManager.h"

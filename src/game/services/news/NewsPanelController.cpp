@@ -49,7 +49,8 @@ void NewsUI::ShowInterval(std::string_view format, TimeSpan interval) {
 
 void NewsUI::SetDiscounts(bool areOn) const {
     if (m_newsData_.discountsGems()) SetDiscount(*NewsManager::discountGem, areOn, *NewsManager::gemDiscountDelegate);
-    if (m_newsData_.discountsCoins()) SetDiscount(*NewsManager::discountCoin, areOn, *NewsManager::coinDiscountDelegate);
+    if (m_newsData_.discountsCoins())
+        SetDiscount(*NewsManager::discountCoin, areOn, *NewsManager::coinDiscountDelegate);
 }
 
 KOVA_TYPE(NewsPanelController, UIViewController) { KOVA_FIELDS(newsListItem, scrollSnap, content); }

@@ -27,7 +27,8 @@ Routine PopUpMessageLoader::LoadMessageList() {
 
 std::vector<PopUpMessageLoader::Message> PopUpMessageLoader::NewMessages() const {
     std::vector<Message> messages = popUpMessageInfoList_;
-    std::erase_if(messages, [this](const Message& info) { return IsMessageRead(info->name) || IsMessageContentLoaded(info); });
+    std::erase_if(messages,
+                  [this](const Message& info) { return IsMessageRead(info->name) || IsMessageContentLoaded(info); });
     return messages;
 }
 
@@ -50,7 +51,8 @@ void PopUpMessageLoader::MarkSelectedMessageAsRead(const Message& messageInfo) {
     if (messageInfo) PrefsAccess::Set(ReadMessageKeyPrefix + messageInfo->name, true);
 }
 
-Routine PopUpMessageLoader::LoadMessageImage(Message messageInfo, std::function<void(Asset<Texture>)> imageLoadedHandler) {
+Routine PopUpMessageLoader::LoadMessageImage(Message messageInfo,
+                                             std::function<void(Asset<Texture>)> imageLoadedHandler) {
     const WebRequest request = WebRequest::Get(messageInfo->image_url + GameServerAPI::DummyUrlParam());
     co_await request;
 

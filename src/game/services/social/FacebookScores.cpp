@@ -120,12 +120,14 @@ void Manager::PostArenaScore(CharacterId characterId, ArenaId arenaId, int playe
 
 void Manager::GetScores(LeaderboardType type) {
     if (!CanFetch()) return;
-    Send(Fetch(fmt::format("{}/{}/{}", GameServerAPI::GetScoresUrl(), Escaped(GetUserId()), int(type)), ReadFriendRows));
+    Send(
+        Fetch(fmt::format("{}/{}/{}", GameServerAPI::GetScoresUrl(), Escaped(GetUserId()), int(type)), ReadFriendRows));
 }
 
 void Manager::GetArenaScores(ArenaId arenaId) {
     if (!CanFetch()) return;
-    Send(Fetch(Format(GameServerAPI::GetArenaScoresUrlFormat(), Escaped(GetUserId()), EnumName(arenaId)), ReadArenaRows));
+    Send(Fetch(Format(GameServerAPI::GetArenaScoresUrlFormat(), Escaped(GetUserId()), EnumName(arenaId)),
+               ReadArenaRows));
 }
 
 bool Manager::IsCurrentUserScore(const ScoreInfo& row) { return IsLoggedIn() && row.userId == GetUserId(); }

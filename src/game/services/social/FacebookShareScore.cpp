@@ -13,7 +13,9 @@ KOVA_TYPE(FacebookShareScore, Component) {
 }
 
 void FacebookShareScore::ShareScoreOnFB(int score, int level) {
-    const auto filledIn = [=](const std::string& key) { return Format(LocalizationManager::Localize(key), score, level); };
+    const auto filledIn = [=](const std::string& key) {
+        return Format(LocalizationManager::Localize(key), score, level);
+    };
     const FeedStory story{Link, Name, filledIn(Caption), filledIn(Description), Picture};
 
     if (useFacebookSdkFeedShare) {

@@ -61,7 +61,8 @@ void LevelListItem::SetIsLocked(bool isLocked) {
 }
 
 void LevelListItem::UpdateStars(int starCount) {
-    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetSprite(i < starCount ? starSprite_Filled : starSprite_Empty);
+    for (int i = 0; i < std::ssize(stars); ++i)
+        stars[i]->SetSprite(i < starCount ? starSprite_Filled : starSprite_Empty);
 }
 
 void LevelListItem::UpdateDownloadState() {
@@ -76,7 +77,8 @@ void LevelListController::GenerateLevelList(const WorldLevelInfo& worldLevelInfo
 
     listItems_.clear();
     for (int i = 0; i < worldLevelInfo.levelCount; ++i) {
-        const Ref<LevelListItem> item = listItems_.emplace_back(Instantiate(listItemTemplate, {pages_[i / itemsPerPage]}));
+        const Ref<LevelListItem> item =
+            listItems_.emplace_back(Instantiate(listItemTemplate, {pages_[i / itemsPerPage]}));
         item->Initialize(worldLevelInfo.startLevel + i);
         item->object().SetName(fmt::format("Level{}", item->level()));
         item->onClick.Subscribe(this, [this, item] { OnListItemClick(*item); });

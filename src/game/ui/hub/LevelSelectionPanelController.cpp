@@ -16,13 +16,15 @@ void LevelSelectionPanelController::OnActivated() {
         loader->LevelSceneReadyToLoadEvent.Subscribe(this, &LevelSelectionPanelController::OnLevelSceneReadyToLoad);
     }
     if (const auto downloads = AssetBundleDownloadPanelController::instance()) {
-        downloads->AllDownloadCompletedEvent.Subscribe(this, [this] { levelListController->RefreshListItemsDownloadState(); });
+        downloads->AllDownloadCompletedEvent.Subscribe(
+            this, [this] { levelListController->RefreshListItemsDownloadState(); });
     }
     levelListController->LevelSelectedEvent.Subscribe(this, &LevelSelectionPanelController::OnLevelSelected);
 }
 
 void LevelSelectionPanelController::OnDeactivated() {
-    if (const auto loader = LevelSceneLoadController::instance()) loader->LevelSceneReadyToLoadEvent.UnsubscribeAll(this);
+    if (const auto loader = LevelSceneLoadController::instance())
+        loader->LevelSceneReadyToLoadEvent.UnsubscribeAll(this);
     if (const auto downloads = AssetBundleDownloadPanelController::instance()) {
         downloads->AllDownloadCompletedEvent.UnsubscribeAll(this);
     }

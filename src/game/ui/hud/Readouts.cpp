@@ -54,7 +54,8 @@ void PlayerTargetDistanceMarker::Tick() {
 void PlayerTargetDistanceMarker::SetDisplayDistance(float distance) {
     displayDistance_ = distance;
     distanceText->SetText(Format(distanceStringFormat, distance));
-    onDistanceRangeColorUpdated(Blend(distanceRangeColorMap, InverseLerp(distanceRangeMin, distanceRangeMax, distance)));
+    onDistanceRangeColorUpdated(
+        Blend(distanceRangeColorMap, InverseLerp(distanceRangeMin, distanceRangeMax, distance)));
 }
 
 KOVA_ENUM(UILinePathRenderer::Plane, XY, XZ, ZY);

@@ -82,7 +82,9 @@ void RateAppPanelController::Skip() {
 }
 
 void RateAppPanelController::RequestEmailFeedback() {
-    const auto escaped = [](const std::string& key) { return DownloadHelper::EscapeURL(LocalizationManager::Localize(key)); };
+    const auto escaped = [](const std::string& key) {
+        return DownloadHelper::EscapeURL(LocalizationManager::Localize(key));
+    };
     Links::Open(fmt::format("mailto:{}?subject={}&body={}", feedbackEmailRecipient, escaped(feedbackEmailSubject),
                             escaped(feedbackEmailBody)));
 }

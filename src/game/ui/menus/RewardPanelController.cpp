@@ -2,12 +2,12 @@
 
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
-#include "game/framework/views/LazyPanel.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/design/ItemDataManager.h"
 #include "game/data/design/RewardManager.h"
+#include "game/framework/views/LazyPanel.h"
 
 namespace kova {
 
@@ -23,9 +23,7 @@ Asset<Sprite> LoadRewardIcon(const Reward& reward) {
     return item ? ItemDataManager::LoadItemIcon(*item) : nullptr;
 }
 
-Ref<RewardPanelController> RewardPanelController::instance() {
-    return FindOrInstantiate(*instance_, "UI/RewardPanel");
-}
+Ref<RewardPanelController> RewardPanelController::instance() { return FindOrInstantiate(*instance_, "UI/RewardPanel"); }
 
 void RewardPanelController::Show(const Reward& reward) {
     reward_ = reward;

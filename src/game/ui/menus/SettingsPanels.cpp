@@ -23,7 +23,8 @@ int IndexOfLanguage(std::string_view language) {
 
 KOVA_TYPE(SettingsPanelController, UIViewController) {
     KOVA_FIELDS(sliderVolumeMusic, sliderVolumeSound, toggleCloudSync, textLanguage);
-    KOVA_METHODS(OnVolumeSliderValueChanged, OnToggleCloudSyncValueChanged, ChangePreviousLanguage, ChangeNextLanguage, ChangeLanguage);
+    KOVA_METHODS(OnVolumeSliderValueChanged, OnToggleCloudSyncValueChanged, ChangePreviousLanguage, ChangeNextLanguage,
+                 ChangeLanguage);
 }
 
 void SettingsPanelController::ActivateView() {
@@ -94,7 +95,8 @@ void ControlSettingsPanelController::OnToggleValueChanged(Toggle& sender) {
 
 void ControlSettingsPanelController::ResetSettings() {
     GameSettingsManager::Set(Field::JoystickSensitivity, GameSettings::DefaultOf<float>(Field::JoystickSensitivity));
-    GameSettingsManager::Set(Field::DynamicJoystickControl, GameSettings::DefaultOf<bool>(Field::DynamicJoystickControl));
+    GameSettingsManager::Set(Field::DynamicJoystickControl,
+                             GameSettings::DefaultOf<bool>(Field::DynamicJoystickControl));
     UpdateContent();
 }
 

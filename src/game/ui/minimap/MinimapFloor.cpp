@@ -21,7 +21,8 @@ void MinimapFloor::Paint(Painter& painter) {
     const Geometry& floor = plan_->mesh->geometry();
     const auto corner = [&](std::size_t index) {
         const Vertex& vertex = floor.vertices[floor.indices[index]];
-        const Color tint = Color{float(vertex.color.r), float(vertex.color.g), float(vertex.color.b), 255} * (1.f / 255);
+        const Color tint =
+            Color{float(vertex.color.r), float(vertex.color.g), float(vertex.color.b), 255} * (1.f / 255);
         return Painter::Corner{{vertex.position.x, vertex.position.z}, {}, tint * color()};
     };
     for (std::size_t i = 0; i + 2 < floor.indices.size(); i += 3)

@@ -67,7 +67,8 @@ void ProjectileDetector::Tick() {
 }
 
 bool ProjectileDetector::IsIndicated(const SceneObject& projectile) const {
-    return std::ranges::any_of(detectedProjectilesLookup_, [&](const auto& entry) { return entry.second == projectile; });
+    return std::ranges::any_of(detectedProjectilesLookup_,
+                               [&](const auto& entry) { return entry.second == projectile; });
 }
 
 void ProjectileDetector::Indicate(SceneObject& projectile, const Ref<OnScreenProjectileIndicator>& original) {

@@ -14,7 +14,7 @@ public:
 
     Ref<SceneObject> origin;  ///< The base and the knob: children, shown only during a drag.
     Ref<SceneObject> thumb;
-    Ref<SceneObject> idleHint;  ///< Optional; shown in their place the rest of the time.
+    Ref<SceneObject> idleHint;   ///< Optional; shown in their place the rest of the time.
     bool dynamicControl = true;  ///< The base trails a finger that goes out of range.
     Rect boundsInViewport{0, 0, 0.5f, 1};
     Curve inputCurve = Curve::Linear();
