@@ -2,8 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/data/save/GameDataManager.h"
 #include "game/framework/views/MessageBox.h"
+#include "game/menus/MenuTest.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/services/bundles/AssetBundleDownloadPanelController.h"
 #include "game/ui/hub/GameModesPanelController.h"
@@ -13,31 +13,16 @@
 #include "game/ui/menus/DailyRewardPanelController.h"
 #include "game/ui/menus/SceneLoadingViewController.h"
 #include "game/ui/updates/GameUpdatePanelController.h"
-#include "support/EngineTest.h"
 
 namespace kova {
 namespace {
 
-/// The real main menu, with no server to reach.
-class HubTest : public EngineTest {
+class HubTest : public MenuTest {
 public:
-    HubTest() {
-        for (const char* managers : {"Managers/Framework", "Managers/Data", "Managers/Services"}) Place(managers);
-        RunFor(1s);
-    }
-
-    static GameData& save() { return *GameDataManager::gameData(); }
-    static Ref<SceneObject> Named(std::string_view name) { return Scenes::FindNamed(name); }
-
     void OpenMenu(int levelsWon) {
         save().ClearAllLevelRecords();
         for (int level = 1; level <= levelsWon; ++level) save().SetLevelRecord(level, 2, 100);
         LoadScene("LevelSelection");
-    }
-
-    void Click(std::string_view name, Duration wait = 1s) {
-        Named(name)->Get<Button>()->Click();
-        RunFor(wait);
     }
 };
 
