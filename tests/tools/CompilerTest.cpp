@@ -4,6 +4,9 @@
 #include "content/pipeline/Compiler.h"
 #include "engine/animation/Animator.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
+#include "engine/net/Bundle.h"
 #include "support/EngineTest.h"
 
 namespace kova {
@@ -116,6 +119,24 @@ Room:
     EXPECT_TRUE(right->isOpen);
     EXPECT_EQ(right->speed, 9);
     EXPECT_THAT(Scenes::FindNamed("Light")->position(), IsNear({2, 0, 0})) << "only the right one is lit";
+}
+
+TEST_F(CompilerTest, BundlesFollowFromTheirScenes) {
+    Write("all.bundles.yaml", "{appVersion: 2.0.1, bundles: {near: {id: 1, shipped: true}, far: {id: 2}, empty: {id: 3}}}");
+    Write("levels.scenes.yaml", "{Yard: {bundle: near}, Cave: {bundle: far}, Peak: {bundle: farr}}");
+    EXPECT_THAT(Compile().errors, ::testing::ElementsAre(HasSubstr("There is no bundle 'farr'. Did you mean 'far'?")));
+
+    const Value offered = Json::Parse(*Files::Read(root / "out/server/dataset.json"))["bundleInfoList"];
+    ASSERT_EQ(offered.items().size(), 2);
+    EXPECT_EQ(offered.items()[1]["size"].AsInt(), file_size(root / "out/server/bundles/2"));
+
+    const Engine engine({.pack = root / "out/kova.pack"});
+    EXPECT_THAT(Resources::Load<TextAsset>("CustomAssetBundleManifest")->text,
+                HasSubstr("<bundleName>far</bundleName><scenes><string>Cave</string></scenes>"));
+    EXPECT_FALSE(Scenes::Exists("Yard"));
+    Bundle::MountAll(root / "out/bundle");
+    EXPECT_TRUE(Scenes::Exists("Yard"));
+    EXPECT_FALSE(Scenes::Exists("Cave"));
 }
 
 TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
