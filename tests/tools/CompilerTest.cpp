@@ -122,7 +122,8 @@ Room:
 }
 
 TEST_F(CompilerTest, BundlesFollowFromTheirScenes) {
-    Write("all.bundles.yaml", "{appVersion: 2.0.1, bundles: {near: {id: 1, shipped: true}, far: {id: 2}, empty: {id: 3}}}");
+    Write("all.bundles.yaml",
+          "{appVersion: 2.0.1, bundles: {near: {id: 1, shipped: true}, far: {id: 2}, empty: {id: 3}}}");
     Write("levels.scenes.yaml", "{Yard: {bundle: near}, Cave: {bundle: far}, Peak: {bundle: farr}}");
     EXPECT_THAT(Compile().errors, ::testing::ElementsAre(HasSubstr("There is no bundle 'farr'. Did you mean 'far'?")));
 
