@@ -172,6 +172,19 @@ TEST_F(GadgetTest, TheHookPullsItsOwnerToAnAnchorAtAnyFrameRateWhateverOtherHook
     }
 }
 
+TEST_F(GadgetTest, TheHookCatchesAPostInWhicheverFrameItArrives) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    const Ref<SceneObject> post = Place("Kit/HookPost");
+    for (int throwNumber = 0; throwNumber < 60; ++throwNumber) {
+        hero->object().SetPose({15, kCenterHeight, 0}, kIdentity);
+        post->SetPosition({15, 1, 6 + 0.05f * float(throwNumber)});
+        Step(15 + throwNumber % 6);
+        Tap(kGadget);
+        EXPECT_TRUE(RunUntil([&] { return hero->position().z > 3; }, 1s)) << "throw " << throwNumber;
+        ASSERT_TRUE(RunUntil([&] { return !gadget->isRunning(); }));
+    }
+}
+
 TEST_F(GadgetTest, AWallStopsTheHook) {
     const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
     PlaceZone({0, 0.75f, 8}, kOne, layers::PROP)->Add<HookableObject>();

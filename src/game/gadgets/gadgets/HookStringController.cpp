@@ -49,8 +49,10 @@ void HookStringController::Tick() {
 void HookStringController::UpdateHook() {
     if (Distance(hook->position(), hookDestination_) < hookReachedDestinationDistance) {
         hook->SetPosition(hookDestination_);
-        if (!HasHookedTarget()) CancelHook();
+        // Not every frame has a physics step, and it takes one to report what the last stretch has touched.
+        if (!HasHookedTarget() && !hasMovedSinceStep_) CancelHook();
     } else {
+        hasMovedSinceStep_ = true;
         hook->SetPosition(MoveTowards(hook->position(), hookDestination_, hookSpeed * GameTime::deltaTime()));
     }
     DrawString();

@@ -38,6 +38,7 @@ public:
     void CancelHook();
 
     void OnFirstFrame() override;
+    void PhysicsTick() override { hasMovedSinceStep_ = false; }
     void Tick() override;
     void OnTornDown() override;
 
@@ -47,6 +48,7 @@ private:
     void OnHookTouched(CollisionMessageRelay& relay, Collider& other);
 
     bool isHookThrownOut_ = false;
+    bool hasMovedSinceStep_ = false;
     Ref<IHookable> hookedTarget_;
     Ref<SceneObject> hookedTargetTransform_;
     Vec3 hookDestination_;
