@@ -20,7 +20,8 @@ constexpr int kWarmUpFrames = 600;
 
 /// A hero who runs laps round the room, and whom nothing can kill.
 Ref<PlayerEntity> SpawnRunner() {
-    const auto hero = PlayerSpawner::SpawnPlayer(CharacterId::Tavro, kZero, kIdentity, {.applySpawnPositionOffset = true});
+    const auto hero =
+        PlayerSpawner::SpawnPlayer(CharacterId::Tavro, kZero, kIdentity, {.applySpawnPositionOffset = true});
     PlayerCharactersManager::instance()->SwitchPlayer(hero);
     hero->infiniteHp = true;
     hero->characterController->shouldProcessInput = false;
