@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "game/framework/settings/GameSettings.h"
 #include "game/level/interaction/InteractableWeapon.h"
+#include "game/level/triggers/Disguise.h"
 #include "game/ui/hud/Meters.h"
 #include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/hud/PlayerStatsPanelController.h"
@@ -142,6 +143,18 @@ TEST_F(PadTest, APortraitShowsHealthAndWarnsOfItsOwnLackOfEnergy) {
     EXPECT_TRUE(IsShown("TooLow"));
     RunFor(1s);
     EXPECT_FALSE(IsShown("TooLow"));
+}
+
+TEST_F(PadTest, TheLeaveButtonTakesADisguiseOff) {
+    const auto crate = Place("Parts/CrateDisguise", hero->position())->Get<PlayerEntity>();
+    crate->Get<DisguiseIdentity>()->originalPlayerEntity = hero;
+    squad().SwapEntity(hero, crate, true);
+    Step(3);
+
+    TapOn("Leave");
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+    EXPECT_EQ(portraits->GetActivePlayerStatsPanel()->playerEntity(), hero);
+    EXPECT_TRUE(IsShown("Standard") && IsShown("OpenGadgets"));
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST_F(ReadoutsTest, HealthAndDistanceAreReportedInTheFormsThatAreWired) {
     EXPECT_EQ(percent, "50%");
 }
 
+TEST_F(ReadoutsTest, ARouteIsFlattenedOntoTheChosenPlane) {
+    using enum UILinePathRenderer::Plane;
+    const Ref<SceneObject> route = PlaceZone({10, 0, 0}, kOne);
+    for (const Vec3& point : {Vec3(1, 2, 3), Vec3(4, 5, 6)}) PlaceZone(point, kOne)->SetParent(route);
+
+    for (const auto& [plane, end] : {std::pair(XY, Vec2(4, 5)), {XZ, Vec2(4, 6)}, {ZY, Vec2(6, 5)}}) {
+        const auto drawer = Place<UILinePathRenderer>({}, [&](UILinePathRenderer& made) {
+            made.pathsList = {{}, {route}};
+            made.lineRendererTemplate = Place<Polyline>();
+            made.pathPlane = plane;
+        });
+        Step();
+        ASSERT_EQ(drawer->lineRenderers().size(), 1u);
+        EXPECT_THAT(drawer->lineRenderers()[0]->points, ::testing::ElementsAre(::testing::_, end));
+    }
+}
+
 }  // namespace
 
 }  // namespace kova

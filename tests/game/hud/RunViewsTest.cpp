@@ -1,14 +1,20 @@
+#include "engine/io/Files.h"
 #include "engine/platform/Links.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/ui/hud/GameOverViewController.h"
+#include "game/ui/hud/PauseMenuController.h"
 #include "game/ui/ingame/GadgetMenuController.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 #include "game/ui/ingame/InGameItemMenuController.h"
 #include "game/ui/menus/RateAppPanelController.h"
+#include "game/ui/menus/SettingsPanels.h"
+#include "game/ui/pad/VirtualJoystick.h"
 #include "game/ui/pad/VirtualPadController.h"
+#include "providers/analytics/LocalAnalytics.h"
 #include "support/game/HudTest.h"
 
 namespace kova {
@@ -148,6 +154,50 @@ TEST_F(RunViewsTest, ThePromptToRateWaitsTenMinutesAndRestsAMonthAfterAPoorRatin
     ASSERT_TRUE(Opens(MessageBox::instance()));
     TapOn("ButtonYes");
     EXPECT_THAT(opened, ::testing::StartsWith("mailto:support@kova.example?subject=About%20Kova"));
+}
+
+TEST_F(RunViewsTest, ThePauseMenuOpensOneControlsPanelWhichThePadFollowsAtOnce) {
+    const Ref<JoystickAdapter> stick = VirtualPadController::instance()->movementJoystickAdapter;
+    hud().pauseMenu->Show();
+    ASSERT_TRUE(Opens(hud().pauseMenu));
+
+    for (const auto& [choice, isDynamic] : {std::pair("Static", false), {"Reset", true}}) {
+        TapOn("ControlSettings");
+        const auto panel = ControlSettingsPanelController::instance();
+        ASSERT_TRUE(Opens(panel));
+        TapOn(choice);
+        EXPECT_EQ(stick->dynamicControl(), isDynamic);
+        EXPECT_EQ(panel->toggleStaticControl->isOn(), !isDynamic);
+        TapOn("Done");
+        ASSERT_TRUE(Closes(panel));
+    }
+    EXPECT_EQ(Scenes::FindAll<ControlSettingsPanelController>().size(), 1u);
+    EXPECT_TRUE(game().isPaused());
+}
+
+TEST_F(RunViewsTest, QuittingReportsTheTimePlayedWithoutThePauses) {
+    const double before = game().levelPlayTime();
+    RunFor(4s);
+    hud().pauseMenu->Show();
+    RunFor(20s);
+    Scenes::Find<PauseMenuController>()->Quit();
+
+    const std::string log = Files::Read(static_cast<LocalAnalytics&>(AnalyticsService::current()).file()).value_or("");
+    const std::string_view key = R"("playTime":)";
+    ASSERT_THAT(log, ::testing::HasSubstr("Level Quit"));
+    EXPECT_NEAR(std::stod(log.substr(log.rfind(key) + key.size())), before + 4, 0.1);
+}
+
+TEST_F(RunViewsTest, TheWeaponMenuKnowsNoLoans) {
+    save().UnlockGadget(GadgetId::DashBoots);
+    GadgetMenuController::AddTemporaryUnlockedGadget(GadgetId::SCANRA);
+    const auto menu = Place("Tests/WeaponMenu")->Get<WeaponMenuController>();
+    menu->Show();
+    ASSERT_TRUE(Opens(menu));
+
+    DragOnto("DashBoots", "Slot");
+    DragOnto("SCANRA", "Slot");
+    EXPECT_EQ(menu->gadgetSlots[0]->gadgetId(), GadgetId::DashBoots);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/menus/MenuTest.h"
 #include "game/services/ads/MobileAdsManager.h"
@@ -11,6 +12,7 @@
 #include "game/ui/hub/LevelListController.h"
 #include "game/ui/hud/Meters.h"
 #include "game/ui/menus/DailyRewardPanelController.h"
+#include "game/ui/menus/DebugPanelController.h"
 #include "game/ui/menus/SceneLoadingViewController.h"
 #include "game/ui/updates/GameUpdatePanelController.h"
 
@@ -165,6 +167,19 @@ TEST_F(HubTest, LoadingViewClampsItsProgressAndRoundsHalvesToEven) {
         EXPECT_EQ(loading->textProgress->text(), text);
         EXPECT_EQ(loading->progressMeter->value(), slots);
     }
+}
+
+TEST_F(HubTest, DebugPanelOpensEveryWorldOrStartsOver) {
+    const auto isLastWorldLocked = [this] {
+        RunFor(3s);
+        return Named("World3")->FindChild("Lock")->isActive();
+    };
+    GameSceneManager::GoToScene("LevelSelection");
+    ASSERT_TRUE(isLastWorldLocked());
+    Place<DebugPanelController>()->Unlock();
+    EXPECT_FALSE(isLastWorldLocked());
+    Place<DebugPanelController>()->Reset();
+    EXPECT_TRUE(isLastWorldLocked());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/EnergyVisionViewController.h"
 #include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/menus/SettingsPanels.h"
 
 namespace kova {
 
@@ -39,11 +40,12 @@ void GameUIManager::AddToCanvas(SceneObject& panel) {
 void GameUIManager::ToggleHUDInteractability(bool interactable) { hudCanvasGroup->SetInteractable(interactable); }
 
 void GameUIManager::ShowControlSettings() {
-    if (!controlSettingsPanel_ && controlSettingsPanelTemplate) {
-        controlSettingsPanel_ = Instantiate(controlSettingsPanelTemplate)->Get<UIViewController>();
-        AddToCanvas(controlSettingsPanel_->object());
+    Ref<ControlSettingsPanelController> panel = ControlSettingsPanelController::instance();
+    if (!panel) {
+        panel = Instantiate(controlSettingsPanelTemplate)->Get<ControlSettingsPanelController>();
+        AddToCanvas(panel->object());
     }
-    if (controlSettingsPanel_) controlSettingsPanel_->Show();
+    panel->Show();
 }
 
 void GameUIManager::CrossFadeMusic(const Asset<AudioClip>& music, bool loop) {

@@ -55,7 +55,6 @@ public:
     void OnFirstFrame() override;
 
 private:
-    Ref<UIViewController> controlSettingsPanel_;
     Ref<Canvas> canvas_;
 };
 

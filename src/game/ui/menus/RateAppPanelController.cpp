@@ -6,6 +6,7 @@
 #include "game/framework/helpers/DateTimeHelper.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/settings/PrefsAccess.h"
+#include "game/framework/views/LazyPanel.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/framework/web/WebUtility.h"
 #include "game/services/ApplicationInfo.h"
@@ -24,8 +25,7 @@ KOVA_TYPE(RateAppPanelController, UIViewController) {
 }
 
 Ref<RateAppPanelController> RateAppPanelController::instance() {
-    const auto existing = Scenes::Find<RateAppPanelController>();
-    return existing ? existing : Instantiate(LoadTemplate<RateAppPanelController>("UI/RateAppPanel"));
+    return FindOrInstantiate(*instance_, "UI/RateAppPanel");
 }
 
 bool RateAppPanelController::ShouldPromptRateApp() {

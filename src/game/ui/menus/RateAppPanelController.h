@@ -44,6 +44,8 @@ protected:
     void ActivateView() override;
 
 private:
+    static inline AppState<Ref<RateAppPanelController>> instance_;
+
     int starCount_ = 1;
 };
 
