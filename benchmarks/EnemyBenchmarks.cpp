@@ -30,7 +30,9 @@ Ref<PlayerEntity> SpawnRunner() {
 
 /// Whole frames, with the HUD, of soldiers, droids and drones that chase, strike and shoot.
 void Enemies60(benchmark::State& state) {
-    const Engine engine({.pack = Engine::ShippedPack()});
+    const auto dataFolder = std::filesystem::temp_directory_path() / "kova-bench-enemies";
+    std::filesystem::create_directories(dataFolder);
+    const Engine engine({.dataFolder = dataFolder, .pack = Engine::ShippedPack()});
     Resources::Mount(Pack::Open(Engine::ShippedPack().replace_filename("tests.pack")));
     Scenes::Load("TestEnemyRoom");
     while (!IsLevelBeingPlayed()) Engine::RunFrame(kFrame);
