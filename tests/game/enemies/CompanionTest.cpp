@@ -4,6 +4,7 @@
 #include "game/enemies/npc/NPCDivingBehaviour.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/squad/PlayerSpawner.h"
+#include "game/events/framework/GameEventUtil.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switch.h"
 
@@ -56,6 +57,19 @@ TEST_F(CompanionTest, AMateLeavesTheSquadWalksRoundAWallAndIsGivenBack) {
     seek->Deactivate();
     EXPECT_EQ(squad().players().back(), spawner->playerEntity());
     EXPECT_FALSE(spawner->playerEntity()->infiniteHp);
+}
+
+TEST_F(CompanionTest, AScriptSendsAWaitingMateToAMark) {
+    const auto spawner = SpawnMate(CharacterId::Dunmo, {0, 0, 7});
+    const auto seek = Place("Kit/SquadMate")->Get<NPCPlayerBehaviour_Seek>();
+    seek->agentPlayerSpawner = spawner;
+    seek->activateOnStart = false;
+    RunFor(1s);
+    EXPECT_EQ(squad().players().size(), 2);
+
+    const Ref<SceneObject> mark = Mark({6, 0, 2});
+    GameEventUtil::Walk(seek, mark);
+    EXPECT_TRUE(RunUntil([&] { return GameEventUtil::Near(spawner->playerEntity(), mark, 2); }));
 }
 
 TEST_F(CompanionTest, AMateStepsOnAFloorSwitchAndIsThenLeftAlone) {

@@ -87,6 +87,17 @@ TEST_F(EventQueueTest, PlaysOneAtATimeAndLetsUrgentOnesJumpTheQueue) {
     EXPECT_FALSE(GameEventManager::IsEventPlayedBefore("Gone"));
 }
 
+TEST_F(EventQueueTest, AnEventAskedForWhileItPlaysRepeatsOnlyIfItIsKept) {
+    const auto kept = Make("Kept");
+    kept->destroyOnEnded = false;
+    for (const auto& event : {Make("Spent"), kept}) {
+        event->PlayEvent();
+        event->PlayEvent();
+        ASSERT_TRUE(QueueRunsDry());
+    }
+    EXPECT_THAT(diary, ElementsAre("Spent", "/Spent", "Kept", "/Kept", "Kept", "/Kept"));
+}
+
 TEST_F(EventQueueTest, AStoppedEventNeverEndsAndTheNextStartsAtOnce) {
     const auto kept = Make("A");
     kept->destroyOnEnded = false;

@@ -98,14 +98,28 @@ TEST_F(StoryTest, TheFirstLevelTeachesTheStickAndHidesTheRestUntilAGadgetIsTaugh
     EXPECT_FALSE(IsShown("Action1"));
 }
 
-TEST_F(StoryTest, TheRaceIsLostAfterAMinuteWithoutRevival) {
-    PlayIntroOf("World_1_Level_5");
-    RunFor(59s);
+struct Timer {
+    std::string event;
+    EngineTest::Duration length;
+    GameState outcome;
+};
+
+class TimerTest : public StoryTest, public ::testing::WithParamInterface<Timer> {};
+
+TEST_P(TimerTest, EndsTheLevelOnTimeWithoutRevival) {
+    events().PlayEvent(GetParam().event);
+    RunFor(GetParam().length - 1s);
     EXPECT_EQ(game().gameState(), GameState::Started);
     RunFor(2s);
-    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    EXPECT_EQ(game().gameState(), GetParam().outcome);
     EXPECT_FALSE(game().CanRevive());
 }
+
+INSTANTIATE_TEST_SUITE_P(, TimerTest,
+                         ::testing::Values(Timer{"LevelIntro_World_1_Level_5", 60s, GameState::GameOver},
+                                           Timer{"GadgetDashPawsTrialStartedEvent", 80s, GameState::GameOver},
+                                           Timer{"TimerCountdown", 180s, GameState::Completed}),
+                         [](const auto& info) { return info.param.event; });
 
 TEST_F(StoryTest, ACaptiveGetsAPortraitAndTheControlsWhenRescued) {
     const auto pirel = SpawnHero(CharacterId::Pirel, {8, 0, 0});

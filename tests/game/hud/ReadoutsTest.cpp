@@ -61,6 +61,7 @@ TEST_F(ReadoutsTest, TheMinimapTrailsThePlayerAndKeepsAFarGoalAtItsRim) {
 
 TEST_F(ReadoutsTest, GrenadeWarningsGoWithARecycledGrenadeAndComeBackOrange) {
     Place("HUD/GrenadeRadar", {0, 20, 0})->Get<ProjectileDetector>()->SetEnabled(true);
+    Place("Parts/Dart", {0, 21, 0});  // Other shots must not hide them.
     const auto lob = [&](float distance) {
         const Ref<SceneObject> grenade = Place("Enemies/Shots/Grenade", {distance, 20, 0});
         Step(3);

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "KitTest.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/data/run/LootManager.h"
+#include "game/level/hazards/DropZone.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Breakables.h"
 #include "game/level/hazards/CrushingWall.h"
@@ -93,6 +97,41 @@ TEST_F(HazardsTest, DiscRestsUntilThreeSecondsAfterTheLastJolt) {
     EXPECT_THAT(disc->position(), IsNear(stop));
     RunFor(0.5s);
     EXPECT_GT(disc->position().z, stop.z + 0.5f);
+}
+
+TEST_F(HazardsTest, CoilCatchesADiscThatRunsOverIt) {
+    const auto disc = Put<LaserDisc>("LaserDisc", {5, 0, 0});
+    Put("Coil", {5, 0, 4});
+    RunFor(2s);
+    EXPECT_TRUE(disc->electrifiedEffect->isActive());
+    EXPECT_NEAR(disc->position().z, 3, 0.2f);
+}
+
+TEST_F(HazardsTest, PulseFloorIsSafeWhileItRestsAndKillZoneNever) {
+    Put("PulseFloor", {0, 0, 3});
+    RunFor(1.6s);
+    ASSERT_TRUE(WalkTo({0, 0, 3}));
+    EXPECT_EQ(hpLost(), 0);
+    RunFor(1.2s);
+    EXPECT_EQ(hpLost(), 1);
+
+    RunFor(1s);
+    Put("KillZone", feet());
+    Step(4);
+    EXPECT_TRUE(hero->isDestroyed());
+}
+
+TEST_F(HazardsTest, FireworksFireEverySalvoOnceAndHurtNobody) {
+    Put("Fireworks", kZero);
+    std::set<Ref<SceneObject>> inTheAir;
+    int rockets = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        std::erase_if(inTheAir, [](const Ref<SceneObject>& rocket) { return !rocket || !rocket->isActive(); });
+        for (const auto& rocket : Scenes::FindAll<Projectile>()) rockets += inTheAir.insert(rocket->object()).second;
+    }
+    EXPECT_EQ(rockets, 6);
+    EXPECT_EQ(hpLost(), 0);
 }
 
 TEST_F(HazardsTest, PitSendsAHeroBackToTheCheckpointUntilHeCannotPay) {

@@ -221,6 +221,19 @@ TEST_F(PushingTest, BoxGoesAlongItsAxisOntoAPadAndIsPulledOffAgain) {
     EXPECT_THAT(box->position(), IsNear(left));
 }
 
+TEST_F(PushingTest, StepIsPushedUpToALedgeAndClimbed) {
+    const auto step = Put<PushableObject>("PushStep", {0, 0.5f, 1.5f});
+    PlaceBlock({-3, 0, 5}, {3, 2, 9});
+    Step(4);
+
+    TakeHold();
+    Steer({0, 1}, 3s);
+    Release(1);
+    EXPECT_NEAR(step->position().z, 4.25f, 0.12f);
+    ASSERT_TRUE(WalkTo({0, 0, 7}));
+    EXPECT_NEAR(feet().y, 2, 0.1f);
+}
+
 TEST_F(PushingTest, HeavyBoxIsRefused) {
     Put<PushableObject>("PushBox", {0, 0.76f, 1.5f})->weight = 2;
     Step(4);
@@ -240,6 +253,27 @@ TEST_F(PushingTest, BoxThatFallsOffALedgeIsLetGo) {
     ReleaseStick();
     RunFor(2s);
     EXPECT_NEAR(box->position().y, 0.74f, 0.05f);
+}
+
+TEST_F(InteractionTest, PadDoorOpensAtTheLastPadAndStaysOpen) {
+    const auto check = Put<PushBoxLandingPadAllCheck>("PadDoor", {0, 0, 9});
+    const auto door = check->Get<GenericDoor>();
+    door->playDoorOpenEvent = false;
+
+    Ref<PushableObject> box;
+    for (const float x : {-4.f, 4.f}) {
+        check->pushBoxLandingPads.push_back(Put<PushBoxLandingPad>("LandingPad", {x, 0, 4}));
+        check->pushBoxLandingPads.back()->switchOnEvent.Subscribe(check, &PushBoxLandingPadAllCheck::CheckAllPads);
+    }
+    for (const auto& pad : check->pushBoxLandingPads) {
+        EXPECT_FALSE(door->isOpened());
+        box = Put<PushableObject>("PushBox", pad->position() + kUp * 0.76f);
+        Step(6);
+    }
+    box->MoveTo({9, 0.76f, 4});
+    Step(6);
+    EXPECT_FALSE(check->pushBoxLandingPads.back()->isOn());
+    EXPECT_TRUE(door->isOpened());
 }
 
 TEST_F(InteractionTest, HookPullsAHeroOverAGapToItsPost) {

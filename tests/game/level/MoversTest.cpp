@@ -1,5 +1,6 @@
 #include "KitTest.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/movers/ConveyorBelt.h"
 #include "game/level/movers/Elevator.h"
@@ -66,6 +67,33 @@ TEST_F(MoversTest, FerryFencesItsRiderInAndGoesBackOnTheNextTrip) {
     ASSERT_TRUE(WalkTo({8, 0, 0}));
     RunFor(4s);
     EXPECT_THAT(feet(), IsNear(kZero, 1));
+}
+
+TEST_F(MoversTest, PoweredFerryLeavesOnlyWithPowerAndShowsItsWay) {
+    PlaceBlock({-5, -1, -1}, {-1, 0, 1});
+    StandAt({-3, 0, 0});
+    const auto ferry = PutOnRoute<EnergyMovingElevator>("PoweredFerry", {kZero, {8, 0, 0}});
+    ASSERT_TRUE(WalkTo(kZero));
+    RunFor(1s);
+    EXPECT_TRUE(ferry->door->isOpened());
+
+    ferry->Get<ISwitchable>()->SetIsOn(true);
+    ASSERT_TRUE(WalkTo({-3, 0, 0}) && WalkTo(kZero));
+    RunFor(1s);
+    EXPECT_TRUE(ferry->effectForward->isPlaying());
+    ASSERT_TRUE(RunUntil([&] { return ferry->door->isOpened(); }));
+    EXPECT_THAT(feet(), IsNear({8, 0, 0}, 1));
+    EXPECT_FALSE(ferry->effectForward->isPlaying());
+}
+
+TEST_F(MoversTest, HeavingRaftPushesItsRiderOnlyWhileItIsUp) {
+    Put("HeavingRaft", kZero);
+    StandAt({0, 0, -0.6f});
+    RunFor(2.3s);
+    const float pushedTo = feet().z;
+    EXPECT_GT(pushedTo, -0.3f);
+    RunFor(1.3s);
+    EXPECT_NEAR(feet().z, pushedTo, 0.05f);
 }
 
 TEST_F(MoversTest, ElevatorTakesAHeroUpAndIsWaitingAtEitherLanding) {

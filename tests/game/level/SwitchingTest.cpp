@@ -68,6 +68,17 @@ TEST_F(SwitchingTest, EveryDoorBarsTheWayUntilItsSwitchIsTrodden) {
     }
 }
 
+TEST_F(SwitchingTest, DoorZoneShutsADoorBehindTheHeroOnce) {
+    const auto door = Put<Door>("BarDoor", {0, 0, 2});
+    door->isOpenedInitially = true;
+    Put<DoorTrigger>("DoorZone", {0, 0, 5})->door = door;
+    ASSERT_TRUE(WalkTo({0, 0, 5}));
+    EXPECT_FALSE(WalkTo(kZero, 2s));
+
+    door->SetIsOpened(true);
+    EXPECT_TRUE(WalkTo({0, 0, 5}) && WalkTo(kZero));
+}
+
 TEST_F(SwitchingTest, PlateStaysDownUntilTheLastWeightHasLeftOrVanished) {
     const auto plate = Put<Switch>("PressurePlate", kZero);
     const auto mate = SpawnHero(CharacterId::Dunmo);

@@ -1,19 +1,15 @@
 #include "game/enemies/spawning/EnemyDropZone.h"
 
-#include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/core/Enemy.h"
-#include "game/entities/PlayerEntity.h"
 #include "game/level/switching/Switchable.h"
 
 namespace kova {
 
-KOVA_TYPE(EnemyDropZone, Component) {
-    KOVA_FIELDS(areaCollider, enemyContainer, enemyTemplate, maxEnemyCount, keepSpawning, selfReset, resetCount,
-                triggerActive, activationDelay, activationInterval, sceneObjects, spawnRadius, spawnAngleRange,
-                spawnIntervalMin, spawnIntervalMax, landedPositionY, descendHeight, descendDuration);
+KOVA_TYPE(EnemyDropZone, DropZone) {
+    KOVA_FIELDS(enemyContainer, enemyTemplate, maxEnemyCount, keepSpawning, selfReset, resetCount,
+                triggerActive, activationDelay, activationInterval, sceneObjects);
     KOVA_METHODS(Trigger);
 }
 
@@ -21,13 +17,8 @@ void EnemyDropZone::OnFirstFrame() { SetAllActive(sceneObjects, false); }
 
 void EnemyDropZone::OnDeactivated() { SetAllActive(sceneObjects, false); }
 
-void EnemyDropZone::OnZoneEnter(Collider& other) {
-    const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
-    if (player && !player->invisible()) currentTarget_ = player;
-}
-
 void EnemyDropZone::OnZoneExit(Collider& other) {
-    if (currentTarget_ && &currentTarget_->object() == &other.object()) currentTarget_ = nullptr;
+    DropZone::OnZoneExit(other);
     if (selfReset) RestartIfSpent();
 }
 
@@ -43,37 +34,19 @@ void EnemyDropZone::Tick() {
     if (!enemyTemplate || (keepSpawning && existingEnemyCount_ >= maxEnemyCount)) return;
     if (!keepSpawning && spawnedEnemyCount_ >= maxEnemyCount) return Trigger();
 
-    if (!currentTarget_ || !currentTarget_->object().isActiveInScene() || currentTarget_->invisible()) {
-        currentTarget_ = nullptr;
-        return;
-    }
-
-    spawnCountdown_ -= Time::delta();
-    if (spawnCountdown_ > 0) return;
-
-    spawnCountdown_ = Random::Range(spawnIntervalMin, spawnIntervalMax);
-    const Vec3 landingPoint = PickLandingPoint();
-    Start(SpawnEnemy(landingPoint, LookRotation(Flat(currentTarget_->position() - landingPoint))));
+    CountDownToNextDrop();
 }
 
-Vec3 EnemyDropZone::PickLandingPoint() const {
-    const Quat bearing = currentTarget_->rotation() * AngleAxis(Random::Range(-spawnAngleRange, spawnAngleRange), kUp);
-    Bounds area = areaCollider->bounds();
-    area.size -= kOne;
-    const Vec3 point = area.ClosestPoint(currentTarget_->position() + bearing * kForward * spawnRadius);
-    return WithY(point, position().y + landedPositionY);
-}
-
-Routine EnemyDropZone::SpawnEnemy(Vec3 position, Quat rotation) {
+Routine EnemyDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
     ++spawnedEnemyCount_;
     ++existingEnemyCount_;
-    const Ref<Enemy> enemy = Instantiate(enemyTemplate, {.position = position, .rotation = rotation});
+    const Ref<Enemy> enemy = Instantiate(enemyTemplate, {.position = landingPoint, .rotation = facing});
     if (enemyContainer) enemy->object().SetParent(enemyContainer);
     enemy->DeathEvent.Subscribe(this, &EnemyDropZone::OnEnemyKilled);
 
     enemy->SetEnabled(false);
     enemy->SetCanHit(false);
-    co_await Tween::Move(enemy->object(), position, descendDuration).From(position + kUp * descendHeight);
+    co_await Descend(enemy->object());
     if (!enemy) co_return;
 
     enemy->SetEnabled(true);

@@ -57,7 +57,11 @@ Routine GameEventManager::ProcessEvents() {
 
 void GameEventManager::ReleaseCurrentEvent() {
     const Ref<GameEventObject> event = std::exchange(currentEventObject_, nullptr);
-    if (event && event->destroyOnEnded) event->object().Destroy();
+    if (!event || !event->destroyOnEnded) return;
+
+    // It lasts until the end of the frame, and would start over if it had been asked for again while it played.
+    std::erase(eventsQueue_, event);
+    event->object().Destroy();
 }
 
 void GameEventManager::StopCurrentEvent() {

@@ -82,7 +82,7 @@ Routine GameEventUtil::ShowDialog(Ref<Component> eventObject, std::string dialog
 }
 
 void GameEventUtil::DisplayExclamationIcon(Entity& entity) {
-    const Ref<StatusEffectController> anchors = entity.Get<StatusEffectController>();
+    const Ref<StatusEffectController> anchors = entity.statusEffectController;
     DisplayExclamationIcon(entity.position() + (anchors ? anchors->positionOffsetTop : kZero), entity.object());
 }
 

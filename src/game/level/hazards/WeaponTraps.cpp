@@ -3,8 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Pool.h"
-#include "engine/tween/Tween.h"
-#include "game/entities/PlayerEntity.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 
 namespace kova {
@@ -99,50 +97,6 @@ Routine SequentialBarWave::StartSequence() {
         }
         if (shouldWaitAtTheEnd) co_await Seconds(waitEndPeriod);
     }
-}
-
-KOVA_TYPE(ObjectDropZone, Component) {
-    KOVA_FIELDS(areaCollider, objectContainer, objectTemplate, spawnRadius, spawnAngleRange, spawnIntervalMin,
-                spawnIntervalMax, landedPositionY, descendHeight, descendDuration, isSpawning);
-}
-
-void ObjectDropZone::OnZoneEnter(Collider& other) {
-    if (const auto player = other.Get<PlayerEntity>(); player && !player->invisible()) currentTarget_ = player;
-}
-
-void ObjectDropZone::OnZoneExit(Collider& other) {
-    if (other.Get<PlayerEntity>() == currentTarget_) currentTarget_ = nullptr;
-}
-
-void ObjectDropZone::Tick() {
-    if (!objectTemplate || !isSpawning) return;
-    if (!currentTarget_ || !currentTarget_->object().isActiveInScene() || currentTarget_->invisible()) {
-        currentTarget_ = nullptr;
-        return;
-    }
-
-    spawnCountdown_ -= Time::delta();
-    if (spawnCountdown_ > 0) return;
-
-    spawnCountdown_ = Random::Range(spawnIntervalMin, spawnIntervalMax);
-    const Vec3 landingPoint = PickLandingPoint();
-    Start(SpawnObject(landingPoint, LookRotation(Flat(currentTarget_->position() - landingPoint))));
-}
-
-Vec3 ObjectDropZone::PickLandingPoint() const {
-    constexpr float kMargin = 0.5f;
-    const Quat bearing = currentTarget_->rotation() * AngleAxis(Random::Range(-spawnAngleRange, spawnAngleRange), kUp);
-    const Vec3 aim = currentTarget_->position() + bearing * kForward * spawnRadius;
-
-    const Vec3 min = areaCollider->bounds().min() + kMargin;
-    const Vec3 max = areaCollider->bounds().max() - kMargin;
-    return {Clamp(aim.x, min.x, max.x), position().y + landedPositionY, Clamp(aim.z, min.z, max.z)};
-}
-
-Routine ObjectDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
-    const Ref<SceneObject> drop = Instantiate(objectTemplate, landingPoint, facing);
-    if (objectContainer) drop->SetParent(objectContainer);
-    co_await Tween::Move(drop, landingPoint, descendDuration).From(landingPoint + kUp * descendHeight);
 }
 
 }  // namespace kova

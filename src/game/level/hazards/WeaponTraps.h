@@ -8,7 +8,6 @@
 namespace kova {
 
 class Animator;
-class PlayerEntity;
 class ProjectileWeapon;
 
 /// The zone in front of an automatic gun, which it lets fire only while a target is inside.
@@ -84,37 +83,6 @@ private:
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<SceneObject>> barTransforms_;
     bool deactivated_ = false;
-};
-
-/// A zone in which things keep falling out of the sky round the last hero who came in.
-class ObjectDropZone : public Component {
-public:
-    static void Describe(TypeBuilder<ObjectDropZone>& type);
-
-    Ref<Collider> areaCollider;  ///< Drops land inside its bounds.
-    Ref<SceneObject> objectContainer;
-    Ref<SceneObject> objectTemplate;
-    float spawnRadius = 7;
-    float spawnAngleRange = 180;  ///< To either side of where the hero faces.
-    float spawnIntervalMin = 0.5f;
-    float spawnIntervalMax = 1;
-    float landedPositionY = 1;  ///< Above its own position.
-    float descendHeight = 10;
-    float descendDuration = 0.5f;
-    bool isSpawning = true;
-
-    Routine SpawnObject(Vec3 landingPoint, Quat facing);
-
-protected:
-    void Tick() override;
-    void OnZoneEnter(Collider& other) override;
-    void OnZoneExit(Collider& other) override;
-
-private:
-    Vec3 PickLandingPoint() const;
-
-    Ref<PlayerEntity> currentTarget_;
-    float spawnCountdown_ = 0;
 };
 
 }  // namespace kova

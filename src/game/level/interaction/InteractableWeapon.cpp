@@ -77,7 +77,7 @@ void InteractableWeapon::BeginAiming() {
     ChangeControls(virtualPadType, false);
 
     const Ref<MainCameraController> camera = MainCameraController::instance();
-    camera->target = cameraTarget;
+    camera->SetTarget(cameraTarget);
     camera->shouldFollowTargetRotation = true;
     if (crosshairView) crosshairView->SetActive(true);
 }
@@ -126,7 +126,7 @@ void InteractableWeapon::ReleaseOperator(bool canSwitchPlayer) {
     ChangeControls(playerOperator_->virtualPadType, canSwitchPlayer);
 
     const Ref<MainCameraController> camera = MainCameraController::instance();
-    camera->target = playerOperator_->object();
+    camera->SetTarget(playerOperator_->object());
     camera->ChangeRotation(EulerAngles(camera->defaultRotation), kCameraReturnDuration, Ease::InOutSine);
     camera->shouldFollowTargetRotation = false;
     SetOperatorFree(true);
