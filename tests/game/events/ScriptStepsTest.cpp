@@ -39,8 +39,9 @@ KOVA_PLAIN_TYPE(Ambush, GameEventObject);
 class ScriptStepsTest : public HudTest {
 public:
     ScriptStepsTest() {
- Place("Managers/AudioManager");
- SpawnHero(); }
+        Place("Managers/AudioManager");
+        SpawnHero();
+    }
 
     static bool IsHeard(std::string_view clip) {
         return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
@@ -48,7 +49,9 @@ public:
         });
     }
 
-    Ref<GenericEnemy> PlaceDroid() { return Place("Enemies/CodeDroid", {0, 1, 4}, Euler(0, 180, 0))->Get<GenericEnemy>(); }
+    Ref<GenericEnemy> PlaceDroid() {
+        return Place("Enemies/CodeDroid", {0, 1, 4}, Euler(0, 180, 0))->Get<GenericEnemy>();
+    }
 };
 
 TEST_F(ScriptStepsTest, AStagedEnemyRaisesItsAlertOnlyOnceItIsReleased) {

@@ -1,14 +1,14 @@
 #include <set>
 
 #include "KitTest.h"
-#include "game/gadgets/projectiles/Projectile.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/data/run/LootManager.h"
-#include "game/level/hazards/DropZone.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Breakables.h"
 #include "game/level/hazards/CrushingWall.h"
+#include "game/level/hazards/DropZone.h"
 #include "game/level/hazards/Explosions.h"
 #include "game/level/hazards/Flamethrower.h"
 #include "game/level/hazards/FloorHazards.h"

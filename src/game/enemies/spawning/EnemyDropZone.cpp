@@ -8,8 +8,8 @@
 namespace kova {
 
 KOVA_TYPE(EnemyDropZone, DropZone) {
-    KOVA_FIELDS(enemyContainer, enemyTemplate, maxEnemyCount, keepSpawning, selfReset, resetCount,
-                triggerActive, activationDelay, activationInterval, sceneObjects);
+    KOVA_FIELDS(enemyContainer, enemyTemplate, maxEnemyCount, keepSpawning, selfReset, resetCount, triggerActive,
+                activationDelay, activationInterval, sceneObjects);
     KOVA_METHODS(Trigger);
 }
 
