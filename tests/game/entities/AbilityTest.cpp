@@ -6,6 +6,7 @@
 #include "game/framework/relays/CollisionMessageRelay.h"
 #include "game/gadgets/gadgets/InvisibleRenderer.h"
 #include "game/gadgets/projectiles/Projectile.h"
+#include "game/enemies/core/GenericEnemy.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {
@@ -86,6 +87,40 @@ TEST_F(AbilityTest, ABarrierWeakensAShotForOneFlightOnly) {
         EXPECT_EQ(shot->damageForce, original->damageForce / 2.f) << "flight " << flight;
         shot->Kill();
     }
+}
+
+TEST_F(AbilityTest, AnEnemyTurnsOnWhoeverShootsItsBarrier) {
+    SpawnHero(CharacterId::Tavro, {10, 0, -20});
+    const auto guard = Place("Enemies/CodePod", {10, 0.6f, 0})->Get<GenericEnemy>();
+    const auto protection = Give<Ability_BarrierProtection>(FromStart);
+    protection->owner = guard;
+    protection->ownerIsEnemy = true;
+    protection->barrier = PlaceZone({10, 1, -3}, kOne, ProjectConstants::Layers::SHIELD);
+    protection->barrierCollisionRelay = protection->barrier->Add<CollisionMessageRelay>();
+    protection->glowingBarrier = SceneObject::Create("Glow");
+    protection->glowingBarrier->SetActive(false);
+    Step();
+
+    Pool::Spawn(LoadTemplate<Projectile>("Shots/MechRound"), Vec3{10, 1, -5})->ownerEntity = hero;
+    ASSERT_TRUE(RunUntil([&] { return protection->glowingBarrier->isActive(); }, 1s));
+    EXPECT_EQ(guard->currentTarget, hero);
+    EXPECT_THAT(guard->forward(), IsNear(kBack, 0.05f));
+    RunFor(0.7s);
+    EXPECT_FALSE(protection->glowingBarrier->isActive());
+}
+
+TEST_F(AbilityTest, ADeactivatedBarrierStaysDownUntilItsOwnerHasHealedFully) {
+    const auto protection = Give<Ability_BarrierProtection>(HealthPercentage);
+    protection->barrier = SceneObject::Create("Barrier");
+    protection->barrierCollisionRelay = protection->barrier->Add<CollisionMessageRelay>();
+    HurtDownTo(5);
+    protection->DeactivateBarrier();
+    HurtDownTo(4);
+    EXPECT_FALSE(protection->barrier->isActive());
+
+    owner->SetHp(10);
+    HurtDownTo(5);
+    EXPECT_TRUE(protection->barrier->isActive());
 }
 
 TEST_F(AbilityTest, BackupsAreSummonedOnceInTurnAndTheirDefeatIsReported) {

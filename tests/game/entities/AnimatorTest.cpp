@@ -106,6 +106,29 @@ TEST_F(HeroAnimatorTest, KalderGetsHisWeightAndHisTurnBackWhenTheAttackEnds) {
     EXPECT_LT(movement().gravity().y, 0);
 }
 
+TEST_F(HeroAnimatorTest, NessaCanMoveAgainHoweverHerSlamEnds) {
+    SpawnHero(CharacterId::Nessa);
+    actions().EquipGadget(GadgetId::ArmorSlam, 0);
+    actions().EquipGadget(GadgetId::DashArmor, 1);
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"nothing", [] {}},
+        {"a blow", [&] { Tap(1); }},
+        {"a dash", [&] { Tap(3); }},
+        {"a hurt", [&] { hero->ApplyDamage({2}); }},
+        {"a landing", [&] { hero->object().Move(kUp * 0.3f); }},
+        {"a hop", [&] { movement().Jump(1); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        hero->ResetStats();
+        hero->EnablePlayerMovementControl();
+        Tap(2);
+        ASSERT_FALSE(movement().canMove) << name;
+        interrupt();
+        RunFor(2s);
+        EXPECT_TRUE(movement().canMove && movement().canRotate) << name;
+    }
+}
+
 TEST_F(HeroAnimatorTest, AShooterTurnsToHerAimAndBack) {
     auto& serrin = Play<PlayerAnimatorController_Serrin>(CharacterId::Serrin);
     const SceneObject& bone = *serrin.targetBoneForAimingRotation;

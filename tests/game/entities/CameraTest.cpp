@@ -108,6 +108,18 @@ TEST_F(CameraTest, EffectorsFollowTheSelectionAndLetGoOfARespawningHero) {
     EXPECT_EQ(camera().offset, kZero);
 }
 
+TEST_F(CameraTest, ATurnIsUndoneOnLeavingUnlessItIsForGood) {
+    const auto lasting = PlaceEffector<CameraEffector_Rotation>(2, 6);
+    lasting->targetRotation = {70, 0, 0};
+    lasting->overwriteDefaultRotation = true;
+    PlaceEffector<CameraEffector_Rotation>(10, 14)->targetRotation = {30, 0, 0};
+
+    for (const auto& [x, pitch] : {std::pair{4.f, 70.f}, {8, 70}, {12, 30}, {16, 70}}) {
+        WalkAndRestAt(x);
+        EXPECT_NEAR(camera().object().eulerAngles().x, pitch, 0.1f) << "at " << x;
+    }
+}
+
 TEST_F(CameraTest, EachFocusVolumeTakesItsOwnTargetAway) {
     const Ref<SceneObject> door = SceneObject::Create("Door"), lever = SceneObject::Create("Lever");
     PlaceEffector<CameraEffector_FocusTarget>(2, 10)->focusTarget = door;

@@ -137,10 +137,14 @@ TEST_F(MovementTest, SurvivesAFrameWithoutTimeOnASlope) {
     PlaceBlock({-4, -0.5f, -8}, {4, 0.5f, 8})->SetPose({0, 3, 0}, Euler(20, 0, 0));
     StandAt({0, 3.7f, 0});
     PushStick({0, 1});
-    movement().velocity.y = -1;
     Time::SetScale(0);
-    Step(2);
-    EXPECT_TRUE(std::isfinite(feet().y + movement().velocity.y));
+    Step();
+    const Vec3 before = feet();
+
+    movement().velocity = kDown;
+    Step();
+    EXPECT_THAT(feet(), IsNear(before));
+    EXPECT_THAT(movement().velocity, IsNear(kZero));
 }
 
 TEST_F(MovementTest, NeverDashesThroughAThinWall) {

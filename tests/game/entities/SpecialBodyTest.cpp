@@ -5,6 +5,7 @@
 #include "game/entities/bodies/RobotEquipment.h"
 #include "game/entities/bodies/VornaxMech.h"
 #include "game/entities/squad/PlayerModel.h"
+#include "game/entities/status/StatusEffectController.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {
@@ -170,6 +171,31 @@ TEST_F(DiveTest, TiltSteersTheDiverWithinTheScreenAndHeLevelsOutAfterwards) {
     RunFor(0.5s);
     EXPECT_THAT(hero->position(), IsNear(held));
 }
+
+struct EveryBodyTest : HeroTest, testing::WithParamInterface<const char*> {
+    EveryBodyTest() : HeroTest(GetParam()) { RunFor(0.2s); }
+};
+
+TEST_P(EveryBodyTest, IsSteeredAgainAfterAStunADeathAndARevival) {
+    hero->statusEffectController->AddStatusAilment(StatusAilmentType::Stun);
+    hero->ApplyDamage({.amount = 2, .type = EntityDamageType::Heavy});
+    EXPECT_EQ(hero->hp(), hero->hpMax - 1);
+    hero->Kill();
+    RunFor(1s);
+    game().RevivePlayersAndContinueGame();
+    RunFor(1s);
+    game().StartGame();
+
+    const Vec3 revivedAt = hero->position();
+    PushStick({0, 1});
+    RunFor(0.5s);
+    EXPECT_TRUE(actions().isEnabled());
+    EXPECT_GT(hero->position().z, revivedAt.z + 1);
+    EXPECT_TRUE(Rect(0, 0, 1, 1).Contains(OnScreen(hero->position())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, EveryBodyTest, testing::Values("TestMech", "TestRobot", "TestRun"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace kova

@@ -1,6 +1,7 @@
 #include "game/entities/status/ApplyStatusEffect.h"
 #include "game/entities/status/PowerBoosts.h"
 #include "game/entities/status/StatusEffectController.h"
+#include "game/enemies/core/GenericEnemy.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {
@@ -98,6 +99,25 @@ TEST_F(StatusEffectTest, AGrantedBoostAloneSurvivesHitsAndItsPooledObjectForgets
     ASSERT_EQ(effects.AddPowerBoost(SpeedBoost), granted);
     EXPECT_GT(granted->duration, 1);
     EXPECT_TRUE(granted->removeOnHurt);
+}
+
+TEST_F(StatusEffectTest, ATurnedEnemyFightsItsOwnSideUntilItWearsOff) {
+    hero->object().Move({20, 0, 0});
+    const auto turret = Place("Enemies/CodePod", {0, 0.6f, 0})->Get<GenericEnemy>();
+    const Ref<Entity> comrade = PlaceDummy({0, 0, 3});
+    comrade->infiniteHp = true;
+    camera().SetTarget(turret->object());
+    RunFor(1s);
+    EXPECT_FALSE(turret->currentTarget);
+
+    turret->statusEffectController->AddStatusAilment(StatusAilmentType::BecomePlayer, 5);
+    EXPECT_EQ(turret->attackMultiplier, 2);
+    EXPECT_TRUE(RunUntil([&] { return comrade->isHurt(); }, 4s));
+
+    RunFor(6s);
+    EXPECT_EQ(turret->entityTag, EntityTag::Enemy);
+    EXPECT_EQ(turret->attackMultiplier, 1);
+    EXPECT_FALSE(RunUntil([&] { return comrade->isHurt(); }, 4s));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ void LastingAbility::ToggleAbility() {
     if (triggerFromStart() && isImmediate()) {
         SetShouldActivateAbility(!shouldActivateAbility());
         SetHasActivated(shouldActivateAbility());
-    } else if (!hasActivated_) {
-        // An applied power must go on watching for full health, whatever a later hurt leaves.
+    } else if (!hasActivated_ || HasReachHealthRequirement()) {
+        // An applied power must go on watching for full health, so a later hurt never switches it off.
         Ability::ToggleAbility();
     }
 }

@@ -22,7 +22,7 @@ public:
     float impactForceReduceFactor = 0.5f;
     bool ownerIsEnemy = false;
 
-    void DeactivateBarrier();  ///< For good.
+    void DeactivateBarrier();  ///< It still counts as applied, so hurts don't raise it again.
 
 private:
     void Initialize() override;

@@ -80,8 +80,24 @@ void PlayerAnimatorController_Nessa::Tick() {
     isSlamming_ = IsInStateTagged("Slam");
 }
 
+// A hop or a landing can cut the clip off before its blast, which would leave her rooted to the spot.
+void PlayerAnimatorController_Nessa::LateTick() {
+    if (!isWindingUp_ || IsInStateTagged("Slam")) return;
+    if (!playerActionController->playerEntity->isProcessingHurt()) EndWindUp();
+}
+
+void PlayerAnimatorController_Nessa::ExecuteArmorSlam() {
+    isWindingUp_ = true;
+    Play("Slam");
+}
+
 void PlayerAnimatorController_Nessa::UnleashArmorSlam() {
     if (const auto armor = weapon().As<CombatArmor>()) armor->UnleashArmorSlam();
+    EndWindUp();
+}
+
+void PlayerAnimatorController_Nessa::EndWindUp() {
+    isWindingUp_ = false;
     playerCharacterController->canMove = playerCharacterController->canRotate = true;
 }
 

@@ -61,14 +61,18 @@ class PlayerAnimatorController_Nessa : public PlayerAnimatorController_Lunging {
 public:
     bool isSlamming() const { return isSlamming_; }
 
-    void ExecuteArmorSlam() { Play("Slam"); }
+    void ExecuteArmorSlam();
     void UnleashArmorSlam();  ///< Also gives back the movement that the gadget took.
 
 protected:
     void Tick() override;
+    void LateTick() override;
 
 private:
+    void EndWindUp();
+
     bool isSlamming_ = false;
+    bool isWindingUp_ = false;  ///< From the start of a slam until its blast.
 };
 
 class PlayerAnimatorController_Brom : public PlayerAnimatorController_HitChain, public IChargeProjectileGadgetAnimator {
