@@ -1,12 +1,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/enemies/core/GenericEnemy.h"
 #include "game/entities/abilities/Ability_BarrierProtection.h"
 #include "game/entities/abilities/Ability_Invisible.h"
 #include "game/entities/abilities/Ability_SummonBackup.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
 #include "game/gadgets/gadgets/InvisibleRenderer.h"
 #include "game/gadgets/projectiles/Projectile.h"
-#include "game/enemies/core/GenericEnemy.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {

@@ -1,7 +1,7 @@
+#include "game/enemies/core/GenericEnemy.h"
 #include "game/entities/status/ApplyStatusEffect.h"
 #include "game/entities/status/PowerBoosts.h"
 #include "game/entities/status/StatusEffectController.h"
-#include "game/enemies/core/GenericEnemy.h"
 #include "support/game/HeroTest.h"
 
 namespace kova {
