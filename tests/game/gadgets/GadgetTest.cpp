@@ -110,6 +110,23 @@ TEST_F(GadgetTest, ALollipopFliesOnToOneMoreTargetAndReturnsToThePoolSolid) {
     EXPECT_TRUE(stick->destroyOnHit);
 }
 
+TEST_F(GadgetTest, AimingAWeaponAndAGadgetAtOnceLeavesTheTurningSpeedAsItWas) {
+    SpawnWith(GadgetId::CurveBullet);
+    const float turnSpeed = movement().faceRotationSpeed;
+
+    for (const auto [first, second] : {std::pair(kWeapon, kGadget), std::pair(kGadget, kWeapon)}) {
+        hero->SetEnergy(hero->energyMax);
+        for (const int button : {first, second}) {
+            Press(button);
+            RunFor(0.4s);
+        }
+        Release(first);
+        Release(second);
+        RunFor(5s);
+        EXPECT_EQ(movement().faceRotationSpeed, turnSpeed);
+    }
+}
+
 TEST_F(GadgetTest, ACurveBulletIsSteeredAndOnlyTheCurrentOneEndsTheMode) {
     const auto gadget = SpawnWith<CurveBulletGadget>(GadgetId::CurveBullet);
     Tap(kGadget);

@@ -216,6 +216,21 @@ TEST_F(ProjectileTest, AGrenadeBlastsItsRadiusAndComesBackSmallAfterAnEarlyDeath
     EXPECT_THAT(grenade->object().localScale(), IsNear(Vec3(grenade->inactiveScale)));
 }
 
+TEST_F(ProjectileTest, EachGrenadeOfAChainReactionExplodesOnce) {
+    const auto grenadeTemplate = Pooled<Grenade>("Tests/Range/Grenade");
+    int explosions = 0;
+    Ref<Grenade> grenade;
+    for (const float x : {-1.f, 0.f, 1.f}) {
+        grenade = Pool::Spawn(grenadeTemplate, Vec3(x, 0, 10));
+        grenade->explosionDamage = 100;
+        grenade->OnEntityDeath.Subscribe([&explosions] { ++explosions; });
+    }
+    Step();
+
+    grenade->Kill();
+    EXPECT_EQ(explosions, 3);
+}
+
 TEST_F(ProjectileTest, AShieldKnocksAGrenadeBack) {
     const auto shield = Place<Shield>({0, 0, 5});
     shield->object().Add<BoxCollider>()->SetIsTrigger(true);

@@ -11,6 +11,7 @@
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/gadgets/Feats.h"
 #include "game/gadgets/WeaponEffects.h"
+#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/gadgets/gadgets/aiming/TrajectoryLine.h"
 
 namespace kova {
@@ -69,7 +70,6 @@ void BounceBallGadget::OnActionButtonDown() {
     if (canShoot_ || !CheckEnergy(ballTemplate()->energyCost) || !CanAct()) return;
     canShoot_ = true;
     buttonDownTime_ = Time::realNow();
-    stance_.Prepare(*playerCharacterController);
 }
 
 void BounceBallGadget::OnActionButtonPressed() {
@@ -79,7 +79,7 @@ void BounceBallGadget::OnActionButtonPressed() {
 
     trajectoryLine->object().SetActive(true);
     SetShown(chargeEffect, true);
-    stance_.Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
+    AimStance::Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
     AimStance::LookAhead(cameraLookForwardDistance, cameraLookAheadSpeed);
     UpdateTrajectoryLine();
 }
@@ -102,7 +102,7 @@ void BounceBallGadget::Cancel() {
     if (!std::exchange(canShoot_, false)) return;
     if (trajectoryLine) trajectoryLine->object().SetActive(false);
     SetShown(chargeEffect, false);
-    stance_.Release(*playerCharacterController);
+    AimStance::Release(*playerCharacterController);
     AimStance::StopLookingAhead();
 }
 

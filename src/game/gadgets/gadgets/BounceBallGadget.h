@@ -2,7 +2,6 @@
 
 #include "game/data/LevelStats.h"
 #include "game/gadgets/gadgets/PlayerGadget.h"
-#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/gadgets/projectiles/Projectile.h"
 
 namespace kova {
@@ -74,7 +73,6 @@ private:
 
     bool canShoot_ = false;
     double buttonDownTime_ = 0;
-    AimStance stance_;
     std::vector<Vec3> linePoints_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/gadgets/WeaponEffects.h"
 #include "game/gadgets/gadgets/aiming/AimLine.h"
+#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/gadgets/projectiles/Projectile.h"
 
 namespace kova {
@@ -38,7 +39,6 @@ void ChargeProjectileGadget::OnActionButtonDown() {
     canShoot_ = true;
     startAiming_ = false;
     buttonDownTime_ = Time::realNow();
-    stance_.Prepare(*playerCharacterController);
     playerAnimatorController_->ChargeProjectileAttack_Begin();
 
     if (aimNearestTargetInstantly) FaceWeaponTarget();
@@ -60,7 +60,7 @@ void ChargeProjectileGadget::OnActionButtonPressed() {
         aimLine->object().SetActive(true);
     }
     if (startAiming_) {
-        stance_.Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
+        AimStance::Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
         AimStance::LookAhead(cameraLookForwardDistance, cameraLookAheadSpeed);
     }
     aimLine->UpdateAimLine();
@@ -83,7 +83,7 @@ void ChargeProjectileGadget::Cancel() {
     SetShown(chargeEffect, false);
     aimLine->object().SetActive(false);
     playerAnimatorController_->ChargeProjectileAttack_Cancel();
-    stance_.Release(*playerCharacterController);
+    AimStance::Release(*playerCharacterController);
     AimStance::StopLookingAhead();
 }
 

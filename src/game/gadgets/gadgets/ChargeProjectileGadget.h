@@ -2,7 +2,6 @@
 
 #include "game/data/LevelStats.h"
 #include "game/gadgets/gadgets/PlayerGadget.h"
-#include "game/gadgets/gadgets/aiming/AimStance.h"
 
 namespace kova {
 
@@ -65,7 +64,6 @@ private:
     bool startAiming_ = false;
     double buttonDownTime_ = 0;
     double lastFiringTime_ = 0;
-    AimStance stance_;
 };
 
 }  // namespace kova

@@ -10,6 +10,7 @@
 #include "game/framework/lifecycle/DetachTrail.h"
 #include "game/gadgets/Blast.h"
 #include "game/gadgets/gadgets/aiming/AimLine.h"
+#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/level/hazards/Breakables.h"
 
 namespace kova {
@@ -46,8 +47,7 @@ void SniperWeapon::OnActionButtonPressed() {
 
 void SniperWeapon::StartCharging() {
     ChargedShotWeapon::StartCharging();
-    stance_.Prepare(*playerCharacterController_);
-    stance_.Hold(*playerCharacterController_, playerFaceRotationSpeedWhileAiming);
+    AimStance::Hold(*playerCharacterController_, playerFaceRotationSpeedWhileAiming);
 
     aimLine->shouldDetectDistance = true;
     UpdateAimLine();
@@ -84,7 +84,7 @@ void SniperWeapon::Cancel() {
     ChargedShotWeapon::Cancel();
     aimLine->shouldDetectDistance = false;
     aimLine->object().SetActive(false);
-    stance_.Release(*playerCharacterController_);
+    AimStance::Release(*playerCharacterController_);
     AimStance::StopLookingAhead();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/gadgets/projectiles/Projectile.h"
 #include "game/gadgets/weapons/ChargedShotWeapon.h"
 
@@ -42,7 +41,6 @@ private:
     Routine Shoot(Ref<SceneObject> target);
 
     Ref<PlayerCharacterController> playerCharacterController_;
-    AimStance stance_;
 };
 
 /// The rifle's shot. It explodes on breakables and on chosen layers, even where it does no damage.

@@ -5,18 +5,25 @@
 
 namespace kova {
 
-void AimStance::Prepare(EntityCharacterController& character) {
-    originalPlayerFaceRotationSpeed_ = character.faceRotationSpeed;
-}
+KOVA_PLAIN_TYPE(AimStance, Component);
 
-void AimStance::Hold(EntityCharacterController& character, float faceRotationSpeed) const {
+void AimStance::Hold(EntityCharacterController& character, float faceRotationSpeed) {
+    Ref<AimStance> stance = character.Get<AimStance>();
+    if (!stance) stance = character.object().Add<AimStance>();
+    std::optional<float>& ownSpeed = stance->originalPlayerFaceRotationSpeed_;
+    if (!ownSpeed) ownSpeed = character.faceRotationSpeed;
+
     character.canMove = false;
     character.faceRotationSpeed = faceRotationSpeed;
 }
 
 void AimStance::Release(EntityCharacterController& character) {
     character.canMove = true;
-    if (const auto speed = std::exchange(originalPlayerFaceRotationSpeed_, {})) character.faceRotationSpeed = *speed;
+    const Ref<AimStance> stance = character.Get<AimStance>();
+    if (!stance) return;
+
+    const std::optional<float> ownSpeed = std::exchange(stance->originalPlayerFaceRotationSpeed_, {});
+    if (ownSpeed) character.faceRotationSpeed = *ownSpeed;
 }
 
 void AimStance::LookAhead(float distance, float speed) {

@@ -9,6 +9,7 @@
 #include "game/entities/control/EntityAnimatorController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/gadgets/WeaponEffects.h"
+#include "game/gadgets/gadgets/aiming/AimStance.h"
 #include "game/gadgets/gadgets/aiming/AimingCircle.h"
 #include "game/gadgets/gadgets/companion/ZKCompanionBehaviour.h"
 #include "game/gadgets/gadgets/companion/ZKRobot.h"
@@ -37,7 +38,6 @@ void ZKDecoyGadget::OnActionButtonDown() {
 
     canShoot_ = true;
     buttonDownTime_ = Time::realNow();
-    stance_.Prepare(*playerCharacterController);
 }
 
 void ZKDecoyGadget::OnActionButtonPressed() {
@@ -53,7 +53,7 @@ void ZKDecoyGadget::Aim() {
         aimingCircle_->Initialize(forward());
     }
     SetShown(chargeEffect, true);
-    stance_.Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
+    AimStance::Hold(*playerCharacterController, playerFaceRotationSpeedWhileAiming);
     if (const auto camera = MainCameraController::instance()) camera->target = aimingCircle_->object();
 }
 
@@ -97,7 +97,7 @@ void ZKDecoyGadget::OnDeactivated() {
 void ZKDecoyGadget::Cancel() {
     if (!std::exchange(canShoot_, false)) return;
     SetShown(chargeEffect, false);
-    stance_.Release(*playerCharacterController);
+    AimStance::Release(*playerCharacterController);
     if (const auto camera = MainCameraController::instance()) camera->target = ownerEntity->object();
     if (const auto circle = std::exchange(aimingCircle_, nullptr)) circle->Deactivate();
 }

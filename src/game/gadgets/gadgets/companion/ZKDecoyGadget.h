@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/gadgets/gadgets/PlayerGadget.h"
-#include "game/gadgets/gadgets/aiming/AimStance.h"
 
 namespace kova {
 
@@ -48,7 +47,6 @@ private:
     RoutineHandle stayTimer_;
     bool canShoot_ = false;
     double buttonDownTime_ = 0;
-    AimStance stance_;
 };
 
 }  // namespace kova
