@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/ui/Control.h"
 #include "game/data/SaveFixture.h"
 #include "game/data/cloud/CloudSyncPanelController.h"
 #include "game/data/cloud/GameDataCloudSyncManager.h"
@@ -136,6 +137,17 @@ TEST_F(CloudSyncTest, EveryFailureIsShownAndLeavesTheLocalSave) {
         EXPECT_EQ(save().currency(), 5);
     }
     ExpectError("Bad binary data");
+}
+
+TEST_F(CloudSyncTest, TheShippedScreenOffersAWayOnAfterAFailure) {
+    cloud->openStatus = SavedGameStatus::TimeoutError;
+    LoadScene("CloudSync");
+    RunFor(5s);
+    const Ref<SceneObject> dismiss = Scenes::FindNamed("Dismiss");
+    ASSERT_TRUE(dismiss && dismiss->isActiveInScene());
+    dismiss->Get<Button>()->Click();
+    Step(2);
+    EXPECT_EQ(Scenes::current(), "LevelSelection");
 }
 
 }  // namespace

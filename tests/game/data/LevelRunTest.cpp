@@ -3,6 +3,7 @@
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LootManager.h"
 #include "game/level/pickups/Cron.h"
+#include "providers/analytics/LocalAnalytics.h"
 
 namespace kova {
 namespace {
@@ -38,6 +39,25 @@ TEST_F(LevelRunTest, ARunIsLostRevivedAndWonWithItsEventsInOrder) {
                                    "Started", "started", "going again", "Completed", "won"));
     EXPECT_EQ(save().gameStatistics().playerRevivalCount, 1);
     EXPECT_GT(run->levelClearTime(), 1) << "from the first start, both ready views included";
+}
+
+TEST_F(LevelRunTest, OnlyALossOrAWinThatCountsIsReported) {
+    struct Listener : LocalAnalytics {
+        void SendEvent(std::string_view name, const Value&) override { names.emplace_back(name); }
+        std::vector<std::string> names;
+    };
+    const auto& reported = AnalyticsService::Install<Listener>().names;
+    StartLevel();
+    run->GameOver();
+    run->GameOver();
+    run->WinGame(true);
+    run->RevivePlayersAndContinueGame();
+    WaitForStart();
+    run->WinGame(true);
+    run->WinGame(true);
+    run->GameOver();
+    EXPECT_THAT(reported, ElementsAre("Level Started 2", "Level Failed", "Level Revive", "Level Started 2",
+                                      "Level Completed", "Level Completed 2"));
 }
 
 TEST_F(LevelRunTest, APauseOutranksSlowMotionAndEndsWithTheLevel) {

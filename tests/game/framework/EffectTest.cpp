@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "game/framework/effects/GlowPlane.h"
 #include "game/framework/effects/MaterialEffects.h"
 #include "game/framework/effects/ParticleLine.h"
 #include "game/framework/effects/RendererFlasher.h"
@@ -12,6 +13,7 @@
 #include "game/framework/relays/CollisionImpactSpawner.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
 #include "support/EngineTest.h"
+#include "support/game/HeroTest.h"
 
 namespace kova {
 namespace {
@@ -129,6 +131,23 @@ TEST_F(EffectTest, AStruckBodyLeavesOneMarkWhereItCrashes) {
     strike(kRight * 8.f);
     EXPECT_NEAR(Scenes::FindNamed("Mark")->position().x, 2.5f, 0.2f);
     EXPECT_THAT(Scenes::FindNamed("Mark")->up(), IsNear(kLeft, 0.01f));
+}
+
+using GlowTest = HeroTest;
+
+TEST_F(GlowTest, ABeaconShrinksAndDimsAsTheHeroComesClose) {
+    SpawnHero();
+    const auto beacon = Place<MeshRenderer>(hero->position() + kRight * 4.f);
+    beacon->object().Add<GlowPlane>();
+    const auto glow = [&] { return beacon->material()->GetColor("_TintColor").r; };
+    Step(3);
+    EXPECT_THAT(beacon->object().localScale(), IsNear(kOne));
+    EXPECT_NEAR(glow(), 0.4f, 0.01f);
+
+    beacon->object().SetPosition(hero->position());
+    Step();
+    EXPECT_THAT(beacon->object().localScale(), IsNear(kOne * 0.2f));
+    EXPECT_NEAR(glow(), 0.2f, 0.01f);
 }
 
 }  // namespace

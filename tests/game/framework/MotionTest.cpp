@@ -160,5 +160,26 @@ TEST_F(MotionTest, TheRotationBuilderAimsItsPlayersAndSurvivesAShrunkenNest) {
     EXPECT_THAT(player->endValue, IsNear({0, -90, 0}, 0.01f));
 }
 
+TEST_F(MotionTest, TheFlatRotationToolAddsOnlyMissingPairsAndAimsThem) {
+    const auto setter = Place<TweenedRotationSetter>();
+    setter->markingParent = SceneObject::Create("Markings", setter->object());
+    setter->rotationParent = SceneObject::Create("Rotations", setter->object());
+    setter->spawnPoint = setter->markingTemplate = SceneObject::Create("Marking");
+    setter->rotationTemplate = Place<TweenedRotationSetter>()->object();
+    setter->rotationTemplate->Add<TweenPlayer>([](auto& player) { player.autoPlay = false; });
+    setter->durations = setter->delays = {2};
+    setter->ids = {"Turn"};
+    setter->easeType = {Ease::Linear};
+    setter->BuildRotationMarking();
+    setter->BuildRotationMarking();
+    ASSERT_EQ(setter->markingParent->children().size(), 1u);
+
+    setter->markingParent->children()[0]->SetPosition(kLeft);
+    setter->SetRotationToMarking();
+    const auto player = setter->rotationParent->FindChild("Turn")->Get<TweenPlayer>();
+    EXPECT_EQ(player->duration, 2);
+    EXPECT_THAT(player->endValue, IsNear({0, -90, 0}, 0.01f));
+}
+
 }  // namespace
 }  // namespace kova

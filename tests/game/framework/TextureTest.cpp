@@ -79,6 +79,11 @@ TEST_F(TextureTest, ACaptureIsCutToItsAreaWhichMustBeOnScreen) {
     EXPECT_EQ(photo->width(), 90);
     EXPECT_NEAR(photo->height(), 45, 1);
 
+    const auto screenshot = MakeAsset<Texture>(1, 1);
+    capture->Start(ScreenshotUtility::CaptureScreenshot(capture->captureCamera, capture->GetCropBounds(), screenshot));
+    Step();
+    EXPECT_EQ(std::pair(screenshot->width(), screenshot->height()), std::pair(720, 360));
+
     capture->captureArea->SetPosition({100, 0, 0});
     EXPECT_FALSE(capture->Capture());
     ExpectError("too little of the screen");

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/Image.h"
@@ -124,6 +125,23 @@ TEST_F(ViewTest, AClipTransitionLastsAsLongAsItsClip) {
     EXPECT_EQ(panel->viewState(), TransitioningReady);
     RunFor(0.2s);
     EXPECT_EQ(panel->viewState(), Ready);
+}
+
+TEST_F(ViewTest, AnAnimatorTransitionLastsOneRoundOfItsStateOrNoneWithoutOne) {
+    const auto panel = PlainView();
+    const auto transition = AddTransition<AnimatorViewTransition>(panel);
+    transition->animator = panel->view->Add<Animator>(
+        [](Animator& animator) { animator.SetGraph(Resources::Load<AnimatorGraph>("Tests/PuppetGraph")); });
+    transition->readyStateName = "Hurt";
+    panel->Show();
+    RunFor(0.9s);
+    EXPECT_EQ(panel->viewState(), TransitioningReady);
+    RunFor(0.2s);
+    EXPECT_EQ(panel->viewState(), Ready);
+
+    panel->Close();
+    Step(2);
+    EXPECT_EQ(panel->viewState(), Closed);
 }
 
 TEST_F(ViewTest, TheFirstAutoCloseStillFallsDueAfterShowingAgain) {

@@ -152,5 +152,15 @@ TEST_F(WebTest, DestroysOnlyItsOwnTexturesThatNobodyShows) {
     EXPECT_FALSE(shared);
 }
 
+TEST_F(WebTest, OfTwoSizesForOnePictureTheLaterCounts) {
+    const auto list = MakeAsset<TextAsset>();
+    list->text =
+        "<ArrayOfTextureMetadata><TextureMetadata><name>Poster</name><width>1</width></TextureMetadata>"
+        "<TextureMetadata><name>Poster</name><width>64</width></TextureMetadata></ArrayOfTextureMetadata>";
+    Resources::Add("Sizes", list);
+    EXPECT_EQ(TextureMetadata::LoadTextureMetadataset("Sizes").at("Poster").width, 64);
+    EXPECT_TRUE(TextureMetadata::LoadTextureMetadataset("NoSizes").empty());
+}
+
 }  // namespace
 }  // namespace kova

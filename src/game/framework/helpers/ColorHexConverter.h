@@ -10,8 +10,8 @@ namespace kova {
 class ColorHexConverter {
 public:
     static std::string ColorToHex(Color color);
-    static Color HexToColor(
-        std::string_view hex);  ///< Throws `std::invalid_argument` unless it starts with six digits.
+    /// Throws `std::invalid_argument` unless it starts with six digits.
+    static Color HexToColor(std::string_view hex);
 };
 
 }  // namespace kova
