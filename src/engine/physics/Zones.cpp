@@ -16,6 +16,12 @@ bool MayHearOfStays(const Proxy& proxy) {
     return proxy.collider.object().mayHearZoneStay() || (proxy.bodyObject && proxy.bodyObject->mayHearZoneStay());
 }
 
+void AddOverlap(Proxy& proxy, Proxy& other) {
+    constexpr std::size_t kUsualMost = 8;  // Room for these at once, so that a hail of shots allocates nothing.
+    proxy.overlaps.reserve(kUsualMost);
+    proxy.overlaps.push_back(&other);
+}
+
 }  // namespace
 
 void Zones::NoteMoved(Proxy& proxy) {
@@ -56,8 +62,8 @@ void Zones::Update(Proxy& proxy, const ColliderIndex& index) {
     });
     std::ranges::sort(found_, {}, [](const Found& found) { return std::pair(found.distance, found.proxy->serial); });
     for (const Found& found : found_) {
-        proxy.overlaps.push_back(found.proxy);
-        found.proxy->overlaps.push_back(&proxy);
+        AddOverlap(proxy, *found.proxy);
+        AddOverlap(*found.proxy, proxy);
         entered_.push_back({proxy, *found.proxy});
     }
 }

@@ -49,6 +49,16 @@ TEST_F(RobotTest, ADecoyThatEndedEarlyDoesNotCutTheNextShort) {
     EXPECT_EQ(Scenes::FindAll<ZKRobot>().size(), 1u);
 }
 
+TEST_F(RobotTest, RemovingTheGadgetEndsItsDecoy) {
+    LaunchDecoy();
+    actions().RemoveGadget(0);
+    Step(2);
+    EXPECT_FALSE(companion->isDecoyActive());
+
+    Tap(kWeapon);
+    EXPECT_TRUE(companion->isAttacking());
+}
+
 TEST_F(RobotTest, LuredEnemiesAreLetGoWhenTheRobotIsDestroyed) {
     const auto enemy = Place("Enemies/CodeDroid", {0, kCenterHeight, 6})->GetInChildren<GenericEnemy>();
     LaunchDecoy();

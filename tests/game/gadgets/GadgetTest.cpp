@@ -1,6 +1,8 @@
 #include "RangeTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/data/save/GameDataManager.h"
+#include "game/entities/control/EntityAnimatorController.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/gadgets/gadgets/CurveBulletGadget.h"
@@ -200,6 +202,20 @@ TEST_F(GadgetTest, TheHookCatchesAPostInWhicheverFrameItArrives) {
         EXPECT_TRUE(RunUntil([&] { return hero->position().z > 3; }, 1s)) << "throw " << throwNumber;
         ASSERT_TRUE(RunUntil([&] { return !gadget->isRunning(); }));
     }
+}
+
+TEST_F(GadgetTest, ACancelledPullEndsTheDashPose) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    PlaceZone({0, kCenterHeight, 8}, kOne, layers::PROP)->Add<HookableObject>();
+    const auto isPosed = [&] {
+        return hero->animatorController->animator->GetBool(EntityAnimatorController::AnimParam_Dashing);
+    };
+    RunFor(0.3s);
+    Tap(kGadget);
+    ASSERT_TRUE(RunUntil(isPosed, 1s));
+
+    gadget->Cancel();
+    EXPECT_FALSE(isPosed());
 }
 
 TEST_F(GadgetTest, AWallStopsTheHook) {

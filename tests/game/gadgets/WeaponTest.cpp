@@ -5,6 +5,7 @@
 #include "game/gadgets/weapons/EntityWeapon_ProjectileWeapon.h"
 #include "game/gadgets/weapons/SlingshotWeapon.h"
 #include "game/gadgets/weapons/YoyoWeapon.h"
+#include "game/level/hazards/Explosions.h"
 
 namespace kova {
 namespace {
@@ -80,6 +81,18 @@ TEST_F(WeaponTest, TheSniperDropsATapDuringItsLockAndAimsAChargedShotUpwards) {
     Hold(kWeapon, 1s);
     RunFor(0.5s);
     EXPECT_EQ(onLedge->hp(), 4);
+}
+
+TEST_F(WeaponTest, ALaserThatDiesOnAWallStillExplodesForItsOwner) {
+    Spawn(CharacterId::Vyra);
+    PlaceBlock({-2, 0, 6}, {2, 2, 7}, ProjectConstants::Layers::WALL);
+    Hold(kWeapon, 1s);
+    const Ref<Projectile> laser = Scenes::Find<Projectile>();
+    ASSERT_TRUE(laser);
+    laser->destroyOnHit = true;
+
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<ExplosionObject>()); }, 0.3s));
+    EXPECT_EQ(Scenes::Find<ExplosionObject>()->ownerEntity, hero);
 }
 
 TEST_F(WeaponTest, BindingAModelAgainDoesNotCompoundItsDamage) {
