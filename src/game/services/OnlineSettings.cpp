@@ -6,9 +6,9 @@ KOVA_ENUM(DevicePlatform, Android, IPhone, MacOS, Other);
 
 KOVA_TYPE(OnlineSettings) {
     KOVA_FIELDS(gameServer, newsFolder, imageFolder, cloudStorageHost, testBundleHost, testNewsFolder, testImageFolder,
-                audienceHost, socialHost, platform, androidAppId, iPhoneStorePage, newsServerKey, eventImageServerKey,
-                audiencePublisherId, audiencePublisherSecret, audienceClient, conversionId, installConversionLabel,
-                installConversionValue, adsAppKeyAndroid, adsAppKeyIOS, socialAppAccessToken);
+                datasetTimeout, audienceHost, socialHost, platform, androidAppId, iPhoneStorePage, newsServerKey,
+                eventImageServerKey, audiencePublisherId, audiencePublisherSecret, audienceClient, conversionId,
+                installConversionLabel, installConversionValue, adsAppKeyAndroid, adsAppKeyIOS, socialAppAccessToken);
 }
 
 AppState<OnlineSettings> OnlineSettings::current;

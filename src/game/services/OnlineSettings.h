@@ -22,6 +22,8 @@ struct OnlineSettings {
     std::string testNewsFolder;
     std::string testImageFolder;
 
+    float datasetTimeout = 10;  ///< Real seconds for which a silent server may hold up the start.
+
     std::string audienceHost;  ///< Without one, no audience data is sent.
     std::string socialHost = "https://social.example";
 

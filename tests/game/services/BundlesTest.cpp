@@ -148,6 +148,20 @@ TEST_F(BundlesTest, ABadDatasetAsksToRetryAndClosingTheBoxPlaysOn) {
     EXPECT_FALSE(PrefsAccess::Get<bool>("ShouldCheckBundleUpdates"));
 }
 
+TEST_F(BundlesTest, AServerThatFallsSilentAsksToRetryAndMayThenAnswer) {
+    Fake(kDataset, {"{  }", 200, Stalled});
+    Restart();
+    OnlineSettings::current->datasetTimeout = 0.2f;
+    LoadScene("Preloading");
+    RunFor(2s);
+    ASSERT_TRUE(IsShown("not answering"));
+
+    *OnlineSettings::current = {.gameServer = server->url()};
+    Tap("ButtonYes");
+    ASSERT_TRUE(Reaches("Splash"));
+    EXPECT_TRUE(GameBundleManager::HasDownloadableBundleInfo());
+}
+
 TEST_F(BundlesTest, AnUnreadableDatasetFailsAndLeavesTheOneHeld) {
     StartManagers();
     const Ref<GameBundleManager> manager = GameBundleManager::instance();

@@ -159,7 +159,7 @@ TEST_F(ServerContentTest, APopUpCannotShowALocalFile) {
 }
 
 TEST_F(ServerContentTest, PostersShowTheirLevelsPicture) {
-    EXPECT_EQ(CountPosters(2, 0.5f), 5);
+    EXPECT_EQ(CountPosters(8, 0.5f), 5);
     EXPECT_EQ(CountPosters(5, 0.04f), 1);
     EXPECT_EQ(CountPosters(3, 1), 0);
 }

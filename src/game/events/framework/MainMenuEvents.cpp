@@ -42,7 +42,7 @@ Routine DailyRewardEvent::Play() {
 
 Routine DailyNewsEvent::Play() {
     co_await NextFrame();
-    if (const auto news = NewsManager::instance()) news->OpenNewsPanel();
+    if (const auto news = NewsManager::instance(); news && !NewsManager::WasShownToday()) news->OpenNewsPanel();
 }
 
 Routine PopUpMessageEvent::Play() {

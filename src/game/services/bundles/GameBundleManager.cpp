@@ -9,6 +9,7 @@
 #include "game/framework/DataSerializer.h"
 #include "game/services/ApplicationInfo.h"
 #include "game/services/GameServerAPI.h"
+#include "game/services/OnlineSettings.h"
 
 namespace kova {
 namespace {
@@ -272,7 +273,8 @@ void GameBundleManager::StopBundleDownload() {
 }
 
 Routine GameBundleManager::DownloadGameBundleDataset() {
-    const WebRequest request = WebRequest::Get(GameServerAPI::GameBundleDatasetUrl());
+    const WebRequest request =
+        WebRequest::Get(GameServerAPI::GameBundleDatasetUrl(), {.timeout = OnlineSettings::current->datasetTimeout});
     co_await request;
     if (!request.isOk() || IsFailureSimulated()) {
         Log::Warning("Failed to download GameBundleDataset: {}", request.error());

@@ -2,11 +2,19 @@
 
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture.h"
+#include "game/framework/settings/PrefsAccess.h"
 #include "game/services/GameServerAPI.h"
 #include "game/services/OnlineSettings.h"
 #include "game/services/news/DateTimeManager.h"
 
 namespace kova {
+namespace {
+
+constexpr char kDayShownKey[] = "NewsDayShown";
+
+std::string Today() { return Time::localDate().date().ToIso(); }
+
+}  // namespace
 
 KOVA_TYPE(News) { KOVA_FIELDS(m_system, m_title, m_type, m_description, m_image, m_start, m_end); }
 KOVA_TYPE(NewsData, NetworkRequest) { KOVA_FIELDS(m_dateTime, m_news); }
@@ -17,6 +25,8 @@ KOVA_TYPE(NewsManager, Component) {
 }
 
 const std::string& NewsManager::m_serverKey() { return OnlineSettings::current->newsServerKey; }
+
+bool NewsManager::WasShownToday() { return PrefsAccess::Get<std::string>(kDayShownKey) == Today(); }
 
 void NewsManager::OpenNewsPanel() {
     if (newsPanelController) RequestData();
@@ -75,7 +85,10 @@ Routine NewsManager::LoadPictures() {
         if (picture) newsPanelController->GenerateList(m_newsData_.m_news[i], picture);
     }
     co_await EndOfFrame();
-    if (newsPanelController && !newsPanelController->NewsListItems().empty()) newsPanelController->Show();
+    if (!newsPanelController || newsPanelController->NewsListItems().empty()) co_return;
+
+    newsPanelController->Show();
+    PrefsAccess::Set(kDayShownKey, Today());
 }
 
 }  // namespace kova

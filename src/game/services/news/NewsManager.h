@@ -17,6 +17,7 @@ public:
     static inline AppState<TimeSpan> m_timeDelay;  ///< How long the last reply took.
 
     static const std::string& m_serverKey();
+    static bool WasShownToday();  ///< By the device's calendar, in this run or an earlier one.
 
     Ref<NewsPanelController> newsPanelController;  ///< Without one, nothing is fetched.
 
