@@ -118,7 +118,11 @@ TEST_F(SpawningTest, ADropZoneDropsItsTotalInsideItselfAndStartsOverOnceLeft) {
     MoveHero(farOff);
     RunFor(0.1s);
     MoveHero(kZero);
-    EXPECT_TRUE(RunUntil([] { return CountEnemies() == 1; }, 2.1s));
+    ASSERT_TRUE(RunUntil([] { return CountEnemies() == 1; }, 2.1s));
+
+    // What is already falling comes to life even if the zone is switched off.
+    zone->object().SetActive(false);
+    EXPECT_TRUE(RunUntil([] { return Scenes::Find<GenericEnemy>()->canHit(); }, 0.6s));
 }
 
 }  // namespace

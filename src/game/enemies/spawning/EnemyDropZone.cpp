@@ -37,7 +37,7 @@ void EnemyDropZone::Tick() {
     CountDownToNextDrop();
 }
 
-Routine EnemyDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
+void EnemyDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
     ++spawnedEnemyCount_;
     ++existingEnemyCount_;
     const Ref<Enemy> enemy = Instantiate(enemyTemplate, {.position = landingPoint, .rotation = facing});
@@ -46,11 +46,10 @@ Routine EnemyDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
 
     enemy->SetEnabled(false);
     enemy->SetCanHit(false);
-    co_await Descend(enemy->object());
-    if (!enemy) co_return;
-
-    enemy->SetEnabled(true);
-    enemy->SetCanHit(true);
+    Descend(enemy->object()).OnComplete(enemy, [enemy] {
+        enemy->SetEnabled(true);
+        enemy->SetCanHit(true);
+    });
 }
 
 void EnemyDropZone::Trigger() {

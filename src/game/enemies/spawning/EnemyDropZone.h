@@ -36,7 +36,7 @@ private:
 
     void OnEnemyKilled() { --existingEnemyCount_; }
     void RestartIfSpent();
-    Routine SpawnObject(Vec3 landingPoint, Quat facing) override;
+    void SpawnObject(Vec3 landingPoint, Quat facing) override;
     Routine RevealObjects();
 
     int spawnedEnemyCount_ = 0;

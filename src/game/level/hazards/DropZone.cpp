@@ -32,7 +32,7 @@ void DropZone::CountDownToNextDrop() {
 
     spawnCountdown_ = Random::Range(spawnIntervalMin, spawnIntervalMax);
     const Vec3 landingPoint = PickLandingPoint();
-    Start(SpawnObject(landingPoint, LookRotation(Flat(currentTarget_->position() - landingPoint))));
+    SpawnObject(landingPoint, LookRotation(Flat(currentTarget_->position() - landingPoint)));
 }
 
 Vec3 DropZone::PickLandingPoint() const {
@@ -56,10 +56,10 @@ void ObjectDropZone::Tick() {
     if (objectTemplate && isSpawning) CountDownToNextDrop();
 }
 
-Routine ObjectDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
+void ObjectDropZone::SpawnObject(Vec3 landingPoint, Quat facing) {
     const Ref<SceneObject> drop = Instantiate(objectTemplate, landingPoint, facing);
     if (objectContainer) drop->SetParent(objectContainer);
-    co_await Descend(*drop);
+    Descend(*drop);
 }
 
 }  // namespace kova

@@ -26,7 +26,7 @@ protected:
     void OnZoneExit(Collider& other) override;
 
     void CountDownToNextDrop();  ///< Call it in every frame in which there is something to drop.
-    virtual Routine SpawnObject(Vec3 landingPoint, Quat facing) = 0;
+    virtual void SpawnObject(Vec3 landingPoint, Quat facing) = 0;
     Tween Descend(SceneObject& drop) const;  ///< Out of the sky, to where it stands now.
 
 private:
@@ -45,7 +45,7 @@ public:
     Ref<SceneObject> objectTemplate;
     bool isSpawning = true;
 
-    Routine SpawnObject(Vec3 landingPoint, Quat facing) override;
+    void SpawnObject(Vec3 landingPoint, Quat facing) override;
 
 protected:
     void Tick() override;
