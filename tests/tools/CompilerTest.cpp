@@ -54,6 +54,24 @@ public:
 
 KOVA_TYPE(PlayAnimatorOnStart, Component) { KOVA_FIELDS(animator, stateName); }
 
+/// Stands in for the game's classes that name a scene, a dialog or a tutorial.
+class Signpost : public Component {
+public:
+    static void Describe(TypeBuilder<Signpost>& type);
+
+    std::string sceneName;
+    std::string dialogInfoName;
+    std::string tutorialName;
+};
+
+KOVA_TYPE(Signpost, Component) { KOVA_FIELDS(sceneName, dialogInfoName, tutorialName); }
+
+class GoToSceneOnClick : public Signpost {};
+KOVA_PLAIN_TYPE(GoToSceneOnClick, Signpost);
+
+class GadgetPortal : public Signpost {};
+KOVA_PLAIN_TYPE(GadgetPortal, Signpost);
+
 int slowImports = 0;
 
 void ImportSlowly(Source& source, Output& output) {
@@ -156,10 +174,21 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
         {"postion: [0, 0, 0]", "An object has no 'postion'. Did you mean 'position'?"},
         {"PlayAnimatorOnStart: {animator: self, stateName: Idel}\n  Animator: {graph: Graph}",
          "Graph has no state 'Idel'. Did you mean 'Idle'?"},
+        {"Hatch: {onOpened: [{Play: Idel}]}\n  Animator: {graph: Graph}",
+         "Graph has no state 'Idel'. Did you mean 'Idle'?"},
+        {"Hatch: {onOpened: [{SetTrigger: hit}]}\n  Animator: {graph: Graph}", "Graph has no parameter 'hit'."},
+        {"Hatch: {onOpened: [{Play: Spinn}]}\n  ClipPlayer: {clips: [Clips/Spin]}",
+         "This player holds no clip 'Spinn'. Did you mean 'Spin'?"},
+        {"GoToSceneOnClick: {sceneName: Stor}", "There is no scene 'Stor'. Did you mean 'Store'?"},
+        {"GadgetPortal: {dialogInfoName: Helo}", "There is no dialog 'Helo'. Did you mean 'Hello'?"},
+        {"GadgetPortal: {tutorialName: Jump}", "There is no text 'Jump_Title'."},
         {"template: Thing", "'Thing' contains itself."},
         {"children: {}", "'children' is written twice."},
     };
     Write("Manual.txt", "");
+    Write("all.clips.yaml", "Clips: {Spin: {loop: true}}");
+    Write("all.scenes.yaml", "Store: {}");
+    Write("all.records.yaml", "'Dialog/Data/{language}/Hello': hi");
     Write("graph.yaml", "Graph: {type: AnimatorGraph, layers: [{states: [{name: Idle}]}]}");
     for (const auto& [line, message] : cases) {
         Write("kit.yaml", fmt::format("Thing:\n  children: {{Light: {{}}}}\n  {}\n", line));

@@ -100,6 +100,9 @@ struct ContentCheck {
     void (*check)(const Value& fields) = nullptr;
     /// In place of `check`, for a rule that needs the fields of a component that one of them refers to.
     void (*checkWithNeighbours)(const Value& fields, const FieldsOf& fieldsOf) = nullptr;
+    /// In place of `check`, for the argument of each reaction that calls a component of the class, whose fields it
+    /// gets.
+    void (*checkCall)(const Value& fields, std::string_view method, const Value& argument) = nullptr;
 
     static bool Register(ContentCheck check);
 };

@@ -1,5 +1,6 @@
 // The sources that need no translating: templates, assets, scenes and plain text.
 #include "content/Importer.h"
+#include "engine/core/Text.h"
 #include "engine/io/ReflectedValues.h"
 #include "engine/io/Resources.h"
 
@@ -26,6 +27,21 @@ void ImportText(Source& source, Output& output) {
     asset.text = source.text();
     output.AddAsset(source.resourcePath(), asset);
 }
+
+void CheckSceneNames(const Value& fields) {
+    for (const auto& [field, name] : fields.members()) {
+        if (!ToLower(field).ends_with("scenename") || name.AsString().empty()) continue;
+        if (Resources::FindEntry(name.AsString(), Pack::kScene)) continue;
+
+        std::vector<std::string> scenes = Resources::List("");
+        std::erase_if(scenes, [](const std::string& path) { return !Resources::FindEntry(path, Pack::kScene); });
+        name.Fail(fmt::format("There is no scene '{}'.{}", name.AsString(), DidYouMean(name.AsString(), scenes)));
+    }
+}
+
+KOVA_CONTENT_CHECK({.className = "GoToSceneOnClick", .check = CheckSceneNames});
+KOVA_CONTENT_CHECK({.className = "SplashImagePanelController", .check = CheckSceneNames});
+KOVA_CONTENT_CHECK({.className = "SplashImageSequencePanelController", .check = CheckSceneNames});
 
 }  // namespace
 

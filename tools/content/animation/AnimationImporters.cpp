@@ -64,21 +64,60 @@ void CheckEvent(const Value& event) {
 
 void CheckClip(const Value& clip) { std::ranges::for_each(clip["events"].items(), CheckEvent); }
 
-/// For a component that names states of its `animator`.
-void CheckStateNames(const Value& fields, const ContentCheck::FieldsOf& fieldsOf) {
-    const Value graphPath = fieldsOf(fields["animator"])["graph"];
-    const auto graph = graphPath.isString() ? Resources::Load<AnimatorGraph>(graphPath.AsString()) : nullptr;
+void RequireAmong(const std::vector<std::string>& known, const Value& name, std::string_view lack) {
+    if (std::ranges::count(known, name.AsString()) == 0)
+        name.Fail(fmt::format("{} '{}'.{}", lack, name.AsString(), DidYouMean(name.AsString(), known)));
+}
+
+/// None for an animator that is given its graph during play.
+Asset<AnimatorGraph> GraphOf(const Value& animator) {
+    const Value& path = animator["graph"];
+    return path.isString() ? Resources::Load<AnimatorGraph>(path.AsString()) : nullptr;
+}
+
+void RequireState(const Value& animator, const Value& name) {
+    const Asset<AnimatorGraph> graph = GraphOf(animator);
     if (!graph) return;
 
     std::vector<std::string> states;
     for (const AnimatorGraph::Layer& layer : graph->layers) {
         for (const AnimatorGraph::State& state : layer.states) states.push_back(state.name);
     }
+    RequireAmong(states, name, animator["graph"].AsString() + " has no state");
+}
+
+void RequireParameter(const Value& animator, const Value& name) {
+    const Asset<AnimatorGraph> graph = GraphOf(animator);
+    if (!graph) return;
+
+    std::vector<std::string> parameters;
+    for (const AnimatorGraph::Parameter& parameter : graph->parameters) parameters.push_back(parameter.name);
+    RequireAmong(parameters, name, animator["graph"].AsString() + " has no parameter");
+}
+
+/// For a component that names states of its `animator`.
+void CheckStateNames(const Value& fields, const ContentCheck::FieldsOf& fieldsOf) {
     for (const auto& [field, name] : fields.members()) {
-        if (!ToLower(field).ends_with("statename") || std::ranges::count(states, name.AsString())) continue;
-        name.Fail(fmt::format("{} has no state '{}'.{}", graphPath.AsString(), name.AsString(),
-                              DidYouMean(name.AsString(), states)));
+        if (ToLower(field).ends_with("statename")) RequireState(fieldsOf(fields["animator"]), name);
     }
+}
+
+void CheckAnimatorCall(const Value& animator, std::string_view method, const Value& name) {
+    if (method == "Play" || method == "FadeTo") RequireState(animator, name);
+    if (method == "SetTrigger" || method == "SwitchOn" || method == "SwitchOff") RequireParameter(animator, name);
+}
+
+void CheckClipPlayerCall(const Value& player, std::string_view method, const Value& name) {
+    if (method != "Play" || player.isNull()) return;
+
+    std::vector<Value> paths = player["clips"].items();
+    paths.push_back(player["clip"]);
+    std::vector<std::string> clips;
+    for (const Value& path : paths) {
+        const auto clip = path.isString() ? Resources::Load<AnimationClip>(path.AsString()) : nullptr;
+        if (clip) clips.push_back(clip->name());
+    }
+    RequireAmong(clips, name, "This player holds no clip");
 }
 
 }  // namespace
@@ -87,6 +126,8 @@ KOVA_IMPORTER({.suffix = ClipReader::kSuffix, .import = ImportClips});
 KOVA_IMPORTER({.suffix = ".timelines.yaml", .import = ImportTimelines});
 KOVA_IMPORTER({.suffix = GraphReader::kSuffix, .import = ImportGraphs});
 KOVA_CONTENT_CHECK({.className = "AnimationClip", .check = CheckClip});
+KOVA_CONTENT_CHECK({.className = "Animator", .checkCall = CheckAnimatorCall});
+KOVA_CONTENT_CHECK({.className = "ClipPlayer", .checkCall = CheckClipPlayerCall});
 KOVA_CONTENT_CHECK({.className = "PlayAnimatorOnStart", .checkWithNeighbours = CheckStateNames});
 KOVA_CONTENT_CHECK({.className = "AnimatorViewTransition", .checkWithNeighbours = CheckStateNames});
 

@@ -242,7 +242,10 @@ Value Linker::LinkReaction(const Value& value) {
 
     Value linked = Value::Map({{"target", target->address}, {"call", call}});
     if (name.starts_with('/')) linked.Set("class", target->type->fullName);
-    if (argument) linked.Set("argument", Link(*argument, *ArgumentTypeOf(*FindReaction(*target->type, call, true))));
+    if (!argument) return linked;
+
+    linked.Set("argument", Link(*argument, *ArgumentTypeOf(*FindReaction(*target->type, call, true))));
+    onCall(*target->type, linked);
     return linked;
 }
 

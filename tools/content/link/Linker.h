@@ -32,6 +32,8 @@ public:
     const std::vector<AssetUse>& assetUses() const { return assetUses_; }
     /// Called with the fields written for each component and asset.
     std::function<void(const TypeInfo&, const Value&)> onRecord;
+    /// Called with the class of the target, for each reaction that has an argument.
+    std::function<void(const TypeInfo&, const Value&)> onCall;
 
 private:
     struct Target {

@@ -74,7 +74,8 @@ void WriteIfChanged(const fs::path& file, std::string_view bytes) {
 class Compilation {
 public:
     explicit Compilation(const CompileOptions& options) : options_(options), tree_(options.root) {
-        linker_.onRecord = [this](const TypeInfo& type, const Value& fields) { QueueChecks(type, fields); };
+        linker_.onRecord = [this](const TypeInfo& type, const Value& fields) { QueueChecks(type, fields, false); };
+        linker_.onCall = [this](const TypeInfo& type, const Value& reaction) { QueueChecks(type, reaction, true); };
     }
 
     CompileResult Run() {
@@ -109,7 +110,7 @@ private:
 
     struct QueuedCheck {
         const ContentCheck* rule;
-        Value fields;
+        Value fields;  ///< Of a record, or of a reaction.
         const Entry* entry;
     };
 
@@ -289,8 +290,9 @@ private:
         entry.uses = std::move(linked.uses);
     }
 
-    void QueueChecks(const TypeInfo& type, const Value& fields) {
+    void QueueChecks(const TypeInfo& type, const Value& fields, bool isCall) {
         for (const ContentCheck& check : Checks()) {
+            if (isCall != bool(check.checkCall)) continue;
             const TypeInfo* checked = TypeInfo::Find(check.className);
             if (checked && type.IsA(*checked)) queuedChecks_.push_back({&check, fields, linking_});
         }
@@ -301,11 +303,14 @@ private:
 
         const Entry& entry = *queued.entry;
         const Value objects = Value::Decode(entry.type == Pack::kScene ? Decompress(entry.data) : entry.data);
-        queued.rule->checkWithNeighbours(queued.fields, [&](const Value& reference) {
+        const auto fieldsOf = [&](const Value& reference) {
             if (!reference.isList() || reference.items().size() != 2) return Value();
             const Value& object = objects.items().at(reference.items()[0].AsInt());
             return object["components"].members().at(reference.items()[1].AsInt()).value;
-        });
+        };
+        const Value& fields = queued.fields;
+        if (queued.rule->checkWithNeighbours) return queued.rule->checkWithNeighbours(fields, fieldsOf);
+        queued.rule->checkCall(fieldsOf(fields["target"]), fields["call"].AsString(), fields["argument"]);
     }
 
     void CheckAssetUses() {

@@ -50,20 +50,43 @@ void ImportTable(Source& source, Output& output) {
     AddText(output, "LocalizationData/" + source.resourcePath(), table + "\n");
 }
 
-void CheckTextKey(const Value& fields) {
-    const Value& key = fields["key"];
-    if (key.isNull()) return;
-
-    const std::string wanted = CsvCell(key.AsString()) + ",";
+void RequireText(const std::string& key, const Value& where) {
+    const std::string wanted = CsvCell(key) + ",";
     std::vector<std::string> known;
     for (const Asset<TextAsset>& table : Resources::LoadAll<TextAsset>("LocalizationData")) {
         if (table->text.find('\n' + wanted) != std::string::npos) return;
         for (const std::string& row : Split(table->text, '\n')) known.push_back(row.substr(0, row.find(',')));
     }
-    key.Fail(fmt::format("There is no text '{}'.{}", key.AsString(), DidYouMean(key.AsString(), known)));
+    where.Fail(fmt::format("There is no text '{}'.{}", key, DidYouMean(key, known)));
+}
+
+void CheckTextKey(const Value& fields) {
+    if (const Value& key = fields["key"]; !key.isNull()) RequireText(key.AsString(), key);
+}
+
+void RequireDialog(const Value& name) {
+    const std::string folder = fmt::format("Dialog/Data/{}", kLanguages[0].name);
+    if (Resources::Load<TextAsset>(folder + '/' + name.AsString())) return;
+
+    std::vector<std::string> known;
+    for (const Asset<TextAsset>& dialog : Resources::LoadAll<TextAsset>(folder)) known.push_back(dialog->name());
+    name.Fail(fmt::format("There is no dialog '{}'.{}", name.AsString(), DidYouMean(name.AsString(), known)));
+}
+
+/// Dialogs and tutorials go by bare names, since the language is only known during play.
+void CheckStoryNames(const Value& fields) {
+    for (const auto& [field, name] : fields.members()) {
+        if (!name.isString() || name.AsString().empty()) continue;
+        if (field == "dialogInfoName" || field == "subsequentDialogName") RequireDialog(name);
+        if (field == "tutorialName" || field == "subsequentTutorialName") RequireText(name.AsString() + "_Title", name);
+    }
 }
 
 KOVA_CONTENT_CHECK({.className = "UITextLocalizer", .check = CheckTextKey});
+KOVA_CONTENT_CHECK({.className = "DialogEventTrigger", .check = CheckStoryNames});
+KOVA_CONTENT_CHECK({.className = "TutorialEventTrigger", .check = CheckStoryNames});
+KOVA_CONTENT_CHECK({.className = "TutorialEvent", .check = CheckStoryNames});
+KOVA_CONTENT_CHECK({.className = "GadgetPortal", .check = CheckStoryNames});
 
 std::string RecordAsXml(Value fields, const TypeInfo& declared) {
     const TypeInfo* type = &declared;
