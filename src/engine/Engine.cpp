@@ -40,9 +40,7 @@ void NotifyEveryone(const char* callName, void (Component::*call)(Args...), Args
 
 void RunPhysicsStep() {
     RunPhase("physics tick", [] { World::Get().Run(World::PhysicsTick); });
-
     RunPhase("physics", Physics::Step);
-
     RunPhase("step tweens", [] { Tween::RunPhase(TweenPhase::Physics); });
     RunPhase("step routines", [] { Scheduler::Get().Run(Scheduler::Phase::PhysicsStep); });
 }
@@ -83,12 +81,9 @@ void Engine::RunFrame(double seconds) {
     clock.BeginFrame(seconds);
 
     Input::BeginFrame();
-
     RunPhase("replies", Network::RunFrame);
-
     RunPhase("pointers", UISystem::DispatchTouches);
     RunPhase("layout", UISystem::UpdateLayout);
-
     RunPhase("paths", Seeker::AnswerRequests);
 
     while (clock.BeginPhysicsStep()) {
@@ -99,7 +94,6 @@ void Engine::RunFrame(double seconds) {
     RunPhase("tick", [] { World::Get().Run(World::Tick); });
     RunPhase("routines", [] { Scheduler::Get().Run(Scheduler::Phase::Frame); });
     RunPhase("tweens", [] { Tween::RunPhase(TweenPhase::Normal); });
-
     RunPhase("animation", AnimationPlayer::AdvanceAll);
 
     RunPhase("late tick", [] { World::Get().Run(World::LateTick); });
@@ -107,7 +101,6 @@ void Engine::RunFrame(double seconds) {
     RunPhase("sound", [] { Audio::RunFrame(Time::unscaledDelta()); });
 
     RunPhase("layout", UISystem::UpdateLayout);
-
     RunPhase("particles and visibility", Graphics::Update);
     RunPhase("drawing", Graphics::PresentIfShown);
 

@@ -99,9 +99,10 @@ AnyRef ReadRef(const Value& value, const TypeInfo& type, const ReadOptions& opti
 
 Reaction ReadReaction(const Value& value, const ReadOptions& options) {
     Object* target = ReadRef(value.Require("target"), TypeOf<Ref<Object>>(), options).id().object();
-    if (const TypeInfo* chosen = value.Find("class") ? TypeInfo::Find(value["class"].AsString()) : nullptr) {
+    if (const auto* whole = dynamic_cast<SceneObject*>(target); whole && value.Find("class")) {
         // A template is named as a whole, so the reaction says which of its components it means.
-        for (const auto& component : dynamic_cast<SceneObject&>(*target).components()) {
+        const TypeInfo* chosen = TypeInfo::Find(value["class"].AsString());
+        for (const auto& component : whole->components()) {
             if (&component->typeInfo() == chosen) target = component.get();
         }
     }

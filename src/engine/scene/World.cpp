@@ -223,7 +223,10 @@ void World::RunFirstFrames() {
     for (std::size_t i = 0; i < awaitingFirstFrame_.size(); ++i) {
         if (Component* component = awaitingFirstFrame_[i].get()) RunFirstFrame(*component);
     }
-    awaitingFirstFrame_.clear();
+    // Those under a doomed object go on waiting, since they may yet be carried out of it.
+    std::erase_if(awaitingFirstFrame_, [](const Ref<Component>& component) {
+        return !component || component->hasStarted_ || !component->isLive_;
+    });
 }
 
 void World::RunFirstFrame(Component& component) {

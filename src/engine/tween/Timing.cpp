@@ -69,7 +69,8 @@ void Timing::GoTo(double time, Callbacks calls) {
     ShowPass(pass_ = pass, within, calls);
 
     isComplete_ = isAtEnd;
-    if (!Announce(Tween::Moment::Update, calls) || !isComplete_) return;
+    // The update's callback may itself have completed or restarted it.
+    if (!Announce(Tween::Moment::Update, calls) || !isAtEnd || !isComplete_) return;
     Announce(Tween::Moment::Complete, calls);
     // Asked again, because the callback may have restarted it.
     if (isComplete_ && !isReusable && !isNested_) Kill();

@@ -66,6 +66,35 @@ TEST_F(LifeCycle, InactiveAndDisabledComponentsWait) {
     EXPECT_EQ(Witness::Take(), "a.on a.first a.off");
 }
 
+TEST_F(LifeCycle, AHandlerMayReactivateWhatIsBeingDeactivated) {
+    const auto a = Witness::Make("a"), child = Witness::Make("child", a->object());
+    Step();
+    Witness::Take();
+
+    a->on["off"] = [&] { a->object().SetActive(true); };
+    a->object().SetActive(false);
+    a->on.clear();
+    EXPECT_EQ(Witness::Take(), "a.off a.on");
+
+    a->notesTicks = child->notesTicks = true;
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(Witness::Take(), "a.tick child.tick a.late child.late");
+}
+
+TEST_F(LifeCycle, LookupsGoInHierarchyOrderAndSkipTheInactiveUnlessAsked) {
+    const auto top = Witness::Make("top"), left = Witness::Make("left", top->object());
+    const auto right = Witness::Make("right", top->object()), leaf = Witness::Make("leaf", left->object());
+    EXPECT_EQ(top->GetAllInChildren<Witness>(), (std::vector{top, left, leaf, right}));
+    EXPECT_EQ(leaf->GetInParents<Component>(), leaf.get());
+
+    right->object().SetSiblingIndex(0);
+    left->object().SetActive(false);
+    EXPECT_EQ(top->GetAllInChildren<Witness>(), (std::vector{top, right}));
+    EXPECT_EQ(top->GetAllInChildren<Witness>(Inactive::Include), (std::vector{top, right, left, leaf}));
+    EXPECT_EQ(leaf->object().GetAllInParents<Witness>(), (std::vector{leaf, top}));
+}
+
 TEST_F(LifeCycle, ADestroyedBatchIsDeactivatedThenTornDownThenGone) {
     const auto a = Witness::Make("a"), child = Witness::Make("child", a->object()), b = Witness::Make("b");
     b->on["down"] = [&] { EXPECT_TRUE(a); };
@@ -90,6 +119,15 @@ TEST_F(LifeCycle, AHandlerCanCarryAChildOutOfADyingParent) {
     RunFor(0.2s);
     EXPECT_EQ(Witness::Take(), "carrier.off carrier.down");
     EXPECT_TRUE(passenger->isLive());
+}
+
+TEST_F(LifeCycle, AChildCarriedOutBeforeItsFirstFrameStillGetsIt) {
+    const auto carrier = Witness::Make("carrier"), passenger = Witness::Make("passenger", carrier->object());
+    carrier->on["off"] = [&] { passenger->object().SetParent(nullptr); };
+    passenger->notesTicks = true;
+    carrier->object().Destroy();
+    Step(2);
+    EXPECT_THAT(Witness::Take(), ::testing::ContainsRegex("carrier.down passenger.first .*passenger.tick"));
 }
 
 TEST_F(LifeCycle, AFailingCallIsLoggedAndTheFrameGoesOn) {

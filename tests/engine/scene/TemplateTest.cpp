@@ -64,6 +64,11 @@ TEST_F(Templates, AreInertAndCloneWithTheirInnerReferencesRemapped) {
     EXPECT_EQ(original->brightness, 5);
 }
 
+TEST_F(Templates, AReactionWithoutATargetIsRefused) {
+    const Value reaction = Value::Map({{"target", {}}, {"class", "Lamp"}, {"call", "Brighten"}});
+    EXPECT_THROW(ReadValue(Value::Map({{"onLit", Value::List({reaction})}}), TypedOf(*original)), DataError);
+}
+
 TEST_F(Templates, APooledInstanceComesBackAsItWasLeft) {
     Pool::Create(original->object(), 1);
     outside->SetPosition({10, 0, 0});

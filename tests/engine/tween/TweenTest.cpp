@@ -140,6 +140,13 @@ TEST_F(TweenTest, AReusableTweenRestartsFromItsFirstStart) {
     EXPECT_THAT(notes, ElementsAre("start", "end", "start"));
 }
 
+TEST_F(TweenTest, OneThatCompletesItselfEarlyReportsItOnce) {
+    const Tween tween = Turn(10, 1).Reusable().OnComplete(box, Note("end"));
+    tween.OnUpdate(box, [&] { tween.Complete(); });
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("end"));
+}
+
 Routine NoteWhenOver(Tween tween, std::function<void()> note) {
     co_await tween;
     note();
