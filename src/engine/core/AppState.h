@@ -10,8 +10,8 @@ void ClearAppStates();
 /// Class-wide state that outlives scenes, but not the engine: it is made on first use and cleared at shutdown, so one
 /// process can boot the game many times. Use it wherever you would write a mutable static:
 ///
-///     static inline AppState<Event<Entity&>> AnyHurtEvent;     // (*AnyHurtEvent)(entity),
-///     AnyHurtEvent->Subscribe(...) static inline AppState<float> shakeMultiplier{[] { return 1.f; }};
+///     static inline AppState<Event<Entity&>> AnyHurtEvent;  // (*AnyHurtEvent)(entity), AnyHurtEvent->Subscribe(...)
+///     static inline AppState<float> shakeMultiplier{[] { return 1.f; }};
 template <class T>
 class AppState {
 public:

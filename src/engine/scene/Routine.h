@@ -95,9 +95,8 @@ private:
 [[nodiscard]] inline Wait Seconds(double seconds) { return {Wait::Kind::ScaledTime, seconds}; }
 [[nodiscard]] inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
 [[nodiscard]] inline Wait NextFrame() { return {Wait::Kind::Frame}; }
-[[nodiscard]] inline Wait EndOfFrame() {
-    return {Wait::Kind::EndOfFrame};
-}  ///< After drawing; this frame's if still to come.
+/// After drawing; this frame's if still to come.
+[[nodiscard]] inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 [[nodiscard]] inline Wait NextPhysicsStep() { return {Wait::Kind::PhysicsStep}; }
 
 /// Waits until `condition()` holds, asking at once and then every frame. The condition may capture freely.

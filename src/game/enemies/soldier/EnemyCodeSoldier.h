@@ -27,9 +27,8 @@ public:
 
     std::optional<Vec3> inspectPosition;
 
-    Ref<AIStateMachine<EnemyCodeSoldier>> stateMachine() const {
-        return stateMachine_.get();
-    }  ///< From its first frame.
+    /// From its first frame.
+    Ref<AIStateMachine<EnemyCodeSoldier>> stateMachine() const { return stateMachine_.get(); }
 
     virtual float GetAttackRange() const = 0;  ///< May differ from call to call.
     bool IsFalling() const;
