@@ -52,6 +52,12 @@ foreach(script ${scripts})
              $<TARGET_FILE:kova-drive> ${CMAKE_BINARY_DIR}/play/${name} ${script})
 endforeach()
 
+# The scripts above prove nothing unless the driver can fail.
+add_test(NAME play-failure
+         COMMAND sh -c [[printf 'wait 0\ntap Claim\n' | "$0" --bare --scene WidgetGallery - 2>&1; echo "exit $?"]]
+                 $<TARGET_FILE:kova-drive>)
+set_tests_properties(play-failure PROPERTIES PASS_REGULAR_EXPRESSION "-:2: tap Claim: 'Claim' is not in view.*exit 1")
+
 file(GLOB benchmarks CONFIGURE_DEPENDS benchmarks/*.cpp)
 add_executable(kova-bench ${benchmarks})
 target_include_directories(kova-bench PRIVATE benchmarks tests)

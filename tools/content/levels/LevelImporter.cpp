@@ -46,6 +46,8 @@ public:
                 for (const Value& entry : OneOrMany(LegendFor(character, cell))) Place(entry, cell);
             });
         }
+        if (!start_ && !level_["squad"].items().empty())
+            level_["squad"].Fail("The plan has no P for the squad to start at.");
         for (const auto& [name, object] : level_["objects"].members()) output.Try([&] { PlaceNamed(name, object); });
 
         Value children = Value::Map({{"Scenery", Group(scenery_.Meshes())},
