@@ -25,6 +25,7 @@ TEST(AnimationContentTest, EachMistakeStopsTheBuildAtItsLine) {
         {"clips", "Run: {keys: {0: {self: {Animator.graph: 2}}}}", "is no number"},
         {"clips", "Run: {events: {0: Rebiuld}}", "Did you mean 'Rebuild'?"},
         {"clips", "Run: {events: {0: {SetVelocity: fast}}}", ""},
+        {"clips", "Run: {events: {0: {Body.Play: Runn}}}", "There is no state or clip 'Runn'. Did you mean 'Run'?"},
         {"animators", "states: {Idel: }", "Unknown clip 'Idel'. Did you mean 'Idle'?"},
         {"animators", "states: {Idle: {then: Idel}}", "Unknown state 'Idel'"},
         {"animators", "states: {Idle: {to: {Idle: not runing}}}", "Did you mean 'running'?"},

@@ -39,10 +39,34 @@ void ImportGraphs(Source& source, Output& output) {
     }
 }
 
+void RequireAmong(const std::vector<std::string>& known, const Value& name, std::string_view lack) {
+    if (std::ranges::count(known, name.AsString()) == 0)
+        name.Fail(fmt::format("{} '{}'.{}", lack, name.AsString(), DidYouMean(name.AsString(), known)));
+}
+
+std::vector<std::string> StatesOf(const AnimatorGraph& graph) {
+    std::vector<std::string> states;
+    for (const AnimatorGraph::Layer& layer : graph.layers) {
+        for (const AnimatorGraph::State& state : layer.states) states.push_back(state.name);
+    }
+    return states;
+}
+
+void RequirePlayable(const Value& name) {
+    std::vector<std::string> known;
+    for (const auto& graph : Resources::LoadAll<AnimatorGraph>("")) {
+        std::ranges::move(StatesOf(*graph), std::back_inserter(known));
+    }
+    for (const auto& clip : Resources::LoadAll<AnimationClip>("")) known.push_back(clip->name());
+    RequireAmong(known, name, "There is no state or clip");
+}
+
 /// A clip doesn't know what it will play on, so an event passes when any component could take it.
 void CheckEvent(const Value& event) {
     const std::string& name = event["method"].AsString();
     const Value* argument = event.Find("argument");
+    if (argument && (name == "Play" || name == "FadeTo")) return RequirePlayable(*argument);
+
     std::vector<std::string> known;
     std::exception_ptr refusal;
     for (const TypeInfo* type : TypeInfo::described()) {
@@ -64,11 +88,6 @@ void CheckEvent(const Value& event) {
 
 void CheckClip(const Value& clip) { std::ranges::for_each(clip["events"].items(), CheckEvent); }
 
-void RequireAmong(const std::vector<std::string>& known, const Value& name, std::string_view lack) {
-    if (std::ranges::count(known, name.AsString()) == 0)
-        name.Fail(fmt::format("{} '{}'.{}", lack, name.AsString(), DidYouMean(name.AsString(), known)));
-}
-
 /// None for an animator that is given its graph during play.
 Asset<AnimatorGraph> GraphOf(const Value& animator) {
     const Value& path = animator["graph"];
@@ -77,13 +96,7 @@ Asset<AnimatorGraph> GraphOf(const Value& animator) {
 
 void RequireState(const Value& animator, const Value& name) {
     const Asset<AnimatorGraph> graph = GraphOf(animator);
-    if (!graph) return;
-
-    std::vector<std::string> states;
-    for (const AnimatorGraph::Layer& layer : graph->layers) {
-        for (const AnimatorGraph::State& state : layer.states) states.push_back(state.name);
-    }
-    RequireAmong(states, name, animator["graph"].AsString() + " has no state");
+    if (graph) RequireAmong(StatesOf(*graph), name, animator["graph"].AsString() + " has no state");
 }
 
 void RequireParameter(const Value& animator, const Value& name) {
