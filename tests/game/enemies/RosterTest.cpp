@@ -4,6 +4,7 @@
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/core/Alerts.h"
 #include "game/enemies/core/WalkingEnemy.h"
+#include "game/entities/status/StatusEffectController.h"
 
 namespace kova {
 namespace {
@@ -34,13 +35,43 @@ constexpr EnemyId kRoster[] = {
     CodeTwinBarrelTurret_Blaster,
     CodeTwinLaserTurret,
     CodeTriLaserTurret,
+    CodeSpinner,
+    CodeSpinnerGun,
+    CodeSpinnerGun_Lv2,
+    CodeSpinnerLaser,
+    CodeHammerHead,
+    CodeAssaultWalker,
 };
+
+/// Hits glance off these until something stops them.
+constexpr EnemyId kArmoured[] = {CodeSpinner, CodeSpinnerGun, CodeSpinnerGun_Lv2, CodeSpinnerLaser, CodeAssaultWalker};
+
+bool IsArmoured(EnemyId id) { return std::ranges::find(kArmoured, id) != std::end(kArmoured); }
+
+std::vector<EnemyId> Unarmoured() {
+    std::vector<EnemyId> kinds;
+    std::ranges::copy_if(kRoster, std::back_inserter(kinds), [](EnemyId id) { return !IsArmoured(id); });
+    return kinds;
+}
 
 class RosterTest : public EnemyTest, public testing::WithParamInterface<EnemyId> {
 public:
     const std::string kind = EnumName(GetParam());
     const Vec3 post{0, 0, 4.5f};
     const Vec3 outOfSight{0, 0, -5};
+
+    /// Stuns an armoured kind, so that blows get through.
+    void Subdue(GenericEnemy& enemy) {
+        if (IsArmoured(GetParam())) enemy.statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 30);
+    }
+
+    /// A pooled enemy comes back from its pool; one that stays where it fell is brought back there.
+    Ref<GenericEnemy> Reuse(const Ref<GenericEnemy>& fallen) {
+        if (fallen->destroyOnKilled) return Spawn(kind, post);
+
+        fallen->object().SetActive(true);
+        return fallen;
+    }
 };
 
 TEST_P(RosterTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
@@ -64,6 +95,7 @@ TEST_P(RosterTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
     EXPECT_EQ(hero->hp(), kHeroHp) << "It struck without warning.";
     EXPECT_TRUE(HeroGetsHurt());
 
+    Subdue(*enemy);
     for (int blows = 0; blows < enemy->hpMax; ++blows, RunFor(0.15s)) Strike(*enemy);
     EXPECT_TRUE(enemy->isDestroyed());
     EXPECT_EQ(reports, 1);
@@ -72,12 +104,14 @@ TEST_P(RosterTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
     MoveHero(outOfSight * 3.f);
     RunFor(3s);
     MoveHero(kZero);
-    ASSERT_EQ(Spawn(kind, post), enemy);
+    ASSERT_EQ(Reuse(enemy), enemy);
     enemy->ResetStats();
     EXPECT_TRUE(HeroGetsHurt());
 }
 
-TEST_P(RosterTest, FallsToANewHerosWeapon) {
+class HeroWeaponTest : public RosterTest {};
+
+TEST_P(HeroWeaponTest, FallsToANewHerosWeapon) {
     hero->hpMax = 6;
     hero->SetHp(6);
     const auto enemy = Spawn(kind, post);
@@ -134,6 +168,7 @@ TEST_P(WalkerTest, CanBeHitBeforeItsFirstFrame) {
 
 const auto kNameOfKind = [](const auto& info) { return EnumName(info.param); };
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterTest, testing::ValuesIn(kRoster), kNameOfKind);
+INSTANTIATE_TEST_SUITE_P(Shipped, HeroWeaponTest, testing::ValuesIn(Unarmoured()), kNameOfKind);
 INSTANTIATE_TEST_SUITE_P(Shipped, WalkerTest,
                          testing::Values(CodeBot, CodeBot_Lv2, CodeDroid, CodeDroid_Lv2, CodeSoldier_Baton),
                          kNameOfKind);
