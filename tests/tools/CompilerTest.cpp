@@ -81,7 +81,14 @@ void ImportSlowly(Source& source, Output& output) {
     output.AddAsset(source.resourcePath(), asset);
 }
 
-KOVA_IMPORTER({.suffix = ".slow", .import = ImportSlowly, .isCached = true});
+// A build may spell the path of an importer's code as it likes: absolute, from its own folder, or from the root.
+constexpr std::string_view kSlowSuffixes[] = {".slow", ".slow-from-build", ".slow-from-root"};
+[[maybe_unused]] const bool kSlowImporters = [] {
+    const std::string_view spellings[] = {__FILE__, "../tests/tools/CompilerTest.cpp", "tests/tools/CompilerTest.cpp"};
+    for (int i = 0; i < 3; ++i)
+        Importer::Register({.suffix = kSlowSuffixes[i], .import = ImportSlowly, .isCached = true}, spellings[i]);
+    return true;
+}();
 KOVA_IMPORTER({".words.txt.yaml", [](Source&, Output&) {}});
 
 class CompilerTest : public ::testing::Test {
@@ -223,19 +230,21 @@ TEST_F(CompilerTest, MistakesInModelsAndPicturesNameTheirLine) {
 
 TEST_F(CompilerTest, ASlowImportRunsAgainOnlyWhenWhatItUsesChanges) {
     slowImports = 0;
-    Write("Greeting.slow", "hello");
+    for (int i = 0; i < std::ssize(kSlowSuffixes); ++i)
+        Write(fmt::format("Greeting{}{}", i, kSlowSuffixes[i]), "hello");
     Write("all.words.txt.yaml", "{hello: hi, bye: ciao}");
     ASSERT_THAT(Compile().errors, ::testing::IsEmpty());
     EXPECT_TRUE(Compile().wasUpToDate);
 
     Write("all.words.txt.yaml", "{hello: hi, bye: later}");
     Compile();
-    EXPECT_EQ(slowImports, 1);
+    EXPECT_EQ(slowImports, std::size(kSlowSuffixes));
 
     Write("all.words.txt.yaml", "{hello: howdy, bye: later}");
     Compile();
     const Engine engine({.pack = root / "out" / "kova.pack"});
-    EXPECT_EQ(Resources::Load<TextAsset>("Greeting")->text, "howdy");
+    for (int i = 0; i < std::ssize(kSlowSuffixes); ++i)
+        EXPECT_EQ(Resources::Load<TextAsset>(fmt::format("Greeting{}", i))->text, "howdy") << kSlowSuffixes[i];
 }
 
 }  // namespace

@@ -22,8 +22,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view kCompilerCode = "tools/content";
 
 struct RegisteredImporter : Importer {
-    fs::path codeFile;
+    std::string codeFolder;  ///< From the project's root, or absolute when it lies outside the project.
 };
+
+/// The folder of an importer's code from the project's root, however the build spelt its path: absolute, relative to
+/// the build's folder, or already from the root. This file is built the same way, and its own spelling shows what
+/// lies in front of the project's root.
+std::string CodeFolderOf(std::string_view codeFile) {
+    constexpr std::string_view kThisFile = "tools/content/pipeline/Compiler.cpp";
+    const std::string_view thisFile = __FILE__;
+    std::string_view outside =
+        thisFile.ends_with(kThisFile) ? thisFile.substr(0, thisFile.size() - kThisFile.size()) : std::string_view();
+    if (codeFile.starts_with(outside)) codeFile.remove_prefix(outside.size());
+    return fs::path(codeFile).lexically_normal().parent_path().generic_string();
+}
 
 auto& Importers() {
     static std::vector<RegisteredImporter> importers;
@@ -134,7 +146,10 @@ private:
         return Digest(all);
     }
 
-    std::string DigestOfFolder(std::string_view folder) { return DigestOfFiles(tree_.FilesUnder(folder)); }
+    /// An empty name stands for no folder, never for the whole project.
+    std::string DigestOfFolder(std::string_view folder) {
+        return folder.empty() ? Digest("") : DigestOfFiles(tree_.FilesUnder(folder));
+    }
 
     /// Of a resource and of all that it names, however indirectly.
     std::string DigestOfResource(const std::string& path, std::set<std::string>& seen) {
@@ -199,7 +214,7 @@ private:
 
     /// The cache has two steps: a source leads to the list of what it used, and both together to its output.
     Output ImportCached(const RegisteredImporter& importer, const std::string& file) {
-        std::string key = DigestOfFiles({file}) + DigestOfFolder(tree_.RelativePathOf(importer.codeFile.parent_path()));
+        std::string key = DigestOfFiles({file}) + DigestOfFolder(importer.codeFolder);
         for (const std::string_view folder : importer.alsoCode) key += DigestOfFolder(folder);
         const fs::path listFile = options_.cache / Digest(key);
         const auto outputFile = [&](const Value& dependencies) {
@@ -372,7 +387,7 @@ private:
 }  // namespace
 
 bool Importer::Register(Importer importer, std::string_view codeFile) {
-    Importers().push_back({std::move(importer), codeFile});
+    Importers().push_back({std::move(importer), CodeFolderOf(codeFile)});
     return true;
 }
 
