@@ -247,6 +247,36 @@ TEST_F(MoversTest, ScrollersKeepTheirPiecesInTheirWindows) {
     EXPECT_THAT(line->segments[1]->position(), IsNear({0, 0, 105}));
 }
 
+TEST_F(MoversTest, StraightScrollerWrapsIntoItsClosedWindow) {
+    // Two pieces of 10 around a target at the origin: the window runs from -10 to 10, and the pieces sit at
+    // scroll - 5 and scroll + 5.
+    const struct {
+        float scroll;
+        float first, second;
+    } cases[] = {
+        {0, -5, 5},    // inside
+        {5, 0, 10},    // on the upper edge, which is kept
+        {-5, -10, 0},  // on the lower edge, which is kept
+        {-25, 10, 0},  // a whole number of lengths below lands on the upper edge
+        {25, 0, -10},  // a whole number of lengths above lands on the lower edge
+        {7, 2, -8},    // a little above
+        {-7, 8, -2},   // a little below
+        {-47, 8, -2},  // far below
+    };
+    const auto line = Place<InfiniteRailwayScroller>();
+    line->segments = {SceneObject::Create("A"), SceneObject::Create("B")};
+    line->segmentContainer = line->object();
+    line->segmentLength = 10;
+    line->segmentMovement = 1;
+    line->followTarget = SceneObject::Create("Train");
+    for (const auto& [scroll, first, second] : cases) {
+        line->scrollAmount = scroll;
+        Step();
+        EXPECT_THAT(line->segments[0]->position(), IsNear({0, 0, first})) << scroll;
+        EXPECT_THAT(line->segments[1]->position(), IsNear({0, 0, second})) << scroll;
+    }
+}
+
 TEST_F(MoversTest, LavaTrackSpacesItsTubsAndStopsAtItsCount) {
     const auto track = Put<LavaTrackController>("LavaTrack", kZero);
     track->trackSegmentGroup = Route({kZero, {40, 0, 0}})->object();

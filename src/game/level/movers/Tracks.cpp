@@ -1,5 +1,7 @@
 #include "game/level/movers/Tracks.h"
 
+#include <cmath>
+
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/helpers/MathHelper.h"
@@ -30,11 +32,23 @@ KOVA_TYPE(InfiniteRailwayScroller, Component) {
 void InfiniteRailwayScroller::Tick() {
     scrollAmount += scrollSpeed * Time::delta();
 
+    // The pieces cover a window of the whole line's length centred on the target. The window is closed: a piece on
+    // either edge stays, and one that falls out jumps by whole lengths of the line; from below it may land on the
+    // upper edge, from above on the lower one.
     const float middle = segmentContainer->PointToLocal(followTarget->position()).z;
-    const float reach = segmentLength * float(segments.size()) / 2;
-    float along = scrollAmount * segmentMovement + middle * parallaxMultiplier - reach + segmentLength / 2;
+    const float length = segmentLength * float(segments.size());
+    const float lower = middle - length / 2;
+    const float upper = middle + length / 2;
+    float along =
+        scrollAmount * segmentMovement + middle * parallaxMultiplier - segmentLength * (float(segments.size()) - 1) / 2;
     for (const Ref<SceneObject>& segment : segments) {
-        segment->SetLocalPosition(kForward * MathHelper::Wrap(along, middle - reach, middle + reach));
+        float placed = along;
+        if (placed < lower) {
+            placed = upper - std::fmod(upper - placed, length);
+        } else if (placed > upper) {
+            placed = lower + std::fmod(placed - lower, length);
+        }
+        segment->SetLocalPosition(kForward * placed);
         along += segmentLength;
     }
 }
