@@ -43,6 +43,7 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("missedCronBlockValue",
                            [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
     MakeGauge<GameManager>("revivalCount", &GameManager::revivalCount),
+    MakeGauge<GameManager>("enemyKillCount", &GameManager::enemyKillCount),
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
     MakeGauge<Door>("isOpened", &Door::isOpened),

@@ -15,7 +15,8 @@ constexpr float kSlamHurtDuration = 0.1f;
 
 KOVA_TYPE(EnemyCodeHammerHead, GenericEnemy) {
     KOVA_FIELDS(animationController, accel, maxSpeed, drag, maxAngleToStartCharging, slamAttackRange, slamAttackDamage,
-                slamAttackForce, slamAttackEffectTemplate, slamAttackEffectOffset, slamAttackTargetLayers);
+                slamAttackForce, slamAttackEffectTemplate, slamAttackEffectOffset, slamAttackTargetLayers,
+                chargeDuration, isUnleashingGroundSlam);
     KOVA_METHODS(CancelGroundSlam, OnGroundSlamHit);
 }
 

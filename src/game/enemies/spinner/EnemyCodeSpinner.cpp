@@ -24,7 +24,8 @@ bool IsWorldSlowed() {
 KOVA_TYPE(EnemyCodeSpinner, GenericEnemy) {
     KOVA_FIELDS(selfSpinningTarget, tiltTarget, spinAccel, maxSpinSpeed, tiltRange, accel, maxSpeed, drag,
                 repulsionForce, contactEffectTemplate, canFire, weapons, weaponsActivationIntervalMin,
-                weaponsActivationIntervalMax, weaponsActivationDuration, weaponsActivationDelay, laserWeapons);
+                weaponsActivationIntervalMax, weaponsActivationDuration, weaponsActivationDelay, laserWeapons,
+                isSpinning, currentSpinSpeed, isWeaponsActivated, weaponsActivationCountdown);
     KOVA_METHODS(ToggleWeapons);
 }
 
