@@ -13,7 +13,7 @@ target_compile_definitions(kova-basics INTERFACE
 
 # What stays inside the engine's .cpp files.
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 egl bullet-float64 openal freetype2 harfbuzz spdlog pugixml libzip zlib libcurl
+    sdl2 SDL2_image libpng16 libjpeg glesv2 egl bullet-float64 openal freetype2 harfbuzz spdlog pugixml libzip zlib libcurl
     libavformat libavcodec libavutil libswscale libswresample)
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(kova-engine-libraries INTERFACE)

@@ -90,6 +90,11 @@ bool EngineTest::WasLogged(std::string_view text) const {
     return std::ranges::any_of(log_, [&](const std::string& line) { return Contains(line, text); });
 }
 
+int EngineTest::CountLogged(std::string_view text) const {
+    const std::scoped_lock lock(logMutex_);
+    return int(std::ranges::count_if(log_, [&](const std::string& line) { return Contains(line, text); }));
+}
+
 MATCHER_P2(IsWithin, expected, tolerance, "") { return Distance(arg, expected) <= tolerance; }
 
 ::testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance) { return IsWithin(expected, tolerance); }

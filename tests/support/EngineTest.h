@@ -48,6 +48,7 @@ public:
     /// Checks that an error containing `text` has been logged by now, and takes all such errors off the list.
     void ExpectError(std::string_view text);
     bool WasLogged(std::string_view text) const;  ///< At any level.
+    int CountLogged(std::string_view text) const;
 
     double frameTime = 1.0 / 60;
     EngineSettings settings;  ///< Changes count from the next `Reboot`.

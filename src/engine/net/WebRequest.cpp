@@ -13,15 +13,25 @@ struct WebRequest::Exchange {
     float uploadProgress = 0;
     int framesDelivered = 0;
     bool isDone = false;
+    /// Set for a picture: its reply is decoded before the request is done, and away from the frame if large.
+    std::optional<std::string> pictureName;
+    PictureDecoding picture;
+    bool isDecoding = false;
 
     void Finish(WebReply result) {
         reply = std::move(result);
         downloadProgress = uploadProgress = 1;
-        isDone = true;
         transfer.reset();
+        isDecoding = pictureName && reply.error.empty();
+        picture = isDecoding ? PictureDecoding(reply.body, *pictureName) : PictureDecoding();
+        isDone = picture.isDone();
     }
 
     void CatchUp(int deliveryFrames) {
+        if (isDecoding) {
+            isDone = picture.isDone();
+            return;
+        }
         if (!transfer) return Finish({.error = "There is no internet connection"});
 
         if (!transfer->reply) {
@@ -60,6 +70,12 @@ WebRequest WebRequest::Get(const std::string& url, const WebLimits& limits) {
     return WebRequest(Begin(url, {}, limits));
 }
 
+WebRequest WebRequest::GetPicture(const std::string& url, const WebLimits& limits) {
+    WebRequest request(Begin(url, {}, limits));
+    request.exchange_->pictureName = "the picture from " + url;
+    return request;
+}
+
 WebRequest WebRequest::Post(const std::string& url, const WebForm& form, const WebLimits& limits) {
     return WebRequest(Begin(url, form, limits));
 }
@@ -70,10 +86,15 @@ float WebRequest::downloadProgress() const { return exchange_ ? exchange_->downl
 
 float WebRequest::uploadProgress() const { return exchange_ ? exchange_->uploadProgress : 0; }
 
-Asset<Texture> WebRequest::DecodeTexture() const { return Texture::Decode(text()); }
+Asset<Texture> WebRequest::DecodeTexture() const {
+    if (exchange_ && exchange_->isDecoding) return exchange_->picture.texture();
+    return Texture::Decode(text());
+}
 
 void WebRequest::Cancel() const {
-    if (!isDone()) exchange_->Finish({.error = "The request was cancelled"});
+    if (isDone()) return;
+    exchange_->pictureName.reset();
+    exchange_->Finish({.error = "The request was cancelled"});
 }
 
 const WebReply& WebRequest::reply() const {
@@ -85,7 +106,10 @@ bool Network::isReachable() { return connection->isReachable; }
 
 void Network::SetReachable(bool isReachable) { connection->isReachable = isReachable; }
 
-void Network::SetLockStep(int deliveryFrames) { connection->deliveryFrames = deliveryFrames; }
+void Network::SetLockStep(int deliveryFrames) {
+    connection->deliveryFrames = deliveryFrames;
+    PictureDecoding::SetWaitedFor(deliveryFrames > 0);
+}
 
 void Network::RunFrame() {
     if (connection->pending.empty()) return;

@@ -20,6 +20,9 @@ public:
     WebRequest() = default;
 
     static WebRequest Get(const std::string& url, const WebLimits& limits = {});
+    /// A GET for a PNG or JPEG, which is decoded once it has come, away from the frame if it is large. The request
+    /// is done when the picture is; `DecodeTexture` then takes it.
+    static WebRequest GetPicture(const std::string& url, const WebLimits& limits = {});
     static WebRequest Post(const std::string& url, const WebForm& form, const WebLimits& limits = {});
 
     explicit operator bool() const { return exchange_ != nullptr; }
@@ -33,7 +36,8 @@ public:
     int status() const { return reply().status; }             ///< 0 when no answer came.
     const std::string& text() const { return reply().body; }  ///< The reply's bytes, text or not.
     const std::map<std::string, std::string>& headers() const { return reply().headers; }  ///< By upper-case name.
-    /// The reply as a new picture: the 8×8 placeholder if it is none.
+    /// The reply as a new picture: the 8×8 placeholder, after one warning, if it is none. One made by `GetPicture`
+    /// gives the texture decoded for it, the same each time.
     Asset<Texture> DecodeTexture() const;
 
     /// Hangs up, unless it is done already. It is then done, with an error.

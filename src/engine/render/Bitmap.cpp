@@ -17,15 +17,6 @@ Color32* RowOf(SDL_Surface& surface, int y) {
     return reinterpret_cast<Color32*>(static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch);
 }
 
-SurfacePointer Load(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
-                                                                    SDL_RWclose);
-    if (IMG_isPNG(source.get())) return SurfacePointer(IMG_LoadPNG_RW(source.get()));
-    if (IMG_isJPG(source.get())) return SurfacePointer(IMG_LoadJPG_RW(source.get()));
-    return nullptr;
-}
-
 /// Sixteen pixels that each pick a mix of two colours, which in turn blend smoothly from block to block.
 struct PvrtcBlock {
     std::uint32_t weights;
@@ -82,17 +73,6 @@ Bitmap Bitmap::Filled(int width, int height, Color32 color) {
         throw std::length_error(fmt::format("A picture cannot be {} by {} pixels.", width, height));
     }
     return {width, height, std::vector(std::size_t(width) * height, color)};
-}
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const SurfacePointer loaded = Load(bytes);
-    if (!loaded || std::max(loaded->w, loaded->h) > kMaxSide) return std::nullopt;
-    const SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap = Filled(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) std::copy_n(RowOf(*surface, y), bitmap.width, &bitmap.at(0, y));
-    return bitmap;
 }
 
 std::optional<Bitmap> Bitmap::DecodePvrtc(std::string_view blocks, int width, int height) {

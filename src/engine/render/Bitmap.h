@@ -21,13 +21,30 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 };
 
+/// What the first bytes of a picture file say of it.
+struct PictureHeader {
+    enum class Format : std::uint8_t { Png, Jpeg };
+
+    /// Reads no pixel, and allocates nothing. None unless the bytes start as a PNG or JPEG with a size.
+    static std::optional<PictureHeader> Sniff(std::string_view bytes);
+
+    Format format = Format::Png;
+    int width = 0;
+    int height = 0;
+};
+
 /// Pixels in memory, row by row from the bottom.
 struct Bitmap {
     static constexpr int kMaxSide = 8192;
+    /// The most a decoded picture may have: 64 MB of pixels.
+    static constexpr std::int64_t kMaxPixels = 4096 * 4096;
 
     static Bitmap Filled(int width, int height, Color32 color = {});
-    /// Reads PNG or JPEG. None when the bytes are damaged, or the picture is larger than `kMaxSide`.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Reads PNG or JPEG from bytes that anyone may have made. Its size is checked from the header before any pixel
+    /// is decoded, and the work is bounded whatever the bytes hold. None when they are damaged, when the picture is
+    /// larger than `kMaxSide` or `kMaxPixels`, or when it takes too much work; `why` then says which, in words that
+    /// follow "Cannot read it:".
+    static std::optional<Bitmap> Decode(std::string_view bytes, std::string* why = nullptr);
     /// Reads PVRTC blocks of 4 bits a pixel. None unless the sides are powers of two and the bytes suffice.
     static std::optional<Bitmap> DecodePvrtc(std::string_view blocks, int width, int height);
 

@@ -17,7 +17,8 @@ public:
 
     static constexpr int kPlaceholderSide = 8;
 
-    /// From a PNG or JPEG file's bytes; the 8×8 placeholder when they are neither.
+    /// From a PNG or JPEG file's bytes, at once; the 8×8 placeholder, with one warning, when they are no picture that
+    /// `Bitmap::Decode` accepts. Outside bytes that may be large go through `PictureDecoding`.
     static Asset<Texture> Decode(std::string_view bytes);
 
     Texture() = default;
@@ -47,6 +48,33 @@ private:
     mutable Bitmap bitmap_;
     mutable std::pair<int, int> changedRows_;
     Revision revision_;
+};
+
+/// A PNG or JPEG from outside, read away from the frame when it is large:
+///
+///     const PictureDecoding picture(std::move(bytes), "the news picture");
+///     co_await Until([picture] { return picture.isDone(); });
+///     Use(picture.texture());
+///
+/// Copies share the work. One let go of before it is done costs the frame nothing.
+class PictureDecoding {
+public:
+    PictureDecoding() = default;  ///< Done at once, with no texture.
+    /// `name` says what the picture is in the one warning that a bad one gives.
+    PictureDecoding(std::string bytes, std::string name);
+
+    /// For runs that must repeat: every picture is then read at once, on the calling thread.
+    static void SetWaitedFor(bool isWaitedFor);
+
+    bool isDone() const;
+    /// Waits if it is not done. The picture, or the 8×8 placeholder after one warning; the same texture each time.
+    Asset<Texture> texture() const;
+    /// Whether `texture()` is the picture rather than the placeholder. Waits as that does.
+    bool isPicture() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 /// A picture, or a part of one, with what is needed to lay it out. Content gives every picture a `Sprite` and a

@@ -170,6 +170,11 @@ TEST(Nrbf, RefusesHostileStreams) {
             {Stream(oneParcel + chained), "nested too deeply"},
             {Stream(depotOf(ObjectArray(2, INT_MAX, "\x0E" + Int(INT_MAX)))), "too many values"},
             {Stream(depotOf(ObjectArray(2, -1, ""))), "negative"},
+            // Counts that claim more than the stream could hold: memory must not follow them.
+            {Stream(depotOf("\x0F" + Int(2) + Int(400'000) + "\x08")), "larger than what follows"},
+            {Stream(depotOf(ObjectArray(2, 400'000, "\x0E" + Int(400'000)))), "too many values"},
+            {Stream(Holder(1, "Depot", "parcels", "\x05" + Int(2) + Text("P") + Int(200) + Text("a"))),
+             "larger than what follows"},
             {Stream(depotOf(List(2, ObjectArray(3, 0, ""), 1))), "longer than its array"},
             {Stream(depotOf("\x06" + Int(2) + "\xFF\xFF\xFF\xFF\x07")), "cut off"},
             {Stream(Holder(1, "Depot", "shelves", ObjectArray(2, 20'000, Repeated(Reference(3), 20'000))) + longShelf),

@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxMembers = 256;
-/// A run of nulls makes any number of slots from five bytes, so the stream's length is no limit.
+/// A run of nulls makes any number of slots from five bytes, so the stream's length is no limit on slots by itself.
+/// Arrays with room to spare hold such runs, but never this many times the stream's bytes.
 constexpr std::size_t kMaxSlots = 500'000;
+constexpr std::size_t kMaxSlotsPerByte = 16;
 
 }  // namespace
 
@@ -75,9 +77,16 @@ private:
         return count;
     }
 
+    /// Fails unless what follows holds `count` things of at least `bytesEach`, before anything is made for them.
+    void CheckRoomFor(std::size_t count, std::size_t bytesEach) const {
+        if (count > (bytes_.size() - position_) / bytesEach) Fail("a count is larger than what follows");
+    }
+
     void Spend(std::size_t slots) {
         slotCount_ += slots;
-        if (slotCount_ > kMaxSlots) Fail("the stream holds too many values");
+        if (slotCount_ > std::min(kMaxSlots, kMaxSlotsPerByte * bytes_.size())) {
+            Fail("the stream holds too many values");
+        }
     }
 
     /// Library names decide nothing here, so their records are passed over.
@@ -134,6 +143,23 @@ private:
         return Primitive::None;
     }
 
+    /// The fewest bytes a value of the type is stored in.
+    static std::size_t SizeOf(Primitive type) {
+        switch (type) {
+            case Primitive::Int16:
+            case Primitive::UInt16: return 2;
+            case Primitive::Int32:
+            case Primitive::UInt32:
+            case Primitive::Single: return 4;
+            case Primitive::Int64:
+            case Primitive::UInt64:
+            case Primitive::TimeSpan:
+            case Primitive::Double:
+            case Primitive::DateTime: return 8;
+            default: return 1;
+        }
+    }
+
     Primitive ReadPrimitiveType() {
         const auto type = Read<Primitive>();
         if (type == Primitive::None) Fail("unknown primitive type");
@@ -144,6 +170,7 @@ private:
         ClassLayout& layout = graph_.layouts_.emplace_back(ClassLayout{ReadString()});
         const std::size_t count = ReadCount();
         if (count > kMaxMembers) Fail("a class has too many members");
+        CheckRoomFor(count, 2);  // Each member has a name of a byte at least, and a type.
 
         for (std::size_t i = 0; i < count; ++i) layout.members.push_back({ReadString()});
         const std::string_view types = Take(count);
@@ -188,11 +215,12 @@ private:
             Fail("an array has more than one dimension, or doesn't start at 0");
         }
         const std::size_t count = ReadCount();
-        Spend(count);
-
         Primitive primitive = Primitive::None;
         if (type == RecordType::Array) primitive = ReadTypeDetails(Read<BinaryType>());
         if (type == RecordType::PrimitiveArray) primitive = ReadPrimitiveType();
+        // Bare values take their size each. Other items may come in runs of nulls, which the slots bound.
+        if (primitive != Primitive::None) CheckRoomFor(count, SizeOf(primitive));
+        Spend(count);
 
         node.kind = Node::Kind::Array;
         while (node.slots.size() < count) ReadSlots(node, primitive, count, depth);

@@ -14,8 +14,7 @@ std::string FolderAt(std::string_view relativeDirectory) {
     return PathHelper::Combine(Files::dataFolder().string(), relativeDirectory);
 }
 
-Asset<Texture> TextureNamedAfter(const std::string& fileName, Bitmap bitmap) {
-    const auto texture = MakeAsset<Texture>(std::move(bitmap));
+Asset<Texture> Named(Asset<Texture> texture, const std::string& fileName) {
     texture->SetName(std::filesystem::path(fileName).stem());
     return texture;
 }
@@ -39,7 +38,16 @@ Routine DataDownloadTask::DownloadAndSaveData(std::string downloadUrl,
     co_await request;
 
     error = request.isOk() ? std::nullopt : std::optional(request.error());
-    if (!error) Accept(request.text(), fileName, dataType);
+    if (!error && dataType == DataType::Texture) {
+        const PictureDecoding picture(request.text(), "the picture from " + downloadUrl);
+        co_await Until([picture] { return picture.isDone(); });
+        if (picture.isPicture()) {
+            texture = Named(picture.texture(), fileName);
+        } else {
+            error = "The reply is not an image.";
+        }
+    }
+    if (!error && dataType == DataType::Text) text = request.text();
     try {
         if (!error) Save(FolderAt(relativeDirectoryAtPersistentDataPath), fileName, request.text());
     } catch (const std::system_error& failure) {
@@ -47,16 +55,6 @@ Routine DataDownloadTask::DownloadAndSaveData(std::string downloadUrl,
     }
     if (error) Log::Error("{} {}", downloadUrl, *error);
     isDone = true;
-}
-
-void DataDownloadTask::Accept(const std::string& reply, const std::string& fileName, DataType dataType) {
-    if (dataType == DataType::Text) {
-        text = reply;
-    } else if (std::optional<Bitmap> picture = Bitmap::Decode(reply)) {
-        texture = TextureNamedAfter(fileName, std::move(*picture));
-    } else {
-        error = "The reply is not an image.";
-    }
 }
 
 Routine DataDownloadTask::LoadSavedData(std::string relativeDirectoryAtPersistentDataPath, std::string fileName,
@@ -71,9 +69,10 @@ Routine DataDownloadTask::LoadSavedData(std::string relativeDirectoryAtPersisten
     } else if (dataType == DataType::Text) {
         text = bytes;
     } else {
-        std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
-        texture =
-            TextureNamedAfter(fileName, picture ? std::move(*picture) : Bitmap::Filled(textureWidth, textureHeight));
+        const PictureDecoding picture(*bytes, path);
+        co_await Until([picture] { return picture.isDone(); });
+        texture = Named(picture.texture(), fileName);
+        if (!picture.isPicture()) texture->SetBitmap(Bitmap::Filled(textureWidth, textureHeight));
     }
     isDone = true;
 }

@@ -22,7 +22,8 @@ public:
     /// An earlier copy survives every kind of failure.
     Routine DownloadAndSaveData(std::string downloadUrl, std::string relativeDirectoryAtPersistentDataPath,
                                 std::string fileName, DataType dataType);
-    /// Takes no time. The size is that of the blank picture which stands in for a damaged file.
+    /// Takes no time unless the picture is large, which is then read away from the frame. The size is that of the
+    /// blank picture which stands in for a damaged file.
     Routine LoadSavedData(std::string relativeDirectoryAtPersistentDataPath, std::string fileName, DataType dataType,
                           int textureWidth = 1, int textureHeight = 1);
 
@@ -30,7 +31,6 @@ public:
 
 private:
     bool Begin();
-    void Accept(const std::string& reply, const std::string& fileName, DataType dataType);
 };
 
 }  // namespace kova

@@ -53,7 +53,7 @@ void PopUpMessageLoader::MarkSelectedMessageAsRead(const Message& messageInfo) {
 
 Routine PopUpMessageLoader::LoadMessageImage(Message messageInfo,
                                              std::function<void(Asset<Texture>)> imageLoadedHandler) {
-    const WebRequest request = WebRequest::Get(messageInfo->image_url + GameServerAPI::DummyUrlParam());
+    const WebRequest request = WebRequest::GetPicture(messageInfo->image_url + GameServerAPI::DummyUrlParam());
     co_await request;
 
     const Asset<Texture> picture = PictureOf(request);

@@ -51,7 +51,7 @@ Routine ImageFromJson::LoadPictures() {
     auto& records = eventRewardImageData_.m_rewardImages;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].m_eventName != imageID || records[i].m_image.empty()) continue;
-        const WebRequest request = WebRequest::Get(GameServerAPI::GetPosterImageUrl() + records[i].m_image);
+        const WebRequest request = WebRequest::GetPicture(GameServerAPI::GetPosterImageUrl() + records[i].m_image);
         co_await request;
 
         if (const Asset<Texture> picture = PictureOf(request)) {

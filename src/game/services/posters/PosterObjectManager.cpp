@@ -75,7 +75,7 @@ Routine PosterObjectManager::DownloadPoster() {
     const std::optional<PosterAdInfo> info = GetPosterAdInfo(LevelInfoManager::GetCurrentLevel());
     if (!info || selectedPosterObjects.empty()) co_return;
 
-    const WebRequest request = WebRequest::Get(info->image_path + GameServerAPI::DummyUrlParam());
+    const WebRequest request = WebRequest::GetPicture(info->image_path + GameServerAPI::DummyUrlParam());
     co_await request;
     posterTexture_ = PictureOf(request);
     if (!posterTexture_) co_return;
