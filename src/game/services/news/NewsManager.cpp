@@ -77,7 +77,8 @@ bool NewsManager::ParseDates() {
 Routine NewsManager::LoadPictures() {
     for (std::size_t i = 0; i < m_newsData_.m_news.size(); ++i) {
         if (m_newsData_.m_news[i].m_image.empty()) continue;
-        const WebRequest request = WebRequest::GetPicture(GameServerAPI::GetNewsDataUrl() + m_newsData_.m_news[i].m_image);
+        const WebRequest request =
+            WebRequest::GetPicture(GameServerAPI::GetNewsDataUrl() + m_newsData_.m_news[i].m_image);
         co_await request;
 
         const Asset<Texture> picture = PictureOf(request);
