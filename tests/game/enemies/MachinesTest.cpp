@@ -6,7 +6,9 @@
 #include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/enemies/walker/EnemyCodeAssaultWalkerAnimationController.h"
 #include "game/entities/combat/DamageTrigger.h"
+#include "game/entities/control/EntityActionController.h"
 #include "game/entities/status/StatusEffectController.h"
+#include "game/gadgets/weapons/LaserWeapon.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 
 namespace kova {
@@ -119,6 +121,33 @@ TEST_F(MachinesTest, AScriptWalksAWalkerStraightToAPlaceAtItsOwnHeight) {
     EXPECT_FALSE(walker->groundSparks.front()->isPlaying());
 }
 
+TEST_F(MachinesTest, AWalkersMegaLaserWaitsUntilItFacesTheTargetAndRunsItsTimeFromThen) {
+    const auto walker = SpawnWalker("CodeAssaultWalker", {0, 0, 5});
+    MoveHero({6, 0, 5});
+    walker->SetCurrentTarget(hero);
+    walker->stateMachine()->changeState<EnemyCodeAssaultWalker_FireMegaLaser>();
+    RunFor(0.1s);
+    EXPECT_FALSE(walker->megaLaser->isActivated()) << "It fired off to one side.";
+
+    ASSERT_TRUE(RunUntil([&] { return walker->megaLaser->isActivated(); }, 4s));
+    const double activation = walker->megaLaser->lastActivationTime();
+    EXPECT_LT(walker->AngleTo(hero->position()), walker->laserAimAngleRange);
+    ASSERT_TRUE(RunUntil([&] { return !walker->stateMachine()->IsIn<EnemyCodeAssaultWalker_FireMegaLaser>(); }, 5s));
+    EXPECT_NEAR(Time::now() - activation, walker->laserActivationDuration, 0.1);
+    EXPECT_FALSE(walker->megaLaser->isActivated());
+}
+
+TEST_F(MachinesTest, AChasingWalkerOnlyFollowsItsTargetAndStopsCloseBy) {
+    const auto walker = SpawnWalker("CodeAssaultWalker_Chaser", {0, 0, 7});
+    ASSERT_FALSE(walker->stateMachine());
+    ASSERT_TRUE(RunUntil([&] { return walker->animationController->isWalking(); }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return walker->IsNearerThan(3.2f, kZero); }, 8s));
+    RunFor(1s);
+    EXPECT_THAT(walker->velocity(), IsNear(kZero));
+    EXPECT_FALSE(walker->animationController->isWalking());
+    EXPECT_FALSE(walker->beamWeapons.front()->object().isActive()) << "It fired, and a chaser has no attacks.";
+}
+
 // ---- Spinners
 
 TEST_F(MachinesTest, ASpinningSpinnerShrugsOffBlowsAndHooksButNotAStunnedOneOrADefenceBreaker) {
@@ -136,6 +165,22 @@ TEST_F(MachinesTest, ASpinningSpinnerShrugsOffBlowsAndHooksButNotAStunnedOneOrAD
     Stun(*spinner, 2);
     Strike(*spinner);
     EXPECT_EQ(spinner->hp(), spinner->hpMax - 3);
+}
+
+TEST_F(MachinesTest, ScanningWindsASpinnerDownSoThatItCanBeHookedAndHurt) {
+    actions().RemoveAllEquippedGadgets();
+    actions().EquipGadget(GadgetId::SCANRA, 0);
+    const auto spinner = Spawn<EnemyCodeSpinner>("CodeSpinner", {0, 0, 5});
+    RunFor(0.3s);
+    ASSERT_TRUE(spinner->isSpinning);
+
+    Tap(2);
+    RunFor(0.1s);
+    EXPECT_FALSE(spinner->isSpinning);
+    EXPECT_TRUE(spinner->isHookable());
+    EXPECT_GT(spinner->currentSpinSpeed, 0) << "Its spin winds down; it doesn't stop dead.";
+    Strike(*spinner);
+    EXPECT_LT(spinner->hp(), spinner->hpMax);
 }
 
 TEST_F(MachinesTest, AGunSpinnerStopsWarnsFiresAndRollsOnAndAHitEndsItsVolley) {
