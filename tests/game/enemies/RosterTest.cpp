@@ -17,6 +17,11 @@ constexpr EnemyId kRoster[] = {
     CodeDroid,
     CodeDroid_Lv2,
     CodeSoldier_Baton,
+    CodeSoldier_Blaster,
+    CodeSoldier_MachineGun,
+    CodeSoldier_Shield,
+    CodeHeavyDroid,
+    CodeMagneticDroid,
     CodeDrone,
     CodeDrone_Lv2,
     CodeDroneAir,
@@ -170,7 +175,9 @@ const auto kNameOfKind = [](const auto& info) { return EnumName(info.param); };
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterTest, testing::ValuesIn(kRoster), kNameOfKind);
 INSTANTIATE_TEST_SUITE_P(Shipped, HeroWeaponTest, testing::ValuesIn(Unarmoured()), kNameOfKind);
 INSTANTIATE_TEST_SUITE_P(Shipped, WalkerTest,
-                         testing::Values(CodeBot, CodeBot_Lv2, CodeDroid, CodeDroid_Lv2, CodeSoldier_Baton),
+                         testing::Values(CodeBot, CodeBot_Lv2, CodeDroid, CodeDroid_Lv2, CodeSoldier_Baton,
+                                         CodeSoldier_Blaster, CodeSoldier_MachineGun, CodeSoldier_Shield,
+                                         CodeHeavyDroid),
                          kNameOfKind);
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "engine/render/Renderer.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/droid/EnemyCodeHeavyDroid.h"
+#include "game/enemies/droid/EnemyCodeMagneticDroid.h"
+#include "game/enemies/soldier/CodeSoldierAnimators.h"
+#include "game/enemies/soldier/CodeSoldierModels.h"
+#include "game/enemies/soldier/CodeSoldierShieldEquipment.h"
+#include "game/enemies/soldier/EnemyCodeSoldier_Blaster.h"
+#include "game/enemies/soldier/EnemyCodeSoldier_Shield.h"
+#include "game/entities/EntityModel.h"
+#include "game/entities/camera/MainCameraController.h"
+#include "game/entities/combat/HitBox.h"
+#include "game/entities/control/EntityCharacterController.h"
+#include "game/entities/status/StatusEffectController.h"
+#include "game/gadgets/gadgets/Barrier.h"
+#include "game/gadgets/projectiles/Projectile.h"
+
+namespace kova {
+namespace {
+
+class ArmedEnemiesTest : public EnemyTest {
+public:
+    Ref<EnemyCodeHeavyDroid> SpawnHeavyDroid() {
+        const auto droid = Spawn<EnemyCodeHeavyDroid>("CodeHeavyDroid", {0, 0, 5});
+        EXPECT_TRUE(RunUntil([&] { return droid->rocketPunch->isActivated(); }, 6s)) << "It never launched.";
+        return droid;
+    }
+
+    static bool HandIsShown(const EnemyCodeHeavyDroid& droid) { return droid.rocketPunchHandRenderer->isEnabled(); }
+};
+
+TEST_F(ArmedEnemiesTest, AHeavyDroidsFistFliesHitsAndComesBackOntoTheArm) {
+    const auto droid = SpawnHeavyDroid();
+    EXPECT_FALSE(HandIsShown(*droid));
+    EXPECT_TRUE(HeroGetsHurt(2s));
+    EXPECT_TRUE(droid->rocketPunch->isRetracking());
+
+    ASSERT_TRUE(RunUntil([&] { return !droid->rocketPunch->isActivated(); }, 4s)) << "The fist never came back.";
+    EXPECT_TRUE(HandIsShown(*droid));
+    EXPECT_THAT(droid->rocketPunch->position(), IsNear(droid->rocketPunchHolder->position(), 0.15f));
+    EXPECT_TRUE(RunUntil([&] { return !droid->IsFiringRocketPunch(); }, 1.5s));
+}
+
+TEST_F(ArmedEnemiesTest, ADroidWhoseFistIsShotDownPunchesAgain) {
+    const auto droid = SpawnHeavyDroid();
+    RunFor(0.1s);
+    droid->rocketPunch->Kill(hero);
+    Step();
+    EXPECT_FALSE(droid->rocketPunch->object().isActive());
+    EXPECT_TRUE(HandIsShown(*droid));
+    EXPECT_FALSE(droid->IsFiringRocketPunch());
+
+    ASSERT_TRUE(RunUntil([&] { return droid->rocketPunch->isActivated(); }, 6s)) << "It waits for its lost fist.";
+    EXPECT_TRUE(HeroGetsHurt(2s));
+}
+
+TEST_F(ArmedEnemiesTest, AHeavyDroidPutAwayMidPunchComesBackWhole) {
+    const auto droid = SpawnHeavyDroid();
+    droid->ToggleHeavyPunchHitBox(true);
+    droid->object().SetActive(false);
+    EXPECT_FALSE(droid->heavyPunchHitBox->object().isActive());
+    EXPECT_TRUE(HandIsShown(*droid));
+
+    droid->object().SetActive(true);
+    Step();
+    EXPECT_FALSE(droid->rocketPunch->isActivated());
+    EXPECT_TRUE(RunUntil([&] { return droid->rocketPunch->isActivated(); }, 6s));
+}
+
+TEST_F(ArmedEnemiesTest, KillingAHeavyDroidBringsItsFistDownToo) {
+    const auto droid = SpawnHeavyDroid();
+    droid->Kill(hero);
+    EXPECT_FALSE(droid->rocketPunch->object().isActive());
+    EXPECT_FALSE(droid->rocketPunch->isActivated());
+}
+
+TEST_F(ArmedEnemiesTest, AHeavyDroidPunchesFromCloseByAndIsNotStoppedByBlows) {
+    const auto droid = Spawn<EnemyCodeHeavyDroid>("CodeHeavyDroid", {0, 0, 2.2f});
+    ASSERT_TRUE(RunUntil([&] { return droid->IsUnleashingHeavyPunch(); }, 3s));
+    Strike(*droid);
+    RunFor(0.05s);
+    EXPECT_TRUE(droid->IsUnleashingHeavyPunch());
+    EXPECT_TRUE(HeroGetsHurt(1.5s));
+    EXPECT_FALSE(droid->rocketPunch->isActivated());
+}
+
+TEST_F(ArmedEnemiesTest, AStunDropsTheFlyingFistBackOntoTheArm) {
+    const auto droid = SpawnHeavyDroid();
+    droid->statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 1);
+    EXPECT_FALSE(droid->rocketPunch->isActivated());
+    EXPECT_TRUE(HandIsShown(*droid));
+}
+
+TEST_F(ArmedEnemiesTest, AMagnetDroidPullsWhatItSensesAndDropsWhenStunned) {
+    const auto magnet = Spawn<EnemyCodeMagneticDroid>("CodeMagneticDroid", {0, 0, 5.5f});
+    ASSERT_TRUE(RunUntil([&] { return magnet->isMagneticFieldActivated(); }, 5s));
+    const float gap = Length(magnet->PlanarOffsetTo(hero->position()));
+    RunFor(0.5s);
+    EXPECT_LT(Length(magnet->PlanarOffsetTo(hero->position())), gap - 0.3f) << "It didn't pull.";
+
+    const float height = magnet->position().y;
+    magnet->statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 1.5f);
+    EXPECT_FALSE(magnet->isMagneticFieldActivated());
+    RunFor(1s);
+    EXPECT_LT(magnet->position().y, height - 0.5f);
+
+    RunFor(2.5s);
+    EXPECT_NEAR(magnet->position().y, magnet->hoverHeight, 0.3f) << "It never climbed back.";
+}
+
+TEST_F(ArmedEnemiesTest, AShieldSoldierGuardsBehindAWallInFrontAndLowersItToCharge) {
+    const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 6});
+    const auto wall =
+        soldier->shieldWeapon->modelBinder->selectedEntityModel().As<CodeSoldierModel_Shield>()->shieldBarrier;
+    ASSERT_TRUE(RunUntil([&] { return soldier->IsGuarding(); }, 4s));
+    RunFor(0.3s);
+    EXPECT_TRUE(wall->object().isActiveInScene());
+    EXPECT_GT(Dot(wall->position() - soldier->position(), Normalized(hero->position() - soldier->position())), 0.8f);
+    EXPECT_EQ(soldier->defenseMultiplier, soldier->guardDefenseMultiplier);
+
+    ASSERT_TRUE(RunUntil([&] { return soldier->shieldWeapon->isShieldCrashStandbying(); }, 6s));
+    RunFor(0.3s);
+    EXPECT_FALSE(wall->object().isActiveInScene()) << "The charge is its opening.";
+}
+
+TEST_F(ArmedEnemiesTest, AShieldCrashChargesThenDashesAndTheGuardComesBack) {
+    const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return soldier->shieldWeapon->isShieldCrashStandbying(); }, 6s));
+    EXPECT_FALSE(soldier->IsGuarding());
+    EXPECT_TRUE(soldier->shieldWeapon->shieldCrashAimIndicator->isActive());
+    const float force = soldier->shieldWeapon->currentDashForce();
+    RunFor(0.5s);
+    EXPECT_GT(soldier->shieldWeapon->currentDashForce(), force);
+
+    EXPECT_TRUE(HeroGetsHurt(3s));
+    EXPECT_TRUE(RunUntil([&] { return soldier->IsGuarding(); }, 3s));
+    EXPECT_FALSE(soldier->shieldWeapon->shieldCrashEffectGroup->isActive());
+}
+
+TEST_F(ArmedEnemiesTest, AShieldSoldierKilledWhileChargingLeavesNoEffectBehind) {
+    const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return soldier->shieldWeapon->isShieldCrashStandbying(); }, 6s));
+    soldier->Kill(hero);
+    EXPECT_FALSE(soldier->shieldWeapon->isShieldCrashStandbying());
+    EXPECT_FALSE(soldier->shieldWeapon->shieldCrashStandbyEffect->isActive());
+    EXPECT_FALSE(soldier->shieldBarrier->isActivated());
+}
+
+// On a playable body the aim eases the camera ahead, and letting go gives the level's own offset back, not none.
+TEST_F(ArmedEnemiesTest, ABlasterOnAHerosButtonGivesTheCameraItsOwnOffsetBack) {
+    const Vec3 levelOffset{0, 0.5f, 0};
+    camera().defaultTargetOffset = camera().targetOffset = levelOffset;
+    const float turnSpeed = movement().faceRotationSpeed;
+    const auto facade = hero->object().Add<AnimatorController_CodeSoldier_Blaster>();
+    const auto blaster = hero->object().Add<Weapon_CodeSoldierBlaster>([&](Weapon_CodeSoldierBlaster& weapon) {
+        weapon.ownerEntity = hero;
+        weapon.characterController = movement();
+        weapon.animatorController = facade;
+    });
+    Step();
+
+    blaster->OnActionButtonDown();
+    EXPECT_FALSE(movement().canMove);
+    for (int frame = 0; frame < 30; ++frame, Step()) blaster->OnActionButtonPressed();
+    EXPECT_NE(camera().targetOffset, levelOffset);
+    EXPECT_EQ(movement().faceRotationSpeed, blaster->playerFaceRotationSpeedWhileAiming);
+
+    blaster->Cancel();
+    EXPECT_EQ(camera().targetOffset, levelOffset);
+    EXPECT_EQ(movement().faceRotationSpeed, turnSpeed);
+    EXPECT_TRUE(movement().canMove);
+}
+
+}  // namespace
+}  // namespace kova
