@@ -188,6 +188,10 @@ void EnemyCodeAssaultWalker::FindAndAssignHurtBoxes() {
 
 void EnemyCodeAssaultWalker::TurnAndWalkTowards(const Entity& target) {
     LookAt(target.position(), true);
+    WalkWhileTurningTowards(target);
+}
+
+void EnemyCodeAssaultWalker::WalkWhileTurningTowards(const Entity& target) {
     const bool isTurning = AngleTo(target.position()) > minAngleForWalkAnimation;
     SetVelocity(isTurning ? forward() * forwardSpeedWhileRotateInPlace : kZero);
     isTurning ? animationController->StartWalking(1) : animationController->StopWalking();
@@ -459,7 +463,7 @@ void EnemyCodeAssaultWalker_FireMegaLaser::update(float /*deltaTime*/) {
     context->LookAt(target->position(), true);
     if (!laser.isActivated() && context->AngleTo(target->position()) < context->laserAimAngleRange)
         context->ActivateMegaLaser();
-    context->TurnAndWalkTowards(*target);
+    context->WalkWhileTurningTowards(*target);
     context->UpdateMegaLaserAiming(*target);
 
     if (laser.isActivated() && Time::now() - laser.lastActivationTime() > context->laserActivationDuration) {

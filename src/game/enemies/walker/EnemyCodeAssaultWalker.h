@@ -100,6 +100,7 @@ public:
 
     /// Faces the target and, when it is well off to one side, walks forward while turning. The attacks share it.
     void TurnAndWalkTowards(const Entity& target);
+    void WalkWhileTurningTowards(const Entity& target);  ///< The same without the turn, for a state that has turned.
     float AngleTo(Vec3 point) const { return Angle(forward(), PlanarOffsetTo(point)); }
     void ChangeStateToIdle();
 
