@@ -53,8 +53,14 @@ Asset<Texture> Texture::Decode(std::string_view bytes) {
 
 Texture::Texture(Bitmap bitmap) { SetBitmap(std::move(bitmap)); }
 
+void Texture::OnLoaded() {
+    if (file_.empty() || IsQuick(AsText(file_))) return;
+    decoding_ = PictureDecoding(std::string(AsText(std::exchange(file_, {}))), name());
+}
+
 const Bitmap& Texture::bitmap() const {
     if (!file_.empty()) bitmap_ = DecodeOrPlaceholder(AsText(std::exchange(file_, {})), name());
+    if (decoding_.state_) bitmap_ = std::exchange(decoding_, {}).TakeBitmap();
     return bitmap_;
 }
 
@@ -63,6 +69,7 @@ void Texture::SetBitmap(Bitmap bitmap) {
         throw std::length_error("A bitmap's pixels don't match its size.");
     }
     file_.clear();
+    decoding_ = {};
     bitmap_ = std::move(bitmap);
     changedRows_ = {0, bitmap_.height};
     revision_.Advance();
@@ -77,11 +84,12 @@ void Texture::Paste(const Bitmap& patch, int x, int y) {
     revision_.Advance();
 }
 
-using Decoded = std::pair<std::optional<Bitmap>, std::string>;
-
 struct PictureDecoding::State {
     std::string name;
-    std::shared_future<Decoded> result;
+    std::shared_future<void> isRead;
+    std::optional<Bitmap> bitmap;  ///< Written by the decoding, and read once `isRead` is ready.
+    std::string why;
+    std::optional<Bitmap> made;  ///< The picture or the placeholder, once the warning has been given.
     Asset<Texture> texture;
     bool isPicture = false;
 };
@@ -89,12 +97,9 @@ struct PictureDecoding::State {
 PictureDecoding::PictureDecoding(std::string bytes, std::string name) : state_(std::make_shared<State>()) {
     state_->name = std::move(name);
     const bool isAtOnce = *waitsForPictures || IsQuick(bytes);
-    std::packaged_task<Decoded()> decode([bytes = std::move(bytes)] {
-        std::string why;
-        std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, &why);
-        return Decoded(std::move(bitmap), std::move(why));
-    });
-    state_->result = decode.get_future().share();
+    std::packaged_task<void()> decode(
+        [state = state_, bytes = std::move(bytes)] { state->bitmap = Bitmap::Decode(bytes, &state->why); });
+    state_->isRead = decode.get_future().share();
     if (isAtOnce) {
         decode();
     } else {
@@ -106,22 +111,26 @@ PictureDecoding::PictureDecoding(std::string bytes, std::string name) : state_(s
 void PictureDecoding::SetWaitedFor(bool isWaitedFor) { *waitsForPictures = isWaitedFor; }
 
 bool PictureDecoding::isDone() const {
-    return !state_ || state_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !state_ || state_->isRead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Bitmap PictureDecoding::TakeBitmap() const {
+    if (!state_->made) {
+        try {
+            state_->isRead.get();
+        } catch (const std::exception& error) {
+            state_->why = error.what();
+        }
+        state_->isPicture = state_->bitmap.has_value();
+        state_->made = OrPlaceholder(std::exchange(state_->bitmap, std::nullopt), state_->why, state_->name);
+    }
+    // Copies of a texture may share a decoding; the last to take the pixels needn't copy them.
+    return state_.use_count() == 1 ? std::move(*state_->made) : *state_->made;
 }
 
 Asset<Texture> PictureDecoding::texture() const {
     if (!state_) return nullptr;
-    if (!state_->texture) {
-        std::optional<Bitmap> bitmap;
-        std::string why;
-        try {
-            std::tie(bitmap, why) = state_->result.get();
-        } catch (const std::exception& error) {
-            why = error.what();
-        }
-        state_->isPicture = bitmap.has_value();
-        state_->texture = MakeAsset<Texture>(OrPlaceholder(std::move(bitmap), why, state_->name));
-    }
+    if (!state_->texture) state_->texture = MakeAsset<Texture>(TakeBitmap());
     return state_->texture;
 }
 

@@ -9,6 +9,39 @@
 
 namespace kova {
 
+/// A PNG or JPEG from outside, read away from the frame when it is large:
+///
+///     const PictureDecoding picture(std::move(bytes), "the news picture");
+///     co_await Until([picture] { return picture.isDone(); });
+///     Use(picture.texture());
+///
+/// Copies share the work. One let go of before it is done costs the frame nothing.
+class Texture;
+
+class PictureDecoding {
+public:
+    PictureDecoding() = default;  ///< Done at once, with no texture.
+    /// `name` says what the picture is in the one warning that a bad one gives.
+    PictureDecoding(std::string bytes, std::string name);
+
+    /// For runs that must repeat: every picture is then read at once, on the calling thread.
+    static void SetWaitedFor(bool isWaitedFor);
+
+    bool isDone() const;
+    /// Waits if it is not done. The picture, or the 8×8 placeholder after one warning; the same texture each time.
+    Asset<Texture> texture() const;
+    /// Whether `texture()` is the picture rather than the placeholder. Waits as that does.
+    bool isPicture() const;
+
+private:
+    friend class Texture;
+    /// Waits if it is not done. The picture, or the placeholder after the one warning.
+    Bitmap TakeBitmap() const;
+
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 /// A picture that can be drawn. Its pixels live in memory and reach the GPU when it is next drawn, so making, reading
 /// and changing one needs no GL.
 class Texture : public Resource {
@@ -40,41 +73,18 @@ public:
     /// The rows, from the first to one past the last, that changed since the last such call.
     std::pair<int, int> TakeChangedRows() const;
 
+    /// A large picture from a pack starts to be read away from the frame; the first use waits for it if need be.
+    void OnLoaded() override;
+
 protected:
     void OnDestroyed() override;
 
 private:
     mutable Bytes file_;  ///< As packed; dropped once decoded.
+    mutable PictureDecoding decoding_;
     mutable Bitmap bitmap_;
     mutable std::pair<int, int> changedRows_;
     Revision revision_;
-};
-
-/// A PNG or JPEG from outside, read away from the frame when it is large:
-///
-///     const PictureDecoding picture(std::move(bytes), "the news picture");
-///     co_await Until([picture] { return picture.isDone(); });
-///     Use(picture.texture());
-///
-/// Copies share the work. One let go of before it is done costs the frame nothing.
-class PictureDecoding {
-public:
-    PictureDecoding() = default;  ///< Done at once, with no texture.
-    /// `name` says what the picture is in the one warning that a bad one gives.
-    PictureDecoding(std::string bytes, std::string name);
-
-    /// For runs that must repeat: every picture is then read at once, on the calling thread.
-    static void SetWaitedFor(bool isWaitedFor);
-
-    bool isDone() const;
-    /// Waits if it is not done. The picture, or the 8×8 placeholder after one warning; the same texture each time.
-    Asset<Texture> texture() const;
-    /// Whether `texture()` is the picture rather than the placeholder. Waits as that does.
-    bool isPicture() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 /// A picture, or a part of one, with what is needed to lay it out. Content gives every picture a `Sprite` and a

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Reflection.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -237,6 +238,13 @@ TEST_F(PicturesTest, LargePicturesAreReadAwayFromTheFrame) {
     PictureDecoding::SetWaitedFor(true);
     EXPECT_TRUE(PictureDecoding(noise.EncodePng(), "the noise again").isDone());
     PictureDecoding::SetWaitedFor(false);
+
+    // A large texture from a pack, and a copy of it, which shares the work.
+    Texture packed = FromValue<Texture>(Value::Map({{"file", noise.EncodePng()}}));
+    packed.OnLoaded();
+    const Texture copy = packed;
+    EXPECT_EQ(packed.bitmap().pixels, noise.pixels);
+    EXPECT_EQ(copy.bitmap().pixels, noise.pixels);
 
     // One let go of at once finishes unseen.
     {
