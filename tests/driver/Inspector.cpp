@@ -4,6 +4,9 @@
 #include "engine/io/Json.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
+#include "game/enemies/droid/EnemyCodeHeavyDroid.h"
+#include "game/enemies/droid/EnemyCodeMagneticDroid.h"
+#include "game/enemies/soldier/EnemyCodeSoldier_Shield.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
@@ -47,6 +50,9 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
     MakeGauge<Door>("isOpened", &Door::isOpened),
+    MakeGauge<EnemyCodeSoldier_Shield>("isGuarding", &EnemyCodeSoldier_Shield::IsGuarding),
+    MakeGauge<RocketPunch>("isRetracking", &RocketPunch::isRetracking),
+    MakeGauge<EnemyCodeMagneticDroid>("isMagneticFieldActivated", &EnemyCodeMagneticDroid::isMagneticFieldActivated),
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
 };
 
