@@ -53,6 +53,9 @@ foreach(script ${scripts})
              $<TARGET_FILE:kova-drive> ${CMAKE_BINARY_DIR}/play/${name} ${script})
 endforeach()
 
+# A short form of the kill test; docs/saves.md tells how to run the whole.
+add_test(NAME kill-test COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test --kills 20 --bin $<TARGET_FILE_DIR:kova-drive>)
+
 # The scripts above prove nothing unless the driver can fail.
 add_test(NAME play-failure
          COMMAND sh -c [[printf 'wait 0\ntap Claim\n' | "$0" --bare --scene WidgetGallery - 2>&1; echo "exit $?"]]

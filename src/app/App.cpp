@@ -57,6 +57,7 @@ void App::GoOnline(const AppSettings& settings) {
     try {
         server_ = std::make_unique<GameServer>(ServerSettings{.folder = GameServer::BuiltFolder(),
                                                               .database = Files::dataFolder() / "Scores.db",
+                                                              .canForgetScores = true,
                                                               .newsKey = online.newsServerKey,
                                                               .eventImageKey = online.eventImageServerKey});
         online.gameServer = server_->url();

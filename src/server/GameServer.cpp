@@ -36,7 +36,8 @@ void Configure(httplib::Server& http) {
 }  // namespace
 
 struct GameServer::Parts {
-    explicit Parts(ServerSettings given) : settings(std::move(given)), scores(settings.database) {}
+    explicit Parts(ServerSettings given)
+        : settings(std::move(given)), scores(settings.database, settings.canForgetScores) {}
 
     ServerSettings settings;
     ScoreBoard scores;

@@ -9,6 +9,7 @@ namespace kova {
 struct ServerSettings {
     std::filesystem::path folder;    ///< What the content compiler wrote for the server. Nothing else is ever served.
     std::filesystem::path database;  ///< Made if it is missing.
+    bool canForgetScores = false;    ///< Keeps them in memory for the run when the database cannot be opened.
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 takes any free one.
     std::string newsKey = "tulp847";
@@ -19,7 +20,7 @@ struct ServerSettings {
 /// construction to its destruction, and so touches nothing of the engine's but plain functions and the log.
 class GameServer {
 public:
-    /// Throws when the database cannot be opened or the port is taken.
+    /// Throws when the port is taken, or the database cannot be opened and the scores may not be forgotten.
     explicit GameServer(ServerSettings settings);
     ~GameServer();
 

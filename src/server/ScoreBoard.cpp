@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Log.h"
+
 namespace kova {
 namespace {
 
@@ -54,13 +56,28 @@ private:
 
 }  // namespace
 
-ScoreBoard::ScoreBoard(const std::filesystem::path& file) {
+namespace {
+
+std::shared_ptr<sqlite3> Open(const char* file, std::string& error) {
     sqlite3* database = nullptr;
-    const bool isOpen = sqlite3_open(file.c_str(), &database) == SQLITE_OK;
-    database_.reset(database, sqlite3_close);
+    const bool isOpen = sqlite3_open(file, &database) == SQLITE_OK;
+    std::shared_ptr<sqlite3> opened(database, sqlite3_close);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
-    if (!isOpen || sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(fmt::format("Cannot keep scores in {}: {}.", file.string(), sqlite3_errmsg(database)));
+    if (isOpen && sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) return opened;
+    error = sqlite3_errmsg(database);
+    return nullptr;
+}
+
+}  // namespace
+
+ScoreBoard::ScoreBoard(const std::filesystem::path& file, bool canForget) {
+    std::string error;
+    database_ = Open(file.c_str(), error);
+    if (database_) return;
+
+    const std::string failure = fmt::format("Cannot keep scores in {}: {}.", file.string(), error);
+    if (!canForget || !(database_ = Open(":memory:", error))) throw std::runtime_error(failure);
+    Log::Warning("{} The rankings hold only this run's scores, which are gone when the game closes.", failure);
 }
 
 bool ScoreBoard::CheckToken(const std::string& userId, const std::string& token) {

@@ -33,7 +33,8 @@ class ScoreBoard {
 public:
     static constexpr int kTopCount = 100;
 
-    explicit ScoreBoard(const std::filesystem::path& file);
+    /// One that `canForget` keeps its scores in memory, for this run only, when the file cannot be used.
+    explicit ScoreBoard(const std::filesystem::path& file, bool canForget = false);
 
     /// There is no social network to ask, so the first token that a player brings is theirs from then on.
     bool CheckToken(const std::string& userId, const std::string& token);

@@ -17,6 +17,7 @@ struct Options {
     std::string scene;
     bool isBare = false;
     std::vector<std::string> gadgets;
+    std::vector<std::string> allowedErrors;
 };
 
 /// A data folder that lasts for one run.
@@ -63,6 +64,7 @@ void DeclareFlags(CLI::App& flags, Options& options) {
         ->allow_extra_args(false);
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
     flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
+    flags.add_option("--allow", options.allowedErrors, "Put up with logged errors that contain this, from the start");
     flags.add_option("script", options.script, "A file of commands, or - for the standard input");
     flags.footer(
         "A script may give flags too, on lines of their own; the command line overrules them.\n"
@@ -92,6 +94,7 @@ int Play(Options options, const Script& script) {
     if (options.isBare) app.firstScene = options.scene;
 
     Driver driver(options.driver);
+    for (const std::string& text : options.allowedErrors) driver.AllowError(text);
     Script::Line current{options.script, 0, "start-up"};
     try {
         driver.Step(2);

@@ -118,6 +118,23 @@ TEST_F(GameServerTest, ABrokenFileOrATakenPortIsAnErrorNotACrash) {
     EXPECT_THROW(GameServer({.database = folder / "other.db", .port = port}), std::runtime_error);
 }
 
+TEST_F(GameServerTest, TheGameStartsItsServerWithAFolderOrADatabaseThatCannotBeUsed) {
+    fs::create_directories(folder / "data/Scores.db/in the way");
+    Files::Write(folder / "blocked", "a file where the folder should be");
+    EXPECT_THROW(GameServer({.folder = folder / "site", .database = folder / "data/Scores.db"}), std::runtime_error);
+
+    for (const fs::path& data : {folder / "data", folder / "blocked"}) {
+        SCOPED_TRACE(data.string());
+        const App app({.engine = {.dataFolder = data}});
+        EXPECT_THAT(OnlineSettings::current->gameServer, StartsWith("http://127.0.0.1:"));
+    }
+
+    // Forgotten at the end of the run, but ranked meanwhile.
+    ScoreBoard scores(folder / "data/Scores.db", true);
+    scores.Post(PlayerScore{"a", "A", 30});
+    EXPECT_EQ(scores.Ranking("a").at(0).row.score, 30);
+}
+
 TEST_F(GameServerTest, TheAppTakesItsServerFromTheFlagThenTheFileThenRunsItsOwn) {
     const auto serverOf = [&](const std::string& flag) {
         const App app({.engine = {.dataFolder = folder}, .server = flag});

@@ -20,10 +20,10 @@ Preference FromJson(const Value& value) {
     return value.AsString();
 }
 
-/// Without a data folder it lives in memory only.
+/// Without a usable data folder it lives in memory only.
 struct Store {
     Store() {
-        if (Files::dataFolder().empty()) return;
+        if (Files::dataFolder().empty() || Files::dataFolderProblem() == Files::Problem::Unusable) return;
         file = Files::dataFolder() / Preferences::kFileName;
         if (const auto text = Files::Read(file)) Load(*text);
     }

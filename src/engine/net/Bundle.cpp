@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -122,9 +124,16 @@ void Bundle::DropCacheOfOtherBuilds() {
     const std::filesystem::path note = CacheFolder() / "fingerprint";
     if (!fingerprint || Files::Read(note) == fingerprint->text) return;
 
-    remove_all(CacheFolder());
-    create_directories(CacheFolder());
-    Files::Write(note, fingerprint->text);
+    // The cache is only a saving of time: whatever goes wrong here, the bundles are fetched again.
+    std::error_code error;
+    remove_all(CacheFolder(), error);
+    if (!error) create_directories(CacheFolder(), error);
+    if (error) return Log::Warning("Cannot empty the bundle cache: {}", error.message());
+    try {
+        Files::Write(note, fingerprint->text);
+    } catch (const std::system_error& failure) {
+        Log::Warning("The bundle cache cannot note its build. {}", failure.what());
+    }
 }
 
 void Bundle::MountAll(const std::filesystem::path& folder) {
@@ -151,19 +160,22 @@ public:
         if (!isDone_ && Time::frame() != firstFrame_ && download.isDone()) {
             try {
                 isDone_ = Complete();
+            } catch (const DataError& damage) {
+                Fail(BundleFailure::Damaged, damage.what());
             } catch (const std::exception& failure) {
-                Fail(failure.what());
+                Fail(BundleFailure::Unreachable, failure.what());
             }
         }
         return isDone_;
     }
 
     void Cancel() {
-        if (!isDone_) Fail("The request was cancelled");
+        if (!isDone_) Fail(BundleFailure::Cancelled, "The request was cancelled");
     }
 
     WebRequest download;
     Asset<Bundle> bundle;
+    BundleFailure failure = BundleFailure::None;
     std::string error;
 
 private:
@@ -176,7 +188,7 @@ private:
     /// False when a download has only now had to begin.
     bool Complete() {
         if (download) {
-            if (!download.isOk()) throw DataError(download.error());
+            if (!download.isOk()) throw std::runtime_error(download.error());
             return Store(download.text());
         }
         if (LoadCached()) return true;
@@ -191,20 +203,29 @@ private:
             bundle = Bundle::Decode(*bytes);
         } catch (const DataError& damage) {
             Log::Warning("Dropped {} from the cache. {}", cacheFile_.filename().string(), damage.what());
-            std::filesystem::remove(cacheFile_);
+            std::error_code ignored;
+            std::filesystem::remove(cacheFile_, ignored);
         }
         return bool(bundle);
     }
 
+    /// The bundle is good by then, so a cache that cannot take it costs only time: next time it is fetched again.
     bool Store(std::string_view bytes) {
         bundle = Bundle::Decode(bytes);
-        std::filesystem::create_directories(cacheFile_.parent_path());
-        Files::Write(cacheFile_, bytes);
+        std::error_code error;
+        create_directories(cacheFile_.parent_path(), error);
+        try {
+            if (error) throw std::system_error(error, "Cannot make " + cacheFile_.parent_path().string());
+            Files::Write(cacheFile_, bytes);
+        } catch (const std::system_error& failure) {
+            Log::Warning("Loaded {} without keeping a copy. {}", cacheFile_.filename().string(), failure.what());
+        }
         download = {};
         return true;
     }
 
-    void Fail(std::string reason) {
+    void Fail(BundleFailure kind, std::string reason) {
+        failure = kind;
         error = std::move(reason);
         bundle = nullptr;
         download = {};
@@ -231,6 +252,8 @@ float BundleRequest::progress() const {
 }
 
 const std::string& BundleRequest::error() const { return fetch_ ? fetch_->error : WebRequest().error(); }
+
+BundleFailure BundleRequest::failure() const { return fetch_ ? fetch_->failure : BundleFailure::None; }
 
 Asset<Bundle> BundleRequest::Mount() const {
     if (!fetch_ || !fetch_->bundle) return {};

@@ -36,8 +36,17 @@ private:
     std::shared_ptr<const Pack> pack_;
 };
 
+/// Why a bundle request failed.
+enum class BundleFailure {
+    None,
+    Unreachable,  ///< The server did not answer, or refused.
+    Damaged,      ///< What came, from the server or the app's own files, is no whole bundle.
+    Cancelled,
+};
+
 /// Fetches one version of a bundle: from the cache if it is there, else from the URL, and then into the cache.
-/// A "file://" URL must lead into `Resources::shippedFolder()`. The handle behaves like a `WebRequest`.
+/// A "file://" URL must lead into `Resources::shippedFolder()`, and such a bundle loads from there whether or not the
+/// cache can take a copy. The handle behaves like a `WebRequest`.
 class BundleRequest {
 public:
     BundleRequest() = default;
@@ -49,6 +58,7 @@ public:
     bool isDone() const;
     float progress() const;
     const std::string& error() const;  ///< Empty unless it has failed.
+    BundleFailure failure() const;
 
     /// Mounts the bundle and gives it; none unless the request has succeeded.
     Asset<Bundle> Mount() const;

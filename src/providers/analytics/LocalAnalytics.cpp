@@ -1,14 +1,14 @@
 #include "providers/analytics/LocalAnalytics.h"
 
-#include <fstream>
-
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
 namespace kova {
 namespace {
 
-/// A longer file makes way for a new one, and is kept until that is full too.
-constexpr std::uintmax_t kLongestFile = 1'000'000;
+/// A longer file makes way for a new one, and is kept until that is full too. Each event writes the file whole, so
+/// this also bounds what one event costs.
+constexpr std::size_t kLongestFile = 256'000;
 
 }  // namespace
 
@@ -19,11 +19,18 @@ std::shared_ptr<AnalyticsService> AnalyticsService::MakeStandIn() { return std::
 void LocalAnalytics::SendEvent(std::string_view name, const Value& parameters) {
     if (isFailing()) return;
 
+    // Written whole, as every other file is, so that a kill or a full disk leaves the old log and not half a line.
+    std::string log = Files::Read(file()).value_or("");
     std::error_code error;
-    if (file_size(file(), error) > kLongestFile && !error) rename(file(), FileFor("old.log"), error);
+    if (log.size() > kLongestFile && (rename(file(), FileFor("old.log"), error), !error)) log.clear();
 
     const Value line = Value::Map({{"time", Time::utcDate().ToIso()}, {"event", name}, {"parameters", parameters}});
-    std::ofstream(file(), std::ios::app) << Json::Write(line) << '\n';
+    log += Json::Write(line) + '\n';
+    try {
+        Files::Write(file(), log);
+    } catch (const std::system_error& failure) {
+        Log::Warning("Lost the analytics event '{}'. {}", name, failure.what());
+    }
 }
 
 void LocalAnalytics::SendTransaction(std::string_view productId, double price, std::string_view isoCurrencyCode) {

@@ -10,7 +10,8 @@ KOVA_ENUM(PurchaseFailureReason, ExistingPurchasePending, ProductUnavailable, Us
 
 KOVA_TYPE(LocalPriceList::Listing) { KOVA_FIELDS(price, description); }
 KOVA_TYPE(LocalPriceList, Resource) { KOVA_FIELDS(listings); }
-KOVA_TYPE(LocalStore::State) { KOVA_FIELDS(transactionCount, owned, undelivered); }
+KOVA_TYPE(LocalStore::Pending) { KOVA_FIELDS(product, transaction); }
+KOVA_TYPE(LocalStore::State) { KOVA_FIELDS(transactionCount, owned, undelivered, pending); }
 
 std::shared_ptr<PurchaseService> PurchaseService::MakeStandIn() { return std::make_shared<LocalStore>(); }
 
@@ -43,9 +44,14 @@ void LocalStore::Open() {
     if (std::ranges::none_of(products_, &StoreProduct::isAvailable))
         return listener_->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
 
+    // Those of an older file had no ids; they get theirs now, and keep them from here on.
+    for (std::string& product : std::exchange(state_.undelivered, {}))
+        state_.pending.push_back({std::move(product), fmt::format("test-{}", ++state_.transactionCount)});
+
     listener_->OnInitialized(*this);
-    for (const auto& product : products_) {
-        for (auto left = std::ranges::count(state_.undelivered, product->id); left > 0; --left) Deliver(*product);
+    for (const Pending& pending : std::vector(state_.pending)) {
+        const auto product = std::ranges::find(products_, pending.product, [](const auto& known) { return known->id; });
+        if (product != products_.end()) Deliver(**product, pending.transaction);
     }
 }
 
@@ -60,17 +66,24 @@ void LocalStore::Purchase(const std::shared_ptr<StoreProduct>& product) {
 }
 
 void LocalStore::Charge(StoreProduct& product) {
-    product.transactionId = fmt::format("test-{}", ++state_.transactionCount);
-    if (product.type != ProductType::Consumable && !std::exchange(product.isOwned, true))
-        state_.owned.push_back(product.id);
-    state_.undelivered.push_back(product.id);
-    Save(state_);
-    Deliver(product);
+    // A payment that the store cannot record does not happen.
+    State charged = state_;
+    const std::string transaction = fmt::format("test-{}", ++charged.transactionCount);
+    if (product.type != ProductType::Consumable && !std::ranges::count(charged.owned, product.id))
+        charged.owned.push_back(product.id);
+    charged.pending.push_back({product.id, transaction});
+    if (!Save(charged)) return Refuse(product, PurchaseFailureReason::PaymentDeclined);
+
+    state_ = std::move(charged);
+    product.transactionId = transaction;
+    if (product.type != ProductType::Consumable) product.isOwned = true;
+    Deliver(product, transaction);
 }
 
-void LocalStore::Deliver(const StoreProduct& product) {
+void LocalStore::Deliver(StoreProduct product, const std::string& transaction) {
+    product.transactionId = transaction;
     if (!listener_ || listener_->ProcessPurchase(product) == PurchaseProcessingResult::Pending) return;
-    state_.undelivered.erase(std::ranges::find(state_.undelivered, product.id));
+    std::erase_if(state_.pending, [&](const Pending& pending) { return pending.transaction == transaction; });
     Save(state_);
 }
 

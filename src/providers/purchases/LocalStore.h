@@ -22,15 +22,25 @@ public:
     std::map<std::string, Listing> listings;
 };
 
-/// Sells through a sheet that says it is a test. No money moves.
+/// Sells through a sheet that says it is a test. No money moves. As real stores do, it hands a purchase over again,
+/// with the same transaction id, at each start until the game has confirmed it.
 class LocalStore : public PurchaseService, public StandIn {
 public:
+    /// A purchase that has been paid for and not yet been confirmed as delivered.
+    struct Pending {
+        static void Describe(TypeBuilder<Pending>& type);
+
+        std::string product;
+        std::string transaction;
+    };
+
     struct State {
         static void Describe(TypeBuilder<State>& type);
 
         int transactionCount = 0;
         std::vector<std::string> owned;
-        std::vector<std::string> undelivered;
+        std::vector<std::string> undelivered;  ///< Product ids, from files of before `pending`; read, never written.
+        std::vector<Pending> pending;
     };
 
     LocalStore() : StandIn("Store") {}
@@ -44,7 +54,7 @@ private:
     StoreProduct LookUp(const ProductDefinition& definition) const;
     void Open();
     void Charge(StoreProduct& product);
-    void Deliver(const StoreProduct& product);
+    void Deliver(StoreProduct product, const std::string& transaction);
     void Refuse(const StoreProduct& product, PurchaseFailureReason reason);
 
     State state_ = Load<State>();

@@ -182,9 +182,33 @@ TEST_F(NetTest, ABadBundleIsRefusedAndNotCached) {
         servedBundle = bytes;
         const BundleRequest request = FetchBundle(1);
         EXPECT_THAT(request.error(), HasSubstr(reason));
+        EXPECT_EQ(request.failure(), BundleFailure::Damaged);
         EXPECT_FALSE(request.Mount());
         EXPECT_FALSE(Bundle::IsCached("7", 1));
     }
+    EXPECT_EQ(Finished(BundleRequest::Get("http://127.0.0.1:1/bundles/7", 1)).failure(), BundleFailure::Unreachable);
+}
+
+TEST_F(NetTest, ABundleLoadsWhenTheCacheCannotKeepIt) {
+    const std::filesystem::path shipped = Files::dataFolder() / "shipped";
+    std::filesystem::create_directory(shipped);
+    Resources::SetShippedFolder(shipped);
+    Files::Write(shipped / "3", servedBundle);
+    const auto fetchShipped = [&] { return Finished(BundleRequest::Get("file://" + shipped.string() + "/3", 1)); };
+
+    // A full disk, and a cache folder that cannot be made.
+    Files::SimulateWriteFailure(ENOSPC);
+    EXPECT_TRUE(fetchShipped().Mount());
+    EXPECT_TRUE(FetchBundle(1).Mount());
+    Files::SimulateWriteFailure(0);
+    std::filesystem::remove_all(Files::dataFolder() / "BundleCache");
+    Files::Write(Files::dataFolder() / "BundleCache", "in the way");
+    EXPECT_TRUE(fetchShipped().Mount());
+    EXPECT_TRUE(FetchBundle(2).Mount());
+
+    EXPECT_FALSE(Bundle::IsCached("3", 1));
+    EXPECT_FALSE(Bundle::IsCached("7", 1));
+    EXPECT_TRUE(WasLogged("without keeping a copy"));
 }
 
 TEST_F(NetTest, ADamagedCopyInTheCacheIsDownloadedAgain) {

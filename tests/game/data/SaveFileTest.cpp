@@ -9,6 +9,8 @@
 #include "engine/io/Xml.h"
 #include "game/data/SaveFixture.h"
 #include "game/framework/DataSerializer.h"
+#include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/views/MessageBox.h"
 #include "support/game/FullSave.h"
 
 namespace kova {
@@ -119,6 +121,91 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
         EXPECT_EQ(CurrencyOnDisk(), 0);
         EXPECT_FALSE(Preferences::Has("IsLanguageSelected"));
     }
+}
+
+/// The notice on screen, or empty while the box is closed.
+std::string Notice() {
+    const Ref<MessageBox> box = MessageBox::instance();
+    return box->viewState() == ViewState::Closed ? "" : box->GetContentDisplayText();
+}
+
+TEST_F(SaveFileTest, AFailedSaveTellsThePlayerOnceAndTheNextSaveTriesAgain) {
+    save().SetCurrency(50);
+    GameDataManager::Save();
+    for (const auto& [error, key] : {std::pair{ENOSPC, "SaveFailedDiskFull"}, {EROFS, "SaveFailedReadOnly"}}) {
+        SCOPED_TRACE(key);
+        Files::SimulateWriteFailure(error);
+        save().SetCurrency(60);
+        GameDataManager::Save();
+        GameDataManager::Save();
+        RunFor(1s);
+        EXPECT_EQ(Notice(), LocalizationManager::Localize(key));
+        EXPECT_FALSE(GameDataManager::canStore());
+        MessageBox::instance()->Close();
+        RunFor(1s);
+        GameDataManager::Save();
+        RunFor(1s);
+        EXPECT_EQ(Notice(), "");
+        EXPECT_EQ(CurrencyOnDisk(), 50);
+
+        Files::SimulateWriteFailure(0);
+        GameDataManager::Save();
+        EXPECT_TRUE(GameDataManager::canStore());
+        EXPECT_EQ(CurrencyOnDisk(), 60);
+        save().SetCurrency(50);
+        GameDataManager::Save();
+    }
+    ExpectError("Cannot write");
+}
+
+TEST_F(SaveFileTest, AnUnreadableSaveThatCannotBePutAsideStaysWhereItIs) {
+    const auto file = GameDataManager::GameDataFilePath();
+    const std::string damaged = Files::Read(file)->substr(0, 200);
+    Files::Write(file, damaged);
+    Reboot();
+    Files::SimulateWriteFailure(EROFS);
+    Place<GameDataManager>();
+    ExpectError("Failed to load data at");
+    ExpectError("Cannot put");
+
+    // Also once the disk takes writes again, for the rest of the run.
+    Files::SimulateWriteFailure(0);
+    save().SetCurrency(70);
+    GameDataManager::Save();
+    RunFor(1s);
+    EXPECT_EQ(Files::Read(file), damaged);
+    EXPECT_FALSE(GameDataManager::canStore());
+    EXPECT_EQ(Notice(), LocalizationManager::Localize("SaveFailedUnusable"));
+
+    Restart();
+    ExpectError("Failed to load data at");
+    ExpectError("Bad binary data");
+    EXPECT_EQ(Files::Read(settings.dataFolder / "GameData.dat.damaged"), damaged);
+    EXPECT_EQ(CurrencyOnDisk(), 0);
+}
+
+TEST_F(SaveFileTest, ADataFolderThatIsAFileStillPlaysForTheRunAndSaysSoOnce) {
+    const std::filesystem::path usual = settings.dataFolder;
+    settings.dataFolder = usual / "blocked";
+    Files::Write(settings.dataFolder, "a file where the folder should be");
+    Restart();
+    ExpectError("Cannot use the data folder");
+    ExpectError("Cannot write");
+
+    save().AddCurrency(30);
+    GameDataManager::Save();
+    RunFor(1s);
+    EXPECT_EQ(save().currency(), 30);
+    EXPECT_EQ(Notice(), LocalizationManager::Localize("SaveFailedUnusable"));
+    MessageBox::instance()->Close();
+    RunFor(1s);
+    GameDataManager::Save();
+    RunFor(1s);
+    EXPECT_EQ(Notice(), "");
+    ExpectError("Cannot write");
+
+    settings.dataFolder = usual;
+    Reboot();
 }
 
 TEST_F(SaveFileTest, PlayTimeCountsOnlyWhileARecordIsLive) {

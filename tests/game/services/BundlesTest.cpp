@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Links.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/settings/PrefsAccess.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/bundles/AssetBundleDownloadPanelController.h"
@@ -185,12 +186,18 @@ TEST_F(BundlesTest, AFailedUpdateCanBeRetriedAndTheOldBundlePlaysAfterARestart) 
     Download();
 
     const std::string good = *Files::Read(serverFolder / "bundles/2");
-    for (const Reply& fault : {Reply{good, 503}, {good, 200, CutShort}, {good.substr(0, good.size() - 9)}, {""}}) {
+    // A bundle that came broken is not blamed on the connection.
+    const std::pair<Reply, const char*> faults[] = {{{good, 503}, "DownloadFailed"},
+                                                    {{good, 200, CutShort}, "DownloadFailed"},
+                                                    {{good.substr(0, good.size() - 9)}, "DownloadDamaged"},
+                                                    {{""}, "DownloadDamaged"}};
+    for (const auto& [fault, message] : faults) {
         Fake(kFarBundle, fault);
         Tap("Retry");
         EXPECT_EQ(state(), State::Downloading);
         Settle();
         ASSERT_EQ(state(), State::DownloadFailed);
+        EXPECT_TRUE(IsShown(LocalizationManager::Localize(message))) << message;
     }
     EXPECT_EQ(StateOf(7), BundleNotLoaded);
 

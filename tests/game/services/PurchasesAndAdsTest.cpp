@@ -1,4 +1,7 @@
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "game/data/save/GameDataManager.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/ads/AdvertisementSceneController.h"
 #include "game/services/ads/MobileAdsManager.h"
@@ -70,6 +73,77 @@ TEST_F(PurchasesAndAdsTest, APurchaseThatWasNeverDeliveredIsPaidAtTheNextStartOn
     Step();
     Press("Accept");
     EXPECT_EQ(save().currency(), before);
+
+    for (int start = 0; start < 2; ++start) {
+        StartManagers();
+        EXPECT_EQ(save().currency(), before + 1000);
+    }
+}
+
+TEST_F(PurchasesAndAdsTest, APurchaseHandedOverAgainAfterAKillIsNotPaidTwice) {
+    const int before = save().currency();
+    Buy("crons_pouch");
+    Press("Accept");
+    EXPECT_EQ(save().currency(), before + 1000);
+
+    // What a kill leaves after the game has saved and before the store has heard that it is done.
+    const std::filesystem::path file = settings.dataFolder / "StandIns/Store.json";
+    auto state = Json::Read<LocalStore::State>(*Files::Read(file));
+    ASSERT_TRUE(state.pending.empty());
+    state.pending.push_back({"crons_pouch", fmt::format("test-{}", state.transactionCount)});
+    Files::Write(file, Json::Write(WriteValue(TypedOf(state))));
+
+    for (int start = 0; start < 2; ++start) {
+        StartManagers();
+        EXPECT_EQ(save().currency(), before + 1000);
+    }
+    EXPECT_TRUE(Json::Read<LocalStore::State>(*Files::Read(file)).pending.empty());
+}
+
+TEST_F(PurchasesAndAdsTest, NothingIsSoldWhileProgressCannotBeSaved) {
+    const int before = save().currency();
+    Files::SimulateWriteFailure(ENOSPC);
+    Buy("crons_pouch");
+    Settle();
+    EXPECT_FALSE(IsShown("Test purchase"));
+    EXPECT_TRUE(IsShown(LocalizationManager::Localize("SaveFailedDiskFull")));
+    Press("ButtonOk");
+    EXPECT_TRUE(IsShown(LocalizationManager::Localize(GameDataManager::kPurchaseNeedsSaveMessage)));
+    Press("ButtonOk");
+    ExpectError("Cannot write");
+
+    // Once the disk has room again, the next try sells.
+    Files::SimulateWriteFailure(0);
+    Buy("crons_pouch");
+    Press("Accept");
+    EXPECT_EQ(save().currency(), before + 1000);
+    StartManagers();
+    EXPECT_EQ(save().currency(), before + 1000);
+}
+
+TEST_F(PurchasesAndAdsTest, APurchaseThatCannotBeKeptIsNotTakenOrIsOfferedAgain) {
+    const int before = save().currency();
+    Buy("crons_pouch");
+    Settle();
+    Files::SimulateWriteFailure(ENOSPC);  // The disk fills while the sheet is up: the store takes no money.
+    Press("Accept");
+    EXPECT_EQ(save().currency(), before);
+    Files::SimulateWriteFailure(0);
+    StartManagers();
+    EXPECT_EQ(save().currency(), before);
+
+    // Only the save fails: the store is not told that it is done, and offers it again at the next start.
+    const std::filesystem::path saveFile = GameDataManager::GameDataFilePath();
+    Buy("crons_pouch");
+    Settle();
+    const std::string lastSave = *Files::Read(saveFile);
+    std::filesystem::remove(saveFile);
+    std::filesystem::create_directories(saveFile / "in the way");
+    Press("Accept");
+    EXPECT_EQ(save().currency(), before + 1000);
+    ExpectError("Cannot write");
+    std::filesystem::remove_all(saveFile);
+    Files::Write(saveFile, lastSave);
 
     for (int start = 0; start < 2; ++start) {
         StartManagers();

@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/news/DateTimeManager.h"
 #include "game/services/news/NewsManager.h"
@@ -123,6 +124,36 @@ TEST_F(ServerContentTest, BadNewsIsLoggedAndLeavesTheClockAlone) {
         ExpectError(error);
     }
     EXPECT_EQ(DateTimeManager::instance()->CurrentDateTime(), Time::localDate());
+}
+
+TEST_F(ServerContentTest, TheNewsButtonSaysSoWhenThereIsNoNews) {
+    OpenNews()->Close();
+    RunFor(1s);
+    const auto pressNews = [this] {
+        NewsManager::instance()->ShowNews();
+        RunFor(2s);
+        return NewsManager::instance()->newsPanelController;
+    };
+    const std::string empty =
+        fmt::format(R"({{"m_state": "Success", "m_dateTime": "{}", "m_news": []}})", kNoon.ToIso());
+    const std::pair<Reply, const char*> faults[] = {{{"<html>", 500}, "Data Deserialize Failed"},
+                                                    {{R"({"m_state": "Success", "m_dateTime": "soon"})"}, "a date"},
+                                                    {{empty}, ""}};
+    const std::string noNews = LocalizationManager::Localize("NoNews");
+    for (const auto& [reply, error] : faults) {
+        Fake(kNewsScript, reply);
+        const auto panel = pressNews();
+        EXPECT_EQ(panel->viewState(), ViewState::Ready) << reply.body;
+        EXPECT_TRUE(IsShown(noNews)) << reply.body;
+        EXPECT_TRUE(panel->NewsListItems().empty());
+        if (*error) ExpectError(error);
+        panel->Close();
+        RunFor(1s);
+    }
+
+    FakeNews({{"good", "", 0, 99}});
+    EXPECT_EQ(pressNews()->NewsListItems().size(), 1);
+    EXPECT_FALSE(IsShown(noNews));
 }
 
 TEST_F(ServerContentTest, APopUpIsNewUntilShownAndReturnsNextRunUnlessRead) {

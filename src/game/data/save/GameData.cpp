@@ -65,6 +65,21 @@ KOVA_TYPE(GameData) {
     type.Field("_rankedMissionRecordsLookup", &GameData::rankedMissionRecordsLookup_);
     named("levelRecords", "LevelRecords", &GameData::levelRecords_);
     type.Field("_levelRecordsLookup", &GameData::levelRecordsLookup_);
+    // Added after the format was published: it goes last, and readers that don't know it skip it.
+    named("deliveredTransactions", "DeliveredTransactions", &GameData::deliveredTransactions);
+}
+
+bool GameData::IsTransactionDelivered(std::string_view transactionId) const {
+    return !transactionId.empty() &&
+           std::ranges::find(deliveredTransactions, transactionId) != deliveredTransactions.end();
+}
+
+void GameData::AddDeliveredTransaction(std::string transactionId) {
+    if (transactionId.empty() || IsTransactionDelivered(transactionId)) return;
+    deliveredTransactions.push_back(std::move(transactionId));
+    if (deliveredTransactions.size() > MaxDeliveredTransactions)
+        deliveredTransactions.erase(deliveredTransactions.begin(),
+                                    deliveredTransactions.end() - MaxDeliveredTransactions);
 }
 
 void GameData::OnLoaded() {

@@ -142,6 +142,13 @@ public:
     bool IsAchievementRewardClaimed(AchievementId achievementId) const;
     void ClaimAchievementReward(AchievementId achievementId);  ///< Pays, and saves, on every call: check first.
 
+    // Purchases. A store may hand the same one over again after a kill; its id, saved with what it gave, says that it
+    // has been paid out already. The latest `MaxDeliveredTransactions` are kept.
+
+    static constexpr std::size_t MaxDeliveredTransactions = 200;
+    bool IsTransactionDelivered(std::string_view transactionId) const;
+    void AddDeliveredTransaction(std::string transactionId);
+
     DateTime missionTokenRefillEndTime;
     int selectedDailyRewardSetIndex = 0;
     int collectedDailyRewardCount = 0;  ///< In the running chain.
@@ -153,6 +160,7 @@ public:
     Records<MissionRecord> missionRecords;
     std::vector<AchievementId> claimedAchievements;
     Records<ArenaRecord> arenaRecords;
+    std::vector<std::string> deliveredTransactions;  ///< Oldest first.
 
 private:
     void GiveDefaultCostumes();

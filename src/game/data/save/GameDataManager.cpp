@@ -4,6 +4,9 @@
 #include "engine/io/Preferences.h"
 #include "game/data/design/GadgetInfoManager.h"
 #include "game/framework/DataSerializer.h"
+#include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/navigation/GameSceneManager.h"
+#include "game/framework/views/MessageBox.h"
 
 namespace kova {
 
@@ -43,8 +46,13 @@ void GameDataManager::Load() {
     if (record) return MakeLive(record);
 
     Log::Error("Failed to load data at {}", file.native());
-    Files::PutAside(file);
-    Reset();
+    if (Files::PutAside(file)) return Reset();
+
+    // The player may yet get it back by hand, so this run plays a new game in memory and writes nothing over it.
+    Log::Error("Cannot put {} aside, so it stays, and progress is not saved.", file.native());
+    *isUnreadFileKept_ = true;
+    Preferences::Clear();
+    CreateGameData();
 }
 
 void GameDataManager::Save() {
@@ -52,9 +60,54 @@ void GameDataManager::Save() {
 
     GameData& record = *gameData();
     record.OnPreSave();
+    if (*isUnreadFileKept_) return OnSaveFailed();
+
     const bool isWritten = *UseBinarySerialization ? DataSerializer::SerializeBinaryData(record, GameDataFilePath())
                                                    : DataSerializer::SerializeXmlToFile(record, GameDataFilePath());
-    isWritten ? (*GameDataSavedEvent)() : (*GameDataSaveFailedEvent)();
+    if (!isWritten) return OnSaveFailed();
+
+    *saveProblem_ = Files::Problem::None;
+    *isProblemTold_ = false;
+    (*GameDataSavedEvent)();
+}
+
+void GameDataManager::OnSaveFailed() {
+    const Files::Problem problem =
+        *isUnreadFileKept_ ? Files::Problem::Unusable : Files::ProblemOf(Files::lastWriteError());
+    *saveProblem_ = problem == Files::Problem::None ? Files::Problem::Unusable : problem;
+    (*GameDataSaveFailedEvent)();
+    if (std::exchange(*isProblemTold_, true)) return;
+
+    switch (*saveProblem_) {
+        case Files::Problem::DiskFull: return Tell("SaveFailedDiskFull");
+        case Files::Problem::ReadOnly: return Tell("SaveFailedReadOnly");
+        default: return Tell("SaveFailedUnusable");
+    }
+}
+
+void GameDataManager::Tell(std::string key) {
+    Log::Warning("Telling the player: {}", key);
+    if (std::ranges::count(*notices_, key)) return;
+    notices_->push_back(std::move(key));
+    const Ref<GameDataManager> manager = instance();
+    if (notices_->size() == 1 && manager) manager->Start(ShowNotices());
+}
+
+Routine GameDataManager::ShowNotices() {
+    // Not in the middle of whatever saved, nor of a change of scene, nor over a question that waits for an answer.
+    const auto canShow = [] {
+        return !GameSceneManager::IsTransitioning() && MessageBox::instance()->viewState() == ViewState::Closed;
+    };
+    while (!notices_->empty()) {
+        co_await NextFrame();
+        co_await Until(canShow);
+        const Ref<MessageBox> box = MessageBox::instance();
+        box->Show(LocalizationManager::Localize(notices_->front()), MessageBoxButtons::Ok);
+        co_await NextFrame();
+        co_await Until([box] { return !box || box->viewState() == ViewState::Closed; });
+        // A scene that went before the player closed it took the notice along: it shows again in the next.
+        if (box) notices_->erase(notices_->begin());
+    }
 }
 
 void GameDataManager::LoadGameData(std::shared_ptr<GameData> record) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/io/Files.h"
 #include "game/data/save/GameData.h"
 #include "game/framework/Singleton.h"
 
@@ -30,7 +31,16 @@ public:
     static std::filesystem::path GameDataFilePath();
     static bool IsGameDataFileExisted();
 
-    /// Starts a new game when there is no save, or none that can be read; an unreadable one is kept beside it.
+    /// Whether progress can be kept: false from a save that failed, or a save file that could not be put aside, until
+    /// a save succeeds again. Every save tries again.
+    static bool canStore() { return *saveProblem_ == Files::Problem::None && !*isUnreadFileKept_; }
+    static Files::Problem saveProblem() { return *saveProblem_; }
+    /// Shows a notice over the scene once it has no other, in the player's language.
+    static void Tell(std::string key);
+    static constexpr std::string_view kPurchaseNeedsSaveMessage = "PurchaseNeedsSave";
+
+    /// Starts a new game when there is no save, or none that can be read; an unreadable one is kept beside it, or left
+    /// in its place when it cannot be moved. It is never deleted.
     static void Load();
     static void Save();
     /// Takes a copy from the cloud, unless the live record has been played for longer. The next save writes it.
@@ -53,8 +63,15 @@ public:
 
 private:
     static void MakeLive(std::shared_ptr<GameData> record);
+    static void OnSaveFailed();
+    static Routine ShowNotices();
 
     static inline AppState<std::shared_ptr<GameData>> gameData_;
+    static inline AppState<Files::Problem> saveProblem_;
+    static inline AppState<bool> isProblemTold_;
+    static inline AppState<std::vector<std::string>> notices_;  ///< Waiting to be shown, the first next.
+    /// A save that could not be read nor put aside stays where it is, and nothing is written over it in this run.
+    static inline AppState<bool> isUnreadFileKept_;
 };
 
 }  // namespace kova

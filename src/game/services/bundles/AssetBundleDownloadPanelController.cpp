@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/localization/UITextLocalizer.h"
 #include "game/services/bundles/GameBundleManager.h"
 #include "game/ui/hud/ProgressMeter.h"
 
@@ -15,7 +16,7 @@ KOVA_ENUM(AssetBundleDownloadPanelController::State, DownloadPrompt, DownloadUna
 KOVA_TYPE(AssetBundleDownloadPanelController, UIViewController) {
     KOVA_FIELDS(downloadPromptPanel, downloadUnavailablePanel, downloadingPanel, downloadFailedPanel,
                 downloadCompletedPanel, downloadCancelledPanel, downloadProgressMeter, textPromptMessage,
-                textCurrentDownloadBundle);
+                textCurrentDownloadBundle, textFailedMessage);
     KOVA_METHODS(AcceptDownload, DeclineDownload, CancelDownload, RetryDownload, CompleteDownload, OnDownloadCancelled);
 }
 
@@ -101,7 +102,15 @@ void Panel::OnBundleDownloadCompleted() {
 }
 
 void Panel::OnBundleDownloadFailed() {
-    if (currentState_ == State::Downloading) ChangeState(State::DownloadFailed);
+    if (currentState_ != State::Downloading) return;
+
+    // A bundle that arrived broken is no fault of the connection, and trying again fetches it anew.
+    const bool isDamaged = GameBundleManager::instance()->lastBundleFailure() == BundleFailure::Damaged;
+    if (textFailedMessage) {
+        textFailedMessage->key = isDamaged ? kDamagedMessage : kUnreachableMessage;
+        textFailedMessage->UpdateText();
+    }
+    ChangeState(State::DownloadFailed);
 }
 
 }  // namespace kova

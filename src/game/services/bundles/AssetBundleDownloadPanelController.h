@@ -7,6 +7,7 @@ namespace kova {
 
 class Label;
 class ProgressMeter;
+class UITextLocalizer;
 
 /// Offers bundles for download, and shows how that goes.
 class AssetBundleDownloadPanelController : public UIViewSingleton<AssetBundleDownloadPanelController> {
@@ -31,6 +32,10 @@ public:
     Ref<ProgressMeter> downloadProgressMeter;
     Ref<Label> textPromptMessage;
     Ref<Label> textCurrentDownloadBundle;
+    Ref<UITextLocalizer> textFailedMessage;  ///< Says whether the connection failed or the bundle came damaged.
+
+    static constexpr char kUnreachableMessage[] = "DownloadFailed";
+    static constexpr char kDamagedMessage[] = "DownloadDamaged";
 
     Event<> DownloadAcceptedEvent;
     Event<> DownloadCancelledEvent;

@@ -237,9 +237,11 @@ Routine GameBundleManager::LoadBundle(std::string url, int version) {
     if (currentDownloadRequest_ != request) co_return;
 
     currentDownloadRequest_ = {};
-    const Asset<Bundle> bundle = request.error().empty() && !IsFailureSimulated() ? request.Mount() : nullptr;
+    const bool isSimulated = request.error().empty() && IsFailureSimulated();
+    const Asset<Bundle> bundle = request.error().empty() && !isSimulated ? request.Mount() : nullptr;
     if (!bundle) {
         Log::Warning("Failed to load bundle: {}", request.error());
+        lastBundleFailure_ = isSimulated ? BundleFailure::Unreachable : request.failure();
         co_return BundleDownloadFailedEvent();
     }
     UnloadBundle(bundle->name());

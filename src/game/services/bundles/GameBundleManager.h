@@ -49,6 +49,8 @@ public:
 
     bool isInitializing() const { return isInitializing_; }
     float currentDownloadProgress() const { return currentDownloadRequest_.progress(); }
+    /// Why the last bundle that failed to load did, for the message that tells the player.
+    BundleFailure lastBundleFailure() const { return lastBundleFailure_; }
     Routine DownloadGameBundleDataset();
 
     /// There is one download at a time: a new one abandons the last. Stopping raises no event.
@@ -67,6 +69,7 @@ private:
 
     BundleRequest currentDownloadRequest_;
     bool isInitializing_ = false;
+    BundleFailure lastBundleFailure_ = BundleFailure::None;
     RoutineHandle currentBundleDownloadRoutine_;
 };
 

@@ -21,7 +21,7 @@ KOVA_TYPE(NewsData, NetworkRequest) { KOVA_FIELDS(m_dateTime, m_news); }
 
 KOVA_TYPE(NewsManager, Component) {
     KOVA_FIELDS(newsPanelController);
-    KOVA_METHODS(OpenNewsPanel, CloseNewsPanel);
+    KOVA_METHODS(OpenNewsPanel, ShowNews, CloseNewsPanel);
 }
 
 const std::string& NewsManager::m_serverKey() { return OnlineSettings::current->newsServerKey; }
@@ -48,19 +48,34 @@ Routine NewsManager::Request() {
     co_await request;
     if (request.status() == 0) {
         Log::Error(request.error());
-        co_return CloseNewsPanel();
+        co_return NoNews();
     }
 
     *m_timeDelay = Time::localDate() - requestDateTime;
     m_newsData_ = ReadScriptReply<NewsData>(request.text());
     if (m_newsData_.m_state == NetworkRequest::kFailed) {
         Log::Error("State : {}\nMessage : {}", m_newsData_.m_state, m_newsData_.m_message);
-        CloseNewsPanel();
+        NoNews();
     } else if (m_newsData_.m_state == NetworkRequest::kSuccess) {
-        if (!ParseDates() || !DateTimeManager::instance()->ParseDateTime())
-            co_return Log::Error("The news has a date that cannot be read.");
+        if (!ParseDates() || !DateTimeManager::instance()->ParseDateTime()) {
+            Log::Error("The news has a date that cannot be read.");
+            co_return NoNews();
+        }
         co_await LoadPictures();
+    } else {
+        NoNews();
     }
+}
+
+void NewsManager::ShowNews() {
+    isAskedByPlayer_ = true;
+    OpenNewsPanel();
+}
+
+void NewsManager::NoNews() {
+    if (!newsPanelController) return;
+    // Only a player who asked is told; the news that opens by itself in the menu just stays away.
+    std::exchange(isAskedByPlayer_, false) ? newsPanelController->ShowEmpty() : CloseNewsPanel();
 }
 
 bool NewsManager::ParseDates() {
@@ -86,8 +101,10 @@ Routine NewsManager::LoadPictures() {
         if (picture) newsPanelController->GenerateList(m_newsData_.m_news[i], picture);
     }
     co_await EndOfFrame();
-    if (!newsPanelController || newsPanelController->NewsListItems().empty()) co_return;
+    if (!newsPanelController) co_return;
+    if (newsPanelController->NewsListItems().empty()) co_return NoNews();
 
+    isAskedByPlayer_ = false;
     newsPanelController->Show();
     PrefsAccess::Set(kDayShownKey, Today());
 }

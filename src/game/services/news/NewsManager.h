@@ -24,6 +24,8 @@ public:
     const NewsData& newsData() const { return m_newsData_; }
 
     void OpenNewsPanel();
+    /// For the player's button: when no news can be shown, the panel says so instead of staying away.
+    void ShowNews();
     void CloseNewsPanel();
     void RequestData();  ///< Abandons an earlier request that is still under way.
 
@@ -31,8 +33,10 @@ private:
     Routine Request();
     bool ParseDates();
     Routine LoadPictures();
+    void NoNews();
 
     NewsData m_newsData_;
+    bool isAskedByPlayer_ = false;
     RoutineHandle requestRoutine_;
 };
 

@@ -53,7 +53,9 @@ void NewsUI::SetDiscounts(bool areOn) const {
         SetDiscount(*NewsManager::discountCoin, areOn, *NewsManager::coinDiscountDelegate);
 }
 
-KOVA_TYPE(NewsPanelController, UIViewController) { KOVA_FIELDS(newsListItem, scrollSnap, content); }
+KOVA_TYPE(NewsPanelController, UIViewController) {
+    KOVA_FIELDS(newsListItem, scrollSnap, content, emptyNotice, pageButtons);
+}
 
 void NewsPanelController::GenerateList(News& news, const Asset<Texture>& image) {
     const Ref<NewsUI> card = Instantiate(newsListItem, {.parent = content});
@@ -65,6 +67,21 @@ void NewsPanelController::GenerateList(News& news, const Asset<Texture>& image) 
 void NewsPanelController::Show() {
     UIViewController::Show();
     if (scrollSnap) scrollSnap->SetActive(true);
+    ShowPageControls(true);
+}
+
+void NewsPanelController::ShowEmpty() {
+    for (const Ref<NewsUI>& card : std::exchange(newsListItems_, {})) card->object().Destroy();
+    UIViewController::Show();
+    if (scrollSnap) scrollSnap->SetActive(false);
+    ShowPageControls(false);
+}
+
+void NewsPanelController::ShowPageControls(bool hasPages) {
+    if (emptyNotice) emptyNotice->SetActive(!hasPages);
+    for (const Ref<SceneObject>& button : pageButtons) {
+        if (button) button->SetActive(hasPages);
+    }
 }
 
 void NewsPanelController::Close() {

@@ -39,14 +39,19 @@ public:
     Ref<NewsUI> newsListItem;
     Ref<SceneObject> scrollSnap;
     Ref<SceneObject> content;
+    Ref<SceneObject> emptyNotice;               ///< Says that there is no news.
+    std::vector<Ref<SceneObject>> pageButtons;  ///< Hidden while there are no pages.
 
     const std::vector<Ref<NewsUI>>& NewsListItems() const { return newsListItems_; }
     void GenerateList(News& news, const Asset<Texture>& image);
 
     void Show() override;
+    void ShowEmpty();  ///< Opens without cards, saying that there is no news.
     void Close() override;
 
 private:
+    void ShowPageControls(bool hasPages);
+
     std::vector<Ref<NewsUI>> newsListItems_;
 };
 

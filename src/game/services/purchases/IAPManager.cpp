@@ -1,5 +1,6 @@
 #include "game/services/purchases/IAPManager.h"
 
+#include "game/data/save/GameDataManager.h"
 #include "game/services/OnlineSettings.h"
 #include "game/services/analytics/CustomAnalyticsManager.h"
 
@@ -73,6 +74,13 @@ void IAPManager::BuyProduct(std::string_view productId) {
     const auto found = std::ranges::find(store.products(), productId, &StoreProduct::id);
     const std::shared_ptr<StoreProduct> product = found == store.products().end() ? nullptr : *found;
 
+    // Nothing is sold that could not be kept, so the game saves first: that also tries again after a failed save.
+    GameDataManager::Save();
+    if (!GameDataManager::canStore()) {
+        Log::Info("BuyProductID FAIL. Progress cannot be saved.");
+        return GameDataManager::Tell(std::string(GameDataManager::kPurchaseNeedsSaveMessage));
+    }
+
     if (product && product->type == ProductType::NonConsumable && product->isOwned) {
         OnPurchaseCompleted(productId, true);
     } else if (product && product->isAvailable) {
@@ -84,9 +92,18 @@ void IAPManager::BuyProduct(std::string_view productId) {
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& purchase) {
+    // The store hands a purchase over again when it never heard that it was done, as after a kill in between.
+    if (GameDataManager::gameData()->IsTransactionDelivered(purchase.transactionId)) {
+        Log::Info("Purchase {} of '{}' was delivered before.", purchase.transactionId, purchase.id);
+        return PurchaseProcessingResult::Complete;
+    }
+
+    // The id goes into the same save as what the purchase gives.
+    GameDataManager::gameData()->AddDeliveredTransaction(purchase.transactionId);
     OnPurchaseCompleted(purchase.id, true);
     CustomAnalyticsManager::RecordTransaction(purchase);
-    return PurchaseProcessingResult::Complete;
+    // Left pending, the store offers it again at the next start; by then a later save may have kept it after all.
+    return GameDataManager::canStore() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 void IAPManager::OnPurchaseCompleted(std::string_view productId, bool validPurchase) {

@@ -5,7 +5,8 @@
 
 namespace kova {
 
-/// Sells the catalogue through the platform's store. Failures are only logged. It outlives scenes.
+/// Sells the catalogue through the platform's store. Failures are only logged, but nothing is sold while progress
+/// cannot be saved, and a purchase is paid out once however often the store hands it over. It outlives scenes.
 class IAPManager : public Singleton<IAPManager>, public PurchaseListener {
 public:
     using Product = std::shared_ptr<IAPProductInfo>;
