@@ -13,7 +13,9 @@
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/status/StatusEffectController.h"
 #include "game/gadgets/gadgets/Barrier.h"
+#include "game/gadgets/gadgets/aiming/AimLine.h"
 #include "game/gadgets/projectiles/Projectile.h"
+#include "game/gadgets/weapons/ProjectileWeapon.h"
 
 namespace kova {
 namespace {
@@ -144,6 +146,30 @@ TEST_F(ArmedEnemiesTest, AShieldSoldierKilledWhileChargingLeavesNoEffectBehind) 
     EXPECT_FALSE(soldier->shieldWeapon->isShieldCrashStandbying());
     EXPECT_FALSE(soldier->shieldWeapon->shieldCrashStandbyEffect->isActive());
     EXPECT_FALSE(soldier->shieldBarrier->isActivated());
+}
+
+// A blow breaks off the aim: the line goes, and once the soldier has recovered it takes its full aim again.
+TEST_F(ArmedEnemiesTest, AGunnerHitWhileAimingAimsAgainFromTheStart) {
+    for (const char* kind : {"CodeSoldier_Blaster", "CodeSoldier_MachineGun"}) {
+        SCOPED_TRACE(kind);
+        const auto soldier = Spawn<EnemyCodeSoldier>(kind, {0, 0, 4});
+        Step();
+        const auto facade = soldier->animationController.As<AnimatorController_CodeSoldier_Gunner>();
+        ASSERT_TRUE(RunUntil([&] { return facade->aimLine->object().isActive(); }, 5s));
+        int shots = 0;
+        for (const auto& gun : soldier->GetAllInChildren<ProjectileWeapon>())
+            gun->ProjectileSpawnedEvent.Subscribe([&] { ++shots; });
+
+        Strike(*soldier);
+        Step();
+        EXPECT_FALSE(facade->aimLine->object().isActive());
+        ASSERT_TRUE(RunUntil([&] { return !soldier->isHurt(); }, 1s));
+        RunFor(1.4s);  // less than either aim
+        EXPECT_EQ(shots, 0) << "It fired without aiming anew.";
+        EXPECT_TRUE(RunUntil([&] { return shots > 0; }, 2s));
+        soldier->object().Destroy();
+        Step();
+    }
 }
 
 // On a playable body the aim eases the camera ahead, and letting go gives the level's own offset back, not none.
