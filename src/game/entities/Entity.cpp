@@ -95,6 +95,7 @@ bool Entity::ShouldCancelActionByDamage(EntityDamageType damageType) const {
 void Entity::Hurt(Ref<Entity> attacker, Vec3 hitPosition, bool shouldCancelAction, float duration) {
     currentHurtDuration_ = duration;
     lastHurtTime = Time::unscaledNow();
+    lastHitPosition = hitPosition;
     OnHurt(attacker, shouldCancelAction);
     SpawnEffect(hurtEffectTemplate, hitPosition);
     if (objectFlasher) objectFlasher->Flash();

@@ -88,6 +88,7 @@ public:
 
     Ref<RigidBody> rigidbody;  ///< Found at creation; may be none.
     double lastHurtTime = 0;   ///< Unscaled.
+    Vec3 lastHitPosition;      ///< Where the last hurt landed.
 
     int hp() const { return hp_; }
     void SetHp(int hp);  ///< Clamped to 0..`hpMax`.

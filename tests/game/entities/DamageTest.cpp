@@ -3,6 +3,7 @@
 #include "game/entities/combat/DamageVisuals.h"
 #include "game/entities/combat/HitBox.h"
 #include "game/entities/combat/HurtBox.h"
+#include "game/entities/combat/HurtDirectionMarker.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
 #include "game/entities/combat/PlayerTargetDetector.h"
 #include "game/entities/status/StatusEffectController.h"
@@ -168,6 +169,38 @@ TEST_F(DamageTest, ABarrierLosesPiecesWithItsHealth) {
     }
 }
 
+TEST_F(DamageTest, AHeroIsShownWhereAHitCameFrom) {
+    SpawnHero();
+    const auto marker = hero->GetInChildren<HurtDirectionMarker>();
+    const Vec3 centre = hero->position();
+    struct Case {
+        const char* name;
+        Damage damage;
+        std::optional<Vec3> direction;
+    };
+    const Case cases[] = {
+        {"from the attacker, wherever the shot landed", {1, centre + kRight, dummy, true}, kForward},
+        {"from where a blast with no attacker landed", {1, centre + kLeft * 3.f + kUp, {}, true}, kLeft},
+        {"no side for a hit at the hero's centre", {1, centre, {}, true}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        hero->CancelHurt();
+        hero->ApplyDamage(c.damage);
+        Step();
+        EXPECT_EQ(marker->isShowing(), c.direction.has_value()) << c.name;
+        if (c.direction) EXPECT_LT(Length(marker->direction() - *c.direction), 1e-3f) << c.name;
+        RunFor(1s);
+        EXPECT_FALSE(marker->isShowing()) << c.name;
+    }
+    EXPECT_EQ(hero->hp(), hero->hpMax - 3);
+
+    hero->CancelHurt();
+    hero->ApplyDamage({1, centre, dummy, true});
+    dummy->object().SetPosition(centre + kRight * 4.f);
+    Step();
+    EXPECT_LT(Length(marker->direction() - kRight), 1e-3f) << "it turns after an attacker that moves";
+}
+
 TEST_F(DamageTest, AWeaponAimsAtTheNearestThatItCanSeeAndHit) {
     SpawnHero();
     const auto detector = hero->GetInChildren<PlayerWeaponTargetDetector>();
@@ -180,6 +213,24 @@ TEST_F(DamageTest, AWeaponAimsAtTheNearestThatItCanSeeAndHit) {
     const Ref<Entity> beside = PlaceDummy({-3, 0, -1});
     EXPECT_EQ(detector->FindNearestTarget(), &beside->object());
     EXPECT_EQ(detector->detectedTargets().size(), 2u);
+}
+
+TEST_F(DamageTest, AWeaponAimsAtAFoeBeforeANearerThing) {
+    SpawnHero();
+    const auto detector = hero->GetInChildren<PlayerWeaponTargetDetector>();
+    const Ref<Entity> barrel = PlaceDummy({0, 0, 1.2f});
+    barrel->entityTag = EntityTag::Untagged;
+    dummy->entityTag = EntityTag::Untagged;
+    EXPECT_EQ(detector->FindNearestTarget(), &barrel->object()) << "with no foe about, the nearest thing";
+
+    dummy->entityTag = EntityTag::Enemy;
+    const Ref<Entity> friendly = PlaceDummy({1, 0, 1.5f});
+    friendly->entityTag = EntityTag::Player;
+    EXPECT_EQ(detector->FindNearestTarget(), &dummy->object()) << "a foe five units off, past a thing and a friend";
+    EXPECT_EQ(detector->detectedTargets().size(), 3u);
+
+    const Ref<Entity> nearFoe = PlaceDummy({2, 0, 2});
+    EXPECT_EQ(detector->FindNearestTarget(), &nearFoe->object()) << "the nearest of the foes";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ Ref<SceneObject> PlayerTargetDetector::FindNearestTarget() {
 
     const SceneObject& owner = ownerEntity->object();
     float nearest = kInfinity;
+    bool isNearestPreferred = false;
     for (const Ref<Collider>& collider : Physics::FindInSphere(owner.position(), targetDetectionRadius, targetLayers)) {
         SceneObject& target = collider->object();
         if (&target == &owner || !IsValidTarget(target)) continue;
@@ -24,9 +25,12 @@ Ref<SceneObject> PlayerTargetDetector::FindNearestTarget() {
         if (Angle(toTarget, owner.forward()) > targetRangeAngle || !IsInLineOfSight(target)) continue;
 
         detectedTargets_.push_back(target);
-        if (LengthSquared(toTarget) < nearest) {
+        const bool isPreferred = IsPreferredTarget(target);
+        if (isPreferred < isNearestPreferred) continue;
+        if (LengthSquared(toTarget) < nearest || isPreferred > isNearestPreferred) {
             nearest = LengthSquared(toTarget);
             nearestTarget_ = target;
+            isNearestPreferred = isPreferred;
         }
     }
     return nearestTarget_;
@@ -49,6 +53,12 @@ KOVA_PLAIN_TYPE(PlayerWeaponTargetDetector, PlayerTargetDetector);
 bool PlayerWeaponTargetDetector::IsValidTarget(const SceneObject& target) const {
     const Ref<IHitable> hitable = target.Get<IHitable>();
     return hitable && hitable->canHit();
+}
+
+// A foe beats a crate or a barrel, however near: the barrel beside a hero in a fight would blow up in their face.
+bool PlayerWeaponTargetDetector::IsPreferredTarget(const SceneObject& target) const {
+    const Ref<Entity> entity = target.Get<Entity>();
+    return entity && entity->entityTag != EntityTag::Untagged && entity->entityTag != ownerEntity->entityTag;
 }
 
 }  // namespace kova

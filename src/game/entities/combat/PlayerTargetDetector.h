@@ -25,6 +25,8 @@ public:
     Ref<SceneObject> FindNearestTarget();
     bool IsInLineOfSight(const SceneObject& target) const;
     virtual bool IsValidTarget(const SceneObject& /*target*/) const { return true; }
+    /// Wins over any target that is not, so that the nearest is only the nearest of its kind.
+    virtual bool IsPreferredTarget(const SceneObject& /*target*/) const { return false; }
 
 private:
     bool IsPathClear(Vec3 from, const SceneObject& to, Vec3 path) const;
@@ -33,10 +35,11 @@ private:
     std::vector<Ref<SceneObject>> detectedTargets_;
 };
 
-/// Accepts only what can be hit right now.
+/// Accepts only what can be hit right now, and aims at a foe before a thing.
 class PlayerWeaponTargetDetector : public PlayerTargetDetector {
 public:
     bool IsValidTarget(const SceneObject& target) const override;
+    bool IsPreferredTarget(const SceneObject& target) const override;
 };
 
 }  // namespace kova
