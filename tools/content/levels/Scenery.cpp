@@ -17,6 +17,7 @@ constexpr float kEdgeWidth = 0.2f;
 constexpr float kLayerGap = 0.008f;  ///< Between flat things that lie on each other.
 constexpr float kWallHeight = 8;     ///< Of the collider, which nothing should get over.
 constexpr float kSlabDepth = 4;
+constexpr float kMaxLight = 0.5f;  ///< Of white in the highest floors.
 
 Value Listed(Vec3 v) { return Value::List({double(v.x), double(v.y), double(v.z)}); }
 
@@ -102,17 +103,26 @@ Vec3 Scenery::OnGround(Cell cell, Vec3 offset, float lift) const {
     return WithY(plan_.CenterOf(cell) + offset, plan_.HeightAt(cell, offset) + lift);
 }
 
-/// Darker where the point lies at the foot of a wall or a step.
+/// Darker where the point lies at the foot of a wall or a step, and more so below a step of a whole unit or more.
 Color Scenery::ShadeAt(Cell cell, Vec3 offset) const {
     const auto towards = [](float distance) { return std::abs(distance) > kHalf * 0.9f ? int(Sign(distance)) : 0; };
     const Cell corner{towards(offset.x), -towards(offset.z)};
+    int rise = 0;
     for (const Cell& step : {corner, Cell(corner.x, 0), Cell(0, corner.y)}) {
         const Plan::Ground& beside = plan_[cell + step];
-        const bool isStep =
-            beside.kind == Kind::Floor && plan_[cell].kind == Kind::Floor && beside.steps > plan_[cell].steps;
-        if (beside.kind == Kind::Wall || isStep) return theme_.cornerShade;
+        if (beside.kind == Kind::Wall) return theme_.cornerShade;
+        if (beside.kind == Kind::Floor && plan_[cell].kind == Kind::Floor)
+            rise = std::max(rise, beside.steps - plan_[cell].steps);
     }
-    return kWhite;
+    if (rise <= 0) return kWhite;
+    return rise == 1 ? theme_.cornerShade : theme_.cornerShade * theme_.cornerShade;
+}
+
+// Higher floors are lighter, so that a glance tells a terrace from the ground around it even where palettes repeat.
+Color Scenery::LitAt(Cell cell, Color color) const {
+    const Plan::Ground& ground = plan_[cell];
+    const float light = std::min(kMaxLight, theme_.lightPerStep * float(ground.steps + ground.rise));
+    return Lerp(color, kWhite.WithAlpha(color.a), std::max(light, 0.f));
 }
 
 void Scenery::AddPatch(Cell cell, Vec3 center, Vec3 halfSize, Color color, float lift) {
@@ -140,10 +150,10 @@ void Scenery::AddFloor(Cell cell) {
         const Color color =
             ((overall.x + overall.y) % 2 ? paving.color : paving.otherColor) * random.Range(0.985f, 1.f);
         const Vec3 center = Plan::Direction(tile) * tileSize + Vec3(-1, 0, 1) * (kHalf - tileSize / 2);
-        AddPatch(cell, center + Vec3(-seam, 0, seam) / 2.f, {face, 0, face}, color.WithAlpha(1), 0);
+        AddPatch(cell, center + Vec3(-seam, 0, seam) / 2.f, {face, 0, face}, LitAt(cell, color.WithAlpha(1)), 0);
         if (seam == 0) continue;
-        AddPatch(cell, center + Vec3(face, 0, seam / 2), {seam / 2, 0, face}, paving.seamColor, 0);
-        AddPatch(cell, center + kBack * face, {tileSize / 2, 0, seam / 2}, paving.seamColor, 0);
+        AddPatch(cell, center + Vec3(face, 0, seam / 2), {seam / 2, 0, face}, LitAt(cell, paving.seamColor), 0);
+        AddPatch(cell, center + kBack * face, {tileSize / 2, 0, seam / 2}, LitAt(cell, paving.seamColor), 0);
     }
 
     const Geometry* litter = models_.Draw(paving.litter, random);

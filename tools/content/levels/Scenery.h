@@ -27,6 +27,7 @@ private:
     const Theme::Paving& PavingOf(Cell cell) const;
     Vec3 OnGround(Cell cell, Vec3 offset, float lift = 0) const;
     Color ShadeAt(Cell cell, Vec3 offset) const;
+    Color LitAt(Cell cell, Color color) const;
 
     void AddFloor(Cell cell);
     void AddPatch(Cell cell, Vec3 center, Vec3 halfSize, Color color, float lift);

@@ -52,7 +52,8 @@ struct Theme {
     std::map<std::string, Paving> pavings;  ///< By the plan's character.
     std::vector<Paving> raised;             ///< By height, starting over when they run out.
     Color edgeColor;                        ///< Lines every drop.
-    Color cornerShade;                      ///< Multiplies the floor at the foot of a wall.
+    Color cornerShade;                      ///< Multiplies the floor at the foot of a wall, and twice at a tall step's.
+    float lightPerStep = 0.06f;             ///< How much nearer white a floor is for each half unit up.
     Stratum riser;                          ///< The face of a step.
     std::vector<Stratum> cliff;
 
