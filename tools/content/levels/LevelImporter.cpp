@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kSquadStart = 'P';
 constexpr float kSquadSpacing = 1.3f;
+constexpr std::string_view kGoal = "Kit/Goal";
 
 Value Listed(Vec3 v) { return Value::List({double(v.x), double(v.y), double(v.z)}); }
 
@@ -49,6 +50,7 @@ public:
         if (!start_ && !level_["squad"].items().empty())
             level_["squad"].Fail("The plan has no P for the squad to start at.");
         for (const auto& [name, object] : level_["objects"].members()) output.Try([&] { PlaceNamed(name, object); });
+        if (showsRoute_) HideGoalArrows();
 
         Value children = Value::Map({{"Scenery", Group(scenery_.Meshes())},
                                      {"Colliders", Group(scenery_.Colliders())},
@@ -210,6 +212,7 @@ private:
 
     void PlaceProp(Value prop, Cell cell, const Mat4& pose) {
         prop.AllowOnly({"prop", "solid", "layer", "position", "rotation", "scale", "lift", "name"});
+        if (std::ranges::count(theme_.routeSigns, prop["prop"].AsString()) > 0) showsRoute_ = true;
         const float scale = prop.Find("scale") ? prop["scale"].AsFloat() : 1;
         scenery_.AddProp(cell, models_.Get(prop.Take("prop")), pose * PoseMatrix({}, Euler(0, 0, 0), Vec3(scale)));
 
@@ -220,6 +223,18 @@ private:
         prop.Set("name", "Prop");
         prop.Set("BoxCollider", Value::Map({{"center", Listed(kUp * size.y / 2.f)}, {"size", Listed(size)}}));
         propColliders_.push_back(std::move(prop));
+    }
+
+    /// One way shown at a time: the marks on the floor, not an arrow that points as the crow flies.
+    void HideGoalArrows() {
+        for (Value& object : objects_) {
+            const Value* base = object.Find("template");
+            if (!base || !base->isString() || base->AsString() != kGoal) continue;
+            Value trigger = object.Take("LevelGoalTrigger");
+            if (trigger.isNull()) trigger = Value::Map();
+            if (!trigger.Find("hidden")) trigger.Set("hidden", true);
+            object.Set("LevelGoalTrigger", std::move(trigger));
+        }
     }
 
     /// Turns each {cell: ...} and {route: ...} into the name of an object made for it.
@@ -262,6 +277,7 @@ private:
     Scenery scenery_;
 
     std::optional<Vec3> start_;
+    bool showsRoute_ = false;
     std::vector<Value> objects_;
     std::vector<Value> markers_;
     std::vector<Value> propColliders_;

@@ -62,6 +62,9 @@ struct Theme {
     Assortment wallFaces;  ///< Hung on tall walls that face the camera.
     Assortment rails;      ///< One cell long, along X.
     std::vector<Scatter> backdrop;
+    /// Marks on the floor that show the way. A level that lays any shows no compass arrow to its goal, which would
+    /// point across the pit while the marks lead round it.
+    std::vector<std::string> routeSigns;
 };
 
 /// Reads each model once, merged into one piece.
