@@ -62,7 +62,7 @@ KOVA_ENUM(Blending, Solid, Alpha, Additive);
 KOVA_TYPE(Material, Resource) {
     KOVA_FIELDS(shading, blending, color, lightColor, shadeColor, rimColor, flashColor, texture, textureScale,
                 textureOffset, secondTexture, blend, holoDirection, impactPower, isTwoSided, isFogged,
-                showsThroughWalls, castsShadow, renderQueue);
+                showsThroughWalls, showsOnlyBehind, castsShadow, renderQueue);
 }
 
 bool Material::HasProperty(std::string_view name) const {

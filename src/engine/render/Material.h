@@ -41,7 +41,8 @@ struct Surface {
     bool isTwoSided = false;
     bool isFogged = true;
     bool showsThroughWalls = false;
-    bool castsShadow = true;  ///< Only solid `Toon` surfaces ever do.
+    bool showsOnlyBehind = false;  ///< Draws only where something nearer hides it, as an outline of what is there.
+    bool castsShadow = true;       ///< Only solid `Toon` surfaces ever do.
 
     bool isSeeThrough() const { return blending != Blending::Solid || shading == Shading::Energy || color.a < 1; }
     bool operator==(const Surface&) const = default;

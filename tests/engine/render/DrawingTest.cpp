@@ -113,6 +113,16 @@ TEST_F(DrawingTest, SeeThroughThingsBlendFromFarToNearAndSolidsHideThem) {
     EXPECT_THAT(PixelAt(), Shows(kGreen));
 }
 
+TEST_F(DrawingTest, AnOutlineShowsOnlyWhereSomethingHidesIt) {
+    PlaceCube({-2, 0, -3}, Unlit(kGreen));
+    Surface outline = Unlit(kRed.WithAlpha(0.5f));
+    outline.showsOnlyBehind = true;
+    PlaceCube({0, 0, 0}, outline)->object().SetLocalScale({4, 0.5f, 1});
+    EXPECT_THAT(PixelAt(16), Shows(Color{0.5f, 0.5f, 0})) << "behind the green cube";
+    EXPECT_THAT(PixelAt(48), Shows(kBlack)) << "in the open";
+    EXPECT_THAT(PixelAt(16, 26), Shows(kGreen)) << "the cube, where nothing is behind it";
+}
+
 TEST_F(DrawingTest, AFlashShowsOnlyOnTheRendererThatWroteIt) {
     const auto flashed = PlaceCube({-2, 0, 0}, {.color = kBlack, .rimColor = kClear});
     const auto other = PlaceCube({2, 0, 0}, {});

@@ -5,8 +5,8 @@
 namespace kova {
 
 KOVA_TYPE(Theme) {
-    KOVA_FIELDS(pavings, raised, edgeColor, cornerShade, lightPerStep, riser, cliff, walls, lowWalls, wallFaces, rails, backdrop,
-                routeSigns);
+    KOVA_FIELDS(pavings, raised, edgeColor, cornerShade, lightPerStep, riser, cliff, walls, lowWalls, wallFaces, rails,
+                backdrop, routeSigns);
 }
 KOVA_TYPE(Theme::Paving) { KOVA_FIELDS(color, otherColor, seamColor, tiles, litter); }
 KOVA_TYPE(Theme::Stratum) { KOVA_FIELDS(thickness, top, bottom, inset); }

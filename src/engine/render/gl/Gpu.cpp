@@ -227,6 +227,7 @@ void Gpu::DrawCall(const View& view, const DrawList::Call& call) {
     cache_.Bind(surface.texture.get());
 
     Enable(GL_DEPTH_TEST, view.hasDepth && !surface.showsThroughWalls);
+    glDepthFunc(surface.showsOnlyBehind ? GL_GREATER : GL_LEQUAL);
     Enable(GL_BLEND, surface.isSeeThrough());
 
     // A fading solid lays down its depth first, so that its insides don't show through its skin.
@@ -236,7 +237,7 @@ void Gpu::DrawCall(const View& view, const DrawList::Call& call) {
         DrawTriangles(call);
         glColorMask(true, true, true, true);
     }
-    glDepthMask(!surface.isSeeThrough());
+    glDepthMask(!surface.isSeeThrough() && !surface.showsOnlyBehind);
     DrawTriangles(call);
 }
 
