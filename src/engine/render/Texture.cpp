@@ -84,11 +84,17 @@ void Texture::Paste(const Bitmap& patch, int x, int y) {
     revision_.Advance();
 }
 
+/// What the decoding writes, and the frame reads once `State::isRead` is ready. It is apart from the state so that
+/// the work holds nothing that holds the work.
+struct PictureRead {
+    std::optional<Bitmap> bitmap;
+    std::string why;
+};
+
 struct PictureDecoding::State {
     std::string name;
     std::shared_future<void> isRead;
-    std::optional<Bitmap> bitmap;  ///< Written by the decoding, and read once `isRead` is ready.
-    std::string why;
+    std::shared_ptr<PictureRead> read = std::make_shared<PictureRead>();
     std::optional<Bitmap> made;  ///< The picture or the placeholder, once the warning has been given.
     Asset<Texture> texture;
     bool isPicture = false;
@@ -97,14 +103,21 @@ struct PictureDecoding::State {
 PictureDecoding::PictureDecoding(std::string bytes, std::string name) : state_(std::make_shared<State>()) {
     state_->name = std::move(name);
     const bool isAtOnce = *waitsForPictures || IsQuick(bytes);
-    std::packaged_task<void()> decode(
-        [state = state_, bytes = std::move(bytes)] { state->bitmap = Bitmap::Decode(bytes, &state->why); });
-    state_->isRead = decode.get_future().share();
+    std::promise<void> done;
+    state_->isRead = done.get_future().share();
+    auto work = [read = state_->read, bytes = std::move(bytes), done = std::move(done)]() mutable {
+        try {
+            read->bitmap = Bitmap::Decode(bytes, &read->why);
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    };
     if (isAtOnce) {
-        decode();
+        work();
     } else {
-        // The thread owns the task, so nothing here waits for it: a decoding let go of finishes unseen.
-        std::thread(std::move(decode)).detach();
+        // Nothing here waits for the thread: a decoding let go of finishes unseen.
+        std::thread(std::move(work)).detach();
     }
 }
 
@@ -116,13 +129,14 @@ bool PictureDecoding::isDone() const {
 
 Bitmap PictureDecoding::TakeBitmap() const {
     if (!state_->made) {
+        PictureRead& read = *state_->read;
         try {
             state_->isRead.get();
         } catch (const std::exception& error) {
-            state_->why = error.what();
+            read.why = error.what();
         }
-        state_->isPicture = state_->bitmap.has_value();
-        state_->made = OrPlaceholder(std::exchange(state_->bitmap, std::nullopt), state_->why, state_->name);
+        state_->isPicture = read.bitmap.has_value();
+        state_->made = OrPlaceholder(std::exchange(read.bitmap, std::nullopt), read.why, state_->name);
     }
     // Copies of a texture may share a decoding; the last to take the pixels needn't copy them.
     return state_.use_count() == 1 ? std::move(*state_->made) : *state_->made;
