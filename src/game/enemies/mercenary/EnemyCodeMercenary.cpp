@@ -106,13 +106,16 @@ void EnemyCodeMercenary::OnSensorDetected(EntitySenseTrigger& senseTrigger) {
 
 // Sidesteps
 
+// The swing is asked about before the sight, which costs a ray.
 void EnemyCodeMercenary::EvadeMeleeAttack() {
     if (!canEvade || isEvading || evadeOnCooldown || !currentTarget) return;
-    if (!SeesCurrentTarget() && !IsTargetFacingSelf(*currentTarget)) return;
 
     const auto player = currentTarget.As<PlayerEntity>();
     const auto controller = player ? player->playerCharacterController() : nullptr;
-    if (controller && controller->isAttacking()) stateMachine_->changeState<EnemyCodeMercenaryState_Evade>();
+    if (!controller || !controller->isAttacking()) return;
+    if (IsTargetFacingSelf(*currentTarget) || SeesCurrentTarget()) {
+        stateMachine_->changeState<EnemyCodeMercenaryState_Evade>();
+    }
 }
 
 void EnemyCodeMercenary::OnZoneEnter(Collider& other) {
