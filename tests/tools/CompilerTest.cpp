@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 enum class Finish { Matte, Shiny };
@@ -54,7 +55,7 @@ public:
 
 KOVA_TYPE(PlayAnimatorOnStart, Component) { KOVA_FIELDS(animator, stateName); }
 
-/// Stands in for the game's classes that name a scene, a dialog or a tutorial.
+/// Names a scene, a dialog and a tutorial, as some of the game's classes do.
 class Signpost : public Component {
 public:
     static void Describe(TypeBuilder<Signpost>& type);
@@ -64,13 +65,34 @@ public:
     std::string tutorialName;
 };
 
-KOVA_TYPE(Signpost, Component) { KOVA_FIELDS(sceneName, dialogInfoName, tutorialName); }
+KOVA_TYPE(Signpost, Component) {
+    KOVA_FIELDS(sceneName, dialogInfoName, tutorialName);
+    type.Names("sceneName", Named::Scene);
+    type.Names("dialogInfoName", Named::Dialog);
+    type.Names("tutorialName", Named::Tutorial);
+}
 
-class GoToSceneOnClick : public Signpost {};
-KOVA_PLAIN_TYPE(GoToSceneOnClick, Signpost);
+/// Names its picture by a bare name in a folder, as the store's products do.
+struct Offer {
+    static void Describe(TypeBuilder<Offer>& type);
 
-class GadgetPortal : public Signpost {};
-KOVA_PLAIN_TYPE(GadgetPortal, Signpost);
+    std::string icon;
+    int price = 0;
+};
+
+KOVA_TYPE(Offer) {
+    KOVA_FIELDS(icon, price);
+    type.Names("icon", Named::Picture, "Icons");
+}
+
+class Catalogue : public Resource {
+public:
+    static void Describe(TypeBuilder<Catalogue>& type);
+
+    std::vector<Offer> offers;
+};
+
+KOVA_TYPE(Catalogue, Resource) { KOVA_FIELDS(offers); }
 
 int slowImports = 0;
 
@@ -186,9 +208,9 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
         {"Hatch: {onOpened: [{SetTrigger: hit}]}\n  Animator: {graph: Graph}", "Graph has no parameter 'hit'."},
         {"Hatch: {onOpened: [{Play: Spinn}]}\n  ClipPlayer: {clips: [Clips/Spin]}",
          "This player holds no clip 'Spinn'. Did you mean 'Spin'?"},
-        {"GoToSceneOnClick: {sceneName: Stor}", "There is no scene 'Stor'. Did you mean 'Store'?"},
-        {"GadgetPortal: {dialogInfoName: Helo}", "There is no dialog 'Helo'. Did you mean 'Hello'?"},
-        {"GadgetPortal: {tutorialName: Jump}", "There is no text 'Jump_Title'."},
+        {"Signpost: {sceneName: Stor}", "There is no scene 'Stor'. Did you mean 'Store'?"},
+        {"Signpost: {dialogInfoName: Helo}", "There is no dialog 'Helo'. Did you mean 'Hello'?"},
+        {"Signpost: {tutorialName: Jump}", "There is no text 'Jump_Title'."},
         {"template: Thing", "'Thing' contains itself."},
         {"children: {}", "'children' is written twice."},
     };
@@ -204,6 +226,39 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
 
     Write("menu.texts.yaml", "Play: {en: Play, es: Jugar}\nQuit: {en: Quit}\n");
     EXPECT_THAT(Compile().errors, Contains("content/menu.texts.yaml:2: This text lacks its Spanish (es)."));
+}
+
+TEST_F(CompilerTest, OneRunReportsEveryNameThatNothingAnswersTo) {
+    Write("icons.pictures.yaml", "Icons/CronCase: {size: 8, svg: '<rect width=\"8\" height=\"8\"/>'}\n");
+    Write("all.scenes.yaml", "Store: {}");
+    Write("shop.yaml",
+          "Sign:\n"
+          "  Signpost: {sceneName: Stor, dialogInfoName: Helo, tutorialName: Jump}\n"
+          "Shop:\n"
+          "  type: Catalogue\n"
+          "  offers: [{icon: CronCasse, price: 2}, {icon: CronCase}, {icon: Pouch}]\n");
+    Write("sale.records.yaml", "Sale: {record: Offer, icon: CronCas}\n");
+    EXPECT_THAT(
+        Compile().errors,
+        ::testing::UnorderedElementsAre(
+            "content/shop.yaml:2: There is no scene 'Stor'. Did you mean 'Store'?",
+            "content/shop.yaml:2: There is no dialog 'Helo'.", "content/shop.yaml:2: There is no text 'Jump_Title'.",
+            "content/shop.yaml:5: There is no picture 'Icons/CronCasse'. Did you mean 'CronCase'?",
+            "content/shop.yaml:5: There is no picture 'Icons/Pouch'.",
+            "content/sale.records.yaml:1: There is no picture 'Icons/CronCas'. Did you mean 'CronCase'?"));
+}
+
+TEST_F(CompilerTest, AnUnclosedBracketIsReportedWhereItOpens) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Thing:\n  tags: [a, b,\n    c\n\nOther: 1\n", "content/bad.yaml:2: This is not valid YAML: the '[' here"},
+        {"Thing:\n  at: {x: 1,\n  y: 2\nOther: 1\n", "content/bad.yaml:2: This is not valid YAML: the '{' here"},
+        {"Thing: [a]\nOther: {x: 1\n", "content/bad.yaml:2: This is not valid YAML"},
+        {"Thing:\n  - a\n - b\n", "content/bad.yaml:3: This is not valid YAML"},
+    };
+    for (const auto& [text, message] : cases) {
+        Write("bad.yaml", text);
+        EXPECT_THAT(Compile().errors, ElementsAre(HasSubstr(message))) << text;
+    }
 }
 
 TEST_F(CompilerTest, MistakesInModelsAndPicturesNameTheirLine) {

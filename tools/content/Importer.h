@@ -68,11 +68,16 @@ public:
     /// A file that ships beside the pack.
     void AddFile(std::string_view path, std::string bytes);
 
+    /// A record as content wrote it, of a class whose fields may name pictures, scenes and the like by bare names:
+    /// those are checked once everything is compiled. Whatever is linked is checked so anyway.
+    void CheckNamesIn(const TypeInfo& type, Value fields) { namedRecords.emplace_back(&type, std::move(fields)); }
+
     /// Runs one piece of the import. If that fails, the error is reported and the rest of the file goes on.
     void Try(const std::function<void()>& piece);
 
     std::vector<Entry> entries;
     std::vector<std::string> errors;
+    std::vector<std::pair<const TypeInfo*, Value>> namedRecords;
 };
 
 /// Each stage can load what the earlier ones made, through `Resources` and `LoadTemplate`.

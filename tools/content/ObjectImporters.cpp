@@ -28,21 +28,6 @@ void ImportText(Source& source, Output& output) {
     output.AddAsset(source.resourcePath(), asset);
 }
 
-void CheckSceneNames(const Value& fields) {
-    for (const auto& [field, name] : fields.members()) {
-        if (!ToLower(field).ends_with("scenename") || name.AsString().empty()) continue;
-        if (Resources::FindEntry(name.AsString(), Pack::kScene)) continue;
-
-        std::vector<std::string> scenes = Resources::List("");
-        std::erase_if(scenes, [](const std::string& path) { return !Resources::FindEntry(path, Pack::kScene); });
-        name.Fail(fmt::format("There is no scene '{}'.{}", name.AsString(), DidYouMean(name.AsString(), scenes)));
-    }
-}
-
-KOVA_CONTENT_CHECK({.className = "GoToSceneOnClick", .check = CheckSceneNames});
-KOVA_CONTENT_CHECK({.className = "SplashImagePanelController", .check = CheckSceneNames});
-KOVA_CONTENT_CHECK({.className = "SplashImageSequencePanelController", .check = CheckSceneNames});
-
 }  // namespace
 
 KOVA_IMPORTER({".yaml", ImportTemplatesAndAssets});

@@ -18,6 +18,7 @@
 #include <bit>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Asset.h"
 #include "engine/core/DateTime.h"
@@ -243,6 +244,18 @@ public:
             using Parameter = decltype(detail::ParameterOf(GetPointer()(static_cast<T*>(nullptr))));
             Method<Parameter>(name, [](T& self, auto& argument) { return (self.*GetPointer()(&self))(argument); });
         }
+    }
+
+    /// Says that a text field, declared above, names a picture, sound, template, scene, dialog or tutorial, under
+    /// `folder` if one is given, so that the content compiler can refuse a name that nothing answers to.
+    void Names(std::string_view field, Named named, std::string_view folder = {}) {
+        for (FieldInfo& own : type_.ownFields) {
+            if (own.name != field) continue;
+            own.names = named;
+            own.namesUnder = folder;
+            return;
+        }
+        throw std::logic_error("There is no field " + std::string(field) + " to name anything.");
     }
 
     /// Lets content write the record as something other than a map; `expand` turns that into the map.

@@ -4,6 +4,7 @@
 
 #include "content/Importer.h"
 #include "content/link/Linker.h"
+#include "content/link/Names.h"
 #include "content/pipeline/Bundles.h"
 #include "content/pipeline/SourceTree.h"
 #include "engine/Engine.h"
@@ -86,7 +87,10 @@ void WriteIfChanged(const fs::path& file, std::string_view bytes) {
 class Compilation {
 public:
     explicit Compilation(const CompileOptions& options) : options_(options), tree_(options.root) {
-        linker_.onRecord = [this](const TypeInfo& type, const Value& fields) { QueueChecks(type, fields, false); };
+        linker_.onRecord = [this](const TypeInfo& type, const Value& fields) {
+            QueueChecks(type, fields, false);
+            namedRecords_.emplace_back(&type, fields);
+        };
         linker_.onCall = [this](const TypeInfo& type, const Value& reaction) { QueueChecks(type, reaction, true); };
     }
 
@@ -102,6 +106,7 @@ public:
         for (const ImportStage stage : {ImportStage::Sources, ImportStage::Renders, ImportStage::Films})
             RunStage(stage);
         CheckAssetUses();
+        for (const auto& [type, fields] : namedRecords_) CheckNames(fields, *type, diagnostics_);
         for (const QueuedCheck& queued : queuedChecks_)
             diagnostics_.Try(queued.fields.origin, [&] { RunCheck(queued); });
         Log::Redirect({});
@@ -253,6 +258,7 @@ private:
 
     void Collect(const std::string& file, Output output) {
         for (std::string& error : output.errors) diagnostics_.Report(std::move(error), {file.c_str(), 1});
+        std::ranges::move(output.namedRecords, std::back_inserter(namedRecords_));
         for (Output::Entry& made : output.entries) {
             const Value::Origin origin = made.value.origin.file ? made.value.origin : Value::Origin{file.c_str(), 1};
             if (const Entry* earlier =
@@ -380,6 +386,7 @@ private:
     std::multimap<std::string, const Entry*> byPath_;
     const Entry* linking_ = nullptr;
     std::vector<QueuedCheck> queuedChecks_;
+    std::vector<std::pair<const TypeInfo*, Value>> namedRecords_;
     std::vector<std::string> logged_;
     int importedCount_ = 0;
 };

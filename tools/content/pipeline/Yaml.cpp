@@ -41,13 +41,25 @@ public:
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        open_.push_back({At(mark, Value::List()), anchor});
+                         YAML::EmitterStyle::value style) override {
+        open_.push_back({At(mark, Value::List()), anchor, {}, {}, style == YAML::EmitterStyle::Flow ? '[' : '\0'});
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        open_.push_back({At(mark, Value::Map()), anchor});
+                    YAML::EmitterStyle::value style) override {
+        open_.push_back({At(mark, Value::Map()), anchor, {}, {}, style == YAML::EmitterStyle::Flow ? '{' : '\0'});
+    }
+
+    /// The innermost [ or { that was still open when the parser gave up, if it opened on an earlier line: an
+    /// unclosed bracket is only noticed where something can no longer belong to it, often lines below.
+    const Value* UnclosedBracket(int errorLine, char& bracket) const {
+        for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+            if (!open->bracket) continue;
+            if (open->value.origin.line >= errorLine) return nullptr;
+            bracket = open->bracket;
+            return &open->value;
+        }
+        return nullptr;
     }
 
     void OnSequenceEnd() override { Close(); }
@@ -61,6 +73,7 @@ private:
         YAML::anchor_t anchor;
         std::optional<Value> key;
         std::vector<Value> merged;
+        char bracket = '\0';  ///< For a collection written in brackets.
     };
 
     Value At(const YAML::Mark& mark, Value value) const {
@@ -107,13 +120,20 @@ private:
 }  // namespace
 
 Value ParseYaml(const std::string& text, const char* file) {
+    std::istringstream stream(text);
+    Builder builder(file);
     try {
-        std::istringstream stream(text);
-        Builder builder(file);
         YAML::Parser(stream).HandleNextDocument(builder);
         return std::move(builder.document);
     } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: This is not valid YAML: {}.", file, error.mark.line + 1, error.msg));
+        const int line = error.mark.line + 1;
+        char bracket = '\0';
+        if (const Value* open = builder.UnclosedBracket(line, bracket)) {
+            throw DataError(
+                fmt::format("{}:{}: This is not valid YAML: the '{}' here is not closed before line {} ({}).", file,
+                            open->origin.line, bracket, line, error.msg));
+        }
+        throw DataError(fmt::format("{}:{}: This is not valid YAML: {}.", file, line, error.msg));
     }
 }
 

@@ -50,6 +50,65 @@ void ImportTable(Source& source, Output& output) {
     AddText(output, "LocalizationData/" + source.resourcePath(), table + "\n");
 }
 
+void CheckTextKey(const Value& fields) {
+    if (const Value& key = fields["key"]; !key.isNull()) RequireText(key.AsString(), key);
+}
+
+KOVA_CONTENT_CHECK({.className = "UITextLocalizer", .check = CheckTextKey});
+
+std::string RecordAsXml(Value fields, const TypeInfo& declared, Output& output) {
+    const TypeInfo* type = &declared;
+    if (fields.Find("type") && !declared.FindField("type")) {
+        const Value subclass = fields.Take("type");
+        type = TypeInfo::Find(subclass.AsString());
+        if (!type) FailUnknownClass(subclass.AsString(), subclass);
+        if (!type->IsA(declared)) subclass.Fail(fmt::format("{} is no kind of {}.", type->name, declared.name));
+    }
+
+    const Box record(*type);
+    ReadValue(fields, record.get());
+    output.CheckNamesIn(*type, fields);
+    return Xml::Write(record.get(), declared);
+}
+
+std::string ListAsXml(const Value& items, const TypeInfo& type, Output& output) {
+    std::string xml = fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOf{}>", type.name);
+    for (const Value& item : items.items()) {
+        const std::string document = RecordAsXml(item, type, output);
+        xml += document.substr(document.find("<" + type.name));
+    }
+    return xml + fmt::format("</ArrayOf{}>\n", type.name);
+}
+
+std::string DocumentOf(Value definition, Output& output) {
+    if (!definition.isMap()) return definition.AsString();
+
+    const bool isList = definition.Find("listOf") != nullptr;
+    if (!isList) definition.Require("record");
+    const Value className = definition.Take(isList ? "listOf" : "record");
+    const TypeInfo* type = TypeInfo::Find(className.AsString());
+    if (!type) FailUnknownClass(className.AsString(), className);
+    if (!isList) return RecordAsXml(definition, *type, output);
+
+    definition.AllowOnly({"items"});
+    return ListAsXml(definition["items"], *type, output);
+}
+
+void ImportRecords(Source& source, Output& output) {
+    for (const auto& [path, definition] : source.yaml().members()) {
+        output.Try([&] {
+            if (path.find(kLanguageMark) == std::string::npos)
+                return AddText(output, path, DocumentOf(definition, output));
+            for (const Language& language : kLanguages) {
+                AddText(output, ReplaceAll(path, kLanguageMark, language.name),
+                        DocumentOf(InLanguage(definition, language), output));
+            }
+        });
+    }
+}
+
+}  // namespace
+
 void RequireText(const std::string& key, const Value& where) {
     const std::string wanted = CsvCell(key) + ",";
     std::vector<std::string> known;
@@ -58,10 +117,6 @@ void RequireText(const std::string& key, const Value& where) {
         for (const std::string& row : Split(table->text, '\n')) known.push_back(row.substr(0, row.find(',')));
     }
     where.Fail(fmt::format("There is no text '{}'.{}", key, DidYouMean(key, known)));
-}
-
-void CheckTextKey(const Value& fields) {
-    if (const Value& key = fields["key"]; !key.isNull()) RequireText(key.AsString(), key);
 }
 
 void RequireDialog(const Value& name) {
@@ -73,71 +128,7 @@ void RequireDialog(const Value& name) {
     name.Fail(fmt::format("There is no dialog '{}'.{}", name.AsString(), DidYouMean(name.AsString(), known)));
 }
 
-/// Dialogs and tutorials go by bare names, since the language is only known during play.
-void CheckStoryNames(const Value& fields) {
-    for (const auto& [field, name] : fields.members()) {
-        if (!name.isString() || name.AsString().empty()) continue;
-        if (field == "dialogInfoName" || field == "subsequentDialogName") RequireDialog(name);
-        if (field == "tutorialName" || field == "subsequentTutorialName") RequireText(name.AsString() + "_Title", name);
-    }
-}
-
-KOVA_CONTENT_CHECK({.className = "UITextLocalizer", .check = CheckTextKey});
-KOVA_CONTENT_CHECK({.className = "DialogEventTrigger", .check = CheckStoryNames});
-KOVA_CONTENT_CHECK({.className = "TutorialEventTrigger", .check = CheckStoryNames});
-KOVA_CONTENT_CHECK({.className = "TutorialEvent", .check = CheckStoryNames});
-KOVA_CONTENT_CHECK({.className = "GadgetPortal", .check = CheckStoryNames});
-
-std::string RecordAsXml(Value fields, const TypeInfo& declared) {
-    const TypeInfo* type = &declared;
-    if (fields.Find("type") && !declared.FindField("type")) {
-        const Value subclass = fields.Take("type");
-        type = TypeInfo::Find(subclass.AsString());
-        if (!type) FailUnknownClass(subclass.AsString(), subclass);
-        if (!type->IsA(declared)) subclass.Fail(fmt::format("{} is no kind of {}.", type->name, declared.name));
-    }
-
-    const Box record(*type);
-    ReadValue(fields, record.get());
-    return Xml::Write(record.get(), declared);
-}
-
-std::string ListAsXml(const Value& items, const TypeInfo& type) {
-    std::string xml = fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOf{}>", type.name);
-    for (const Value& item : items.items()) {
-        const std::string document = RecordAsXml(item, type);
-        xml += document.substr(document.find("<" + type.name));
-    }
-    return xml + fmt::format("</ArrayOf{}>\n", type.name);
-}
-
-std::string DocumentOf(Value definition) {
-    if (!definition.isMap()) return definition.AsString();
-
-    const bool isList = definition.Find("listOf") != nullptr;
-    if (!isList) definition.Require("record");
-    const Value className = definition.Take(isList ? "listOf" : "record");
-    const TypeInfo* type = TypeInfo::Find(className.AsString());
-    if (!type) FailUnknownClass(className.AsString(), className);
-    if (!isList) return RecordAsXml(definition, *type);
-
-    definition.AllowOnly({"items"});
-    return ListAsXml(definition["items"], *type);
-}
-
-void ImportRecords(Source& source, Output& output) {
-    for (const auto& [path, definition] : source.yaml().members()) {
-        output.Try([&] {
-            if (path.find(kLanguageMark) == std::string::npos) return AddText(output, path, DocumentOf(definition));
-            for (const Language& language : kLanguages) {
-                AddText(output, ReplaceAll(path, kLanguageMark, language.name),
-                        DocumentOf(InLanguage(definition, language)));
-            }
-        });
-    }
-}
-
-}  // namespace
+void RequireTutorial(const Value& name) { RequireText(name.AsString() + "_Title", name); }
 
 std::vector<std::string> PathsInEveryLanguage(const std::string& path) {
     if (path.find(kLanguageMark) == std::string::npos) return {path};

@@ -7,7 +7,11 @@
 
 namespace kova {
 
-KOVA_TYPE(DialogSpeech) { KOVA_FIELDS(character, text, image); }
+KOVA_TYPE(DialogSpeech) {
+    KOVA_FIELDS(character, text, image);
+    type.Names("character", Named::Picture, DialogInfoManager::IconDirectoryInResources);
+    type.Names("image", Named::Picture, DialogInfoManager::ImageDirectoryInResources);
+}
 
 KOVA_TYPE(DialogInfo) { KOVA_FIELDS(content); }
 

@@ -76,7 +76,10 @@ void GameEventTrigger::TriggerEvent() {
     if (deactivateOnTriggered) object().SetActive(false);
 }
 
-KOVA_TYPE(DialogEventTrigger, GameEventTrigger) { KOVA_FIELDS(dialogInfoName); }
+KOVA_TYPE(DialogEventTrigger, GameEventTrigger) {
+    KOVA_FIELDS(dialogInfoName);
+    type.Names("dialogInfoName", Named::Dialog);
+}
 
 DialogEventTrigger::DialogEventTrigger() { eventName = GenericGameEventPlayer::GenericDialogEventName; }
 
@@ -84,7 +87,10 @@ void DialogEventTrigger::OnGameEventInitialization(GameEventObject& event) {
     dynamic_cast<DialogEvent&>(event).dialogInfoName = dialogInfoName;
 }
 
-KOVA_TYPE(TutorialEventTrigger, GameEventTrigger) { KOVA_FIELDS(tutorialName); }
+KOVA_TYPE(TutorialEventTrigger, GameEventTrigger) {
+    KOVA_FIELDS(tutorialName);
+    type.Names("tutorialName", Named::Tutorial);
+}
 
 TutorialEventTrigger::TutorialEventTrigger() { eventName = GenericGameEventPlayer::GenericTutorialEventName; }
 

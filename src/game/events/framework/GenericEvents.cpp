@@ -6,7 +6,10 @@
 
 namespace kova {
 
-KOVA_TYPE(DialogEvent, GameEventObject) { KOVA_FIELDS(dialogInfoName); }
+KOVA_TYPE(DialogEvent, GameEventObject) {
+    KOVA_FIELDS(dialogInfoName);
+    type.Names("dialogInfoName", Named::Dialog);
+}
 
 Routine DialogEvent::Converse() {
     co_await Say(dialogInfoName);
@@ -20,7 +23,10 @@ Routine LevelIntroEvent::Introduce() {
     co_await Start(PlayOnDialogFinished());
 }
 
-KOVA_TYPE(TutorialEvent, GameEventObject) { KOVA_FIELDS(tutorialName); }
+KOVA_TYPE(TutorialEvent, GameEventObject) {
+    KOVA_FIELDS(tutorialName);
+    type.Names("tutorialName", Named::Tutorial);
+}
 
 Routine TutorialEvent::Teach() {
     const Ref<TutorialPanelController> panel = GameUIManager::instance()->tutorialPanelController;

@@ -6,7 +6,10 @@
 
 namespace kova {
 
-KOVA_TYPE(GoToSceneOnClick, Component) { KOVA_FIELDS(sceneName); }
+KOVA_TYPE(GoToSceneOnClick, Component) {
+    KOVA_FIELDS(sceneName);
+    type.Names("sceneName", Named::Scene);
+}
 
 void GoToSceneOnClick::OnCreate() { Get<Button>()->onClick.Subscribe(this, &GoToSceneOnClick::OnButtonClick); }
 void GoToSceneOnClick::OnButtonClick() { GameSceneManager::GoToScene(sceneName); }
