@@ -50,6 +50,9 @@ struct InputState {
     KeySet changed;
     Vec3 tilt{0, 0, -1};
     std::array<KeyThumb, 5> thumbs;
+    float pendingNotches = 0;
+    float notches = 0;
+    Vec2 wheelPosition;
 };
 
 AppState<InputState> state;
@@ -173,9 +176,19 @@ void Input::ReleaseKey(Key key) { state->keyChanges.push_back({key, false}); }
 
 void Input::SetTilt(Vec3 tilt) { state->tilt = tilt; }
 
+float Input::wheelNotches() { return state->notches; }
+
+Vec2 Input::wheelPosition() { return state->wheelPosition; }
+
+void Input::TurnWheel(Vec2 position, float notches) {
+    state->pendingNotches += notches;
+    state->wheelPosition = position;
+}
+
 void Input::CancelAll() {
     state->fingerChanges.clear();
     state->keyChanges.clear();
+    state->pendingNotches = 0;
     for (const Touch& touch : state->touches) state->fingerChanges.push_back({touch.fingerId, TouchPhase::Canceled});
     for (size_t key = 0; key < state->held.size(); ++key) {
         if (state->held[key]) ReleaseKey(Key(key));
@@ -183,6 +196,7 @@ void Input::CancelAll() {
 }
 
 void Input::BeginFrame() {
+    state->notches = std::exchange(state->pendingNotches, 0.f);
     ApplyKeyChanges();
     for (size_t control = 0; control < state->thumbs.size(); ++control) MoveKeyThumb(PadControl(control));
     ApplyFingerChanges();

@@ -62,6 +62,11 @@ public:
     static bool WentDown(Key key);
     static bool WentUp(Key key);
 
+    /// The notches that a mouse wheel turned during the last frame, away from the player being positive, and where
+    /// the pointer was. A wheel scrolls what lies under the pointer.
+    static float wheelNotches();
+    static Vec2 wheelPosition();
+
     /// Gravity in the screen's axes, in g: x grows as the right edge dips, y as the top edge does. On a desktop the
     /// stick's keys tilt.
     static Vec3 tilt();
@@ -77,6 +82,7 @@ public:
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
     static void SetTilt(Vec3 tilt);
+    static void TurnWheel(Vec2 position, float notches);
     /// Cancels every touch and releases every key, as when the app loses the focus.
     static void CancelAll();
 

@@ -187,6 +187,13 @@ void Window::HandlePointer(const SDL_Event& event) {
         case SDL_FINGERDOWN: return Input::PressFinger(fingerId(), ToScreen(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION: return Input::MoveFinger(fingerId(), ToScreen(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP: return Input::LiftFinger(fingerId());
+        case SDL_MOUSEWHEEL: {
+            const float notches = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            return Input::TurnWheel(mouseAt(x, y), notches);
+        }
     }
 }
 

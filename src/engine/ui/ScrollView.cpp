@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/platform/Input.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 
@@ -17,6 +18,7 @@ constexpr float kFlickSpeed = 400;
 constexpr float kStretch = 0.35f;  ///< The share of a drag beyond the end that the content follows.
 constexpr float kPageTurn = 0.2f;  ///< The share of a page that a slow drag must cover.
 constexpr float kShortestThumb = 0.1f;
+constexpr float kWheelStep = 0.2f;  ///< The share of the view that a notch of a mouse wheel scrolls.
 
 float Decay(float rate, float deltaTime) { return std::exp(-rate * deltaTime); }
 
@@ -38,6 +40,12 @@ void ScrollView::OnDeactivated() {
 void ScrollView::LateTick() {
     const float deltaTime = Time::unscaledDelta();
     if (!content || deltaTime <= 0) return;
+
+    const float notches = Input::wheelNotches();
+    const Vec2 pointer = Input::wheelPosition();
+    if (notches != 0 && !finger_ && viewport().ContainsScreenPoint(pointer) &&
+        UISystem::IsExposed(viewport().object(), pointer))
+        TurnWheel(notches);
 
     if (finger_) {
         velocity_ = Lerp(velocity_, (Scrolled() - lastScrolled_) / deltaTime, kSpeedSmoothing * deltaTime);
@@ -92,6 +100,16 @@ void ScrollView::Drift(float deltaTime) {
     const Vec2 overshoot = Overshoot(scrolled);
     velocity_ *= Decay(overshoot == Vec2() ? kFriction : kBrakingBeyondEnd, deltaTime);
     ScrollTo(scrolled - overshoot + Sprung(overshoot, deltaTime));
+}
+
+void ScrollView::TurnWheel(float notches) {
+    // The wheel moves along the view's one axis, or down the page when it has both; it stays within the ends.
+    const int axis = vertical ? 1 : 0;
+    if (!vertical && !horizontal) return;
+    Vec2 scrolled = Scrolled();
+    scrolled[axis] -= notches * kWheelStep * viewport().size()[axis];
+    StopMovement();
+    ScrollTo(glm::clamp(scrolled, glm::min(Vec2(), Scrolled()), glm::max(Travel(), Scrolled())));
 }
 
 float ScrollView::Position(int axis) {
@@ -190,6 +208,8 @@ void PageView::OnDragEnd(const Pointer& pointer) {
     const bool turns = std::abs(pulled) > kPageTurn || velocity().x * Sign(pulled) > kFlickSpeed;
     if (turns) GoToPage(page_ + int(Sign(pulled)) * std::max(RoundToInt(std::abs(pulled)), 1));
 }
+
+void PageView::TurnWheel(float notches) { notches > 0 ? PreviousPage() : NextPage(); }
 
 void PageView::Drift(float deltaTime) { ScrollTo(restingPlace() + Sprung(Scrolled() - restingPlace(), deltaTime)); }
 

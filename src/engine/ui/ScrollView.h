@@ -39,7 +39,8 @@ protected:
     Vec2 velocity() const { return velocity_; }
     Vec2 Scrolled() const;  ///< How far right and down from the content's start the view is.
     void ScrollTo(Vec2 scrolled);
-    virtual void Drift(float deltaTime);  ///< Moves the content while no finger holds it.
+    virtual void Drift(float deltaTime);    ///< Moves the content while no finger holds it.
+    virtual void TurnWheel(float notches);  ///< A wheel turned over the view, away from the player when positive.
 
 private:
     float Position(int axis);
@@ -84,6 +85,7 @@ public:
 
 private:
     void Drift(float deltaTime) override;
+    void TurnWheel(float notches) override;
     std::vector<Ref<UIRect>> pages() const;
     Vec2 restingPlace() const;
     void ShowBullet() const;

@@ -151,6 +151,37 @@ TEST_F(PointerTest, ScrollingCancelsAClickCoastsAndSpringsBackEvenInAPause) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PointerTest, AWheelScrollsWhatIsUnderThePointerAndStopsAtTheEnds) {
+    const auto view = Add<ScrollView>({0, 0, 300, 400});
+    view->content = AddRect({0, -1600, 300, 2000}, view->object())->Get<UIRect>();
+    AddButton({0, 0, 300, 2000}, view->content->object());
+    const auto pages = Add<PageView>({400, 0, 400, 300});
+    pages->content = AddRect({}, pages->object())->Get<UIRect>();
+    for (int i = 0; i < 3; ++i) AddRect({}, pages->content->object());
+    pages->UpdatePages();
+    view->SetVerticalPosition(1);
+
+    // Toward the player scrolls down: a notch is a fifth of the view's 400 of the content's 1600 of travel.
+    Input::TurnWheel({100, 100}, -1);
+    Step();
+    EXPECT_NEAR(view->verticalPosition(), 0.95f, 0.001f);
+    Input::TurnWheel({100, 100}, 40);
+    Step();
+    EXPECT_NEAR(view->verticalPosition(), 1, 0.0001f);
+
+    Input::TurnWheel({600, 100}, -1);
+    RunFor(1s);
+    EXPECT_EQ(pages->page(), 1);
+    EXPECT_NEAR(view->verticalPosition(), 1, 0.0001f);
+
+    // Behind a panel that stops touches, the list stays put.
+    Add<Image>({0, 0, 300, 400})->blocksTouches = true;
+    Input::TurnWheel({100, 100}, -3);
+    Step();
+    EXPECT_NEAR(view->verticalPosition(), 1, 0.0001f);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerTest, PagesTurnOnAFlickOrALongPullAndRestOnWholePages) {
     const auto view = Add<PageView>({100, 0, 400, 300});
     view->content = AddRect({}, view->object())->Get<UIRect>();
