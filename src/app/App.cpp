@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/framework/SceneNames.h"
 #include "game/services/OnlineSettings.h"
+#include "game/services/bundles/PreloadingPanelController.h"
 #include "providers/device/LocalDevice.h"
 #include "server/GameServer.h"
 
@@ -39,11 +40,18 @@ App::App(AppSettings settings) : engine_(WithShippedPack(std::move(settings.engi
     // The other stand-ins start on first use. This one may have reminders waiting from an earlier run.
     NotificationService::Install<LocalNotifications>();
 
-    const std::string scene = settings.firstScene.empty() ? ProjectConstants::Scenes::PRELOADING : settings.firstScene;
-    // Starting in a level skips the scene that would have loaded its bundle.
-    if (!Scenes::Exists(scene)) Bundle::MountAll(GameServer::BuiltFolder() / "bundles");
-    if (!Scenes::Exists(scene)) throw DataError(fmt::format("There is no scene '{}' to start with.", scene));
-    Scenes::Load(scene);
+    const std::string& chosen = settings.firstScene;
+    if (!chosen.empty()) {
+        // Starting in a level skips the question whether to download its bundle.
+        if (!Scenes::Exists(chosen)) Bundle::MountAll(GameServer::BuiltFolder() / "bundles");
+        if (!Scenes::Exists(chosen)) throw DataError(fmt::format("There is no scene '{}' to start with.", chosen));
+    }
+    if (settings.skipsStartUp) {
+        Scenes::Load(chosen);
+        return;
+    }
+    if (chosen != ProjectConstants::Scenes::PRELOADING) PreloadingPanelController::sceneAfterStartUp = chosen;
+    Scenes::Load(ProjectConstants::Scenes::PRELOADING);
 }
 
 App::~App() = default;

@@ -11,8 +11,11 @@ namespace kova {
 class GameServer;
 
 struct AppSettings {
-    EngineSettings engine;   ///< Without a pack it gets the shipped one.
-    std::string firstScene;  ///< Left empty, the game starts as it does for a player.
+    EngineSettings engine;  ///< Without a pack it gets the shipped one.
+    /// Reached through the start-up, which loads the save and makes the managers that outlive scenes. Left empty,
+    /// the game starts as it does for a player.
+    std::string firstScene;
+    bool skipsStartUp = false;  ///< Goes straight to `firstScene`, with no save and no managers.
     std::vector<std::filesystem::path> extraPacks;
 
     std::filesystem::path

@@ -92,6 +92,7 @@ int Play(Options options, const Script& script) {
     if (app.engine.dataFolder.empty()) app.engine.dataFolder = scratch.path();
     app.extraPacks = {Engine::ShippedPack().replace_filename("tests.pack")};
     if (options.isBare) app.firstScene = options.scene;
+    app.skipsStartUp = options.isBare;
 
     Driver driver(options.driver);
     for (const std::string& text : options.allowedErrors) driver.AllowError(text);

@@ -5,7 +5,10 @@
 #include "app/App.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/scene/Scenes.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/services/OnlineSettings.h"
+#include "game/services/bundles/GameBundleManager.h"
 #include "server/ScoreBoard.h"
 #include "support/EngineTest.h"
 
@@ -147,6 +150,14 @@ TEST_F(GameServerTest, TheAppTakesItsServerFromTheFlagThenTheFileThenRunsItsOwn)
 
     Files::Write(folder / "settings.json", R"({"gameSever": ""})");
     EXPECT_THROW(serverOf(""), DataError);
+}
+
+TEST_F(GameServerTest, ASceneChosenAtTheStartIsReachedThroughTheStartUp) {
+    App app({.engine = {.dataFolder = folder}, .firstScene = "World_1_Level_1"});
+    for (int frame = 0; frame < 3000 && Scenes::current() != "World_1_Level_1"; ++frame) app.RunFrame(1.0 / 30);
+    ASSERT_EQ(Scenes::current(), "World_1_Level_1");
+    ASSERT_TRUE(GameDataManager::IsGameDataLoaded());
+    EXPECT_TRUE(GameBundleManager::instance());
 }
 
 }  // namespace

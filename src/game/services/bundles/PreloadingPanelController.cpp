@@ -22,7 +22,10 @@ void PreloadingPanelController::OnCreate() {
     manager->GameBundleDatasetDownloadFailedEvent.Subscribe(this, [this] { Start(OfferRetry()); });
 }
 
-void PreloadingPanelController::StartGame() { GameSceneManager::GoToScene(ProjectConstants::Scenes::SPLASH); }
+void PreloadingPanelController::StartGame() {
+    const std::string chosen = std::exchange(sceneAfterStartUp, {});
+    GameSceneManager::GoToScene(chosen.empty() ? std::string(ProjectConstants::Scenes::SPLASH) : chosen);
+}
 
 Routine PreloadingPanelController::OfferUpdates() {
     const std::string latest = (*GameBundleManager::downloadedGameBundleDataset)->version;

@@ -16,6 +16,9 @@ public:
     std::string promptGameUpdateMessage;
     std::string promptDownloadUpdateMessageFormat;  ///< {0} is the size of the download.
 
+    /// Where the start-up leads instead of the splash, once; for starting a run in a chosen scene.
+    static inline std::string sceneAfterStartUp;
+
     void StartGame();
 
     void OnCreate() override;
