@@ -67,9 +67,9 @@ public:
 
 KOVA_TYPE(Signpost, Component) {
     KOVA_FIELDS(sceneName, dialogInfoName, tutorialName);
-    type.Names("sceneName", Named::Scene);
-    type.Names("dialogInfoName", Named::Dialog);
-    type.Names("tutorialName", Named::Tutorial);
+    type.Names("sceneName", NamedThing::Scene);
+    type.Names("dialogInfoName", NamedThing::Dialog);
+    type.Names("tutorialName", NamedThing::Tutorial);
 }
 
 /// Names its picture by a bare name in a folder, as the store's products do.
@@ -82,7 +82,7 @@ struct Offer {
 
 KOVA_TYPE(Offer) {
     KOVA_FIELDS(icon, price);
-    type.Names("icon", Named::Picture, "Icons");
+    type.Names("icon", NamedThing::Picture, "Icons");
 }
 
 class Catalogue : public Resource {

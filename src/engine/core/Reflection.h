@@ -248,7 +248,7 @@ public:
 
     /// Says that a text field, declared above, names a picture, sound, template, scene, dialog or tutorial, under
     /// `folder` if one is given, so that the content compiler can refuse a name that nothing answers to.
-    void Names(std::string_view field, Named named, std::string_view folder = {}) {
+    void Names(std::string_view field, NamedThing named, std::string_view folder = {}) {
         for (FieldInfo& own : type_.ownFields) {
             if (own.name != field) continue;
             own.names = named;

@@ -45,16 +45,16 @@ struct Typed {
 };
 
 /// What a text field names by its bare name. The content compiler checks that it exists.
-enum class Named : std::uint8_t { Nothing, Picture, Sound, Template, Scene, Dialog, Tutorial };
+enum class NamedThing : std::uint8_t { Nothing, Picture, Sound, Template, Scene, Dialog, Tutorial };
 
 struct FieldInfo {
     std::string_view name;
     const TypeInfo* type = nullptr;
     std::ptrdiff_t offset = 0;
     void (*setter)(void* self, const void* value) = nullptr;
-    std::ptrdiff_t selfOffset = 0;  ///< Of the class that declared the setter.
-    Named names = Named::Nothing;   ///< For a text, or a list of them; an empty text names nothing.
-    std::string_view namesUnder;    ///< The folder that the name is looked up in, if any.
+    std::ptrdiff_t selfOffset = 0;           ///< Of the class that declared the setter.
+    NamedThing names = NamedThing::Nothing;  ///< For a text, or a list of them; an empty text names nothing.
+    std::string_view namesUnder;             ///< The folder that the name is looked up in, if any.
 
     Typed In(const void* record) const { return {type, static_cast<char*>(const_cast<void*>(record)) + offset}; }
     /// Writes a value of the field's type as code would: through its setter, where it has one.

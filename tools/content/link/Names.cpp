@@ -32,13 +32,13 @@ void CheckName(const Value& name, const FieldInfo& field, Diagnostics& diagnosti
 
     diagnostics.Try(name.origin, [&] {
         switch (field.names) {
-            case Named::Nothing: break;
-            case Named::Picture: RequireEntry(name, field.namesUnder, TypeOf<Sprite>().fullName, "picture"); break;
-            case Named::Sound: RequireEntry(name, field.namesUnder, TypeOf<AudioClip>().fullName, "sound"); break;
-            case Named::Template: RequireEntry(name, field.namesUnder, Pack::kTemplate, "template"); break;
-            case Named::Scene: RequireEntry(name, field.namesUnder, Pack::kScene, "scene"); break;
-            case Named::Dialog: RequireDialog(name); break;
-            case Named::Tutorial: RequireTutorial(name); break;
+            case NamedThing::Nothing: break;
+            case NamedThing::Picture: RequireEntry(name, field.namesUnder, TypeOf<Sprite>().fullName, "picture"); break;
+            case NamedThing::Sound: RequireEntry(name, field.namesUnder, TypeOf<AudioClip>().fullName, "sound"); break;
+            case NamedThing::Template: RequireEntry(name, field.namesUnder, Pack::kTemplate, "template"); break;
+            case NamedThing::Scene: RequireEntry(name, field.namesUnder, Pack::kScene, "scene"); break;
+            case NamedThing::Dialog: RequireDialog(name); break;
+            case NamedThing::Tutorial: RequireTutorial(name); break;
         }
     });
 }
@@ -51,7 +51,7 @@ void CheckFields(const Value& value, const TypeInfo& type, Diagnostics& diagnost
         const std::size_t count = std::min(value.items().size(), type.fields().size());
         for (std::size_t i = 0; i < count; ++i) {
             const FieldInfo& field = type.fields()[i];
-            if (field.names != Named::Nothing) CheckName(value.items()[i], field, diagnostics);
+            if (field.names != NamedThing::Nothing) CheckName(value.items()[i], field, diagnostics);
             CheckValue(value.items()[i], *field.type, diagnostics);
         }
         return;
@@ -60,7 +60,7 @@ void CheckFields(const Value& value, const TypeInfo& type, Diagnostics& diagnost
     for (const auto& [name, member] : value.members()) {
         const FieldInfo* field = type.FindField(name);
         if (!field) continue;
-        if (field->names != Named::Nothing) CheckName(member, *field, diagnostics);
+        if (field->names != NamedThing::Nothing) CheckName(member, *field, diagnostics);
         CheckValue(member, *field->type, diagnostics);
     }
 }

@@ -13,12 +13,12 @@ KOVA_TYPE(SplashImageInfo) { KOVA_FIELDS(sprite, duration); }
 
 KOVA_TYPE(SplashImagePanelController, Component) {
     KOVA_FIELDS(splashImage, initialDelay, fadeDuration, nextSceneName, imageInfoList);
-    type.Names("nextSceneName", Named::Scene);
+    type.Names("nextSceneName", NamedThing::Scene);
 }
 
 KOVA_TYPE(SplashImageSequencePanelController, Component) {
     KOVA_FIELDS(images, initialDelay, fadeDuration, nextSceneDelay, nextSceneName);
-    type.Names("nextSceneName", Named::Scene);
+    type.Names("nextSceneName", NamedThing::Scene);
 }
 
 KOVA_TYPE(SplashSubsequentSceneController, Component) { KOVA_FIELDS(panelController); }

@@ -9,8 +9,8 @@ namespace kova {
 
 KOVA_TYPE(DialogSpeech) {
     KOVA_FIELDS(character, text, image);
-    type.Names("character", Named::Picture, DialogInfoManager::IconDirectoryInResources);
-    type.Names("image", Named::Picture, DialogInfoManager::ImageDirectoryInResources);
+    type.Names("character", NamedThing::Picture, DialogInfoManager::IconDirectoryInResources);
+    type.Names("image", NamedThing::Picture, DialogInfoManager::ImageDirectoryInResources);
 }
 
 KOVA_TYPE(DialogInfo) { KOVA_FIELDS(content); }

@@ -78,7 +78,7 @@ void GameEventTrigger::TriggerEvent() {
 
 KOVA_TYPE(DialogEventTrigger, GameEventTrigger) {
     KOVA_FIELDS(dialogInfoName);
-    type.Names("dialogInfoName", Named::Dialog);
+    type.Names("dialogInfoName", NamedThing::Dialog);
 }
 
 DialogEventTrigger::DialogEventTrigger() { eventName = GenericGameEventPlayer::GenericDialogEventName; }
@@ -89,7 +89,7 @@ void DialogEventTrigger::OnGameEventInitialization(GameEventObject& event) {
 
 KOVA_TYPE(TutorialEventTrigger, GameEventTrigger) {
     KOVA_FIELDS(tutorialName);
-    type.Names("tutorialName", Named::Tutorial);
+    type.Names("tutorialName", NamedThing::Tutorial);
 }
 
 TutorialEventTrigger::TutorialEventTrigger() { eventName = GenericGameEventPlayer::GenericTutorialEventName; }

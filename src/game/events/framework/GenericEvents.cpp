@@ -8,7 +8,7 @@ namespace kova {
 
 KOVA_TYPE(DialogEvent, GameEventObject) {
     KOVA_FIELDS(dialogInfoName);
-    type.Names("dialogInfoName", Named::Dialog);
+    type.Names("dialogInfoName", NamedThing::Dialog);
 }
 
 Routine DialogEvent::Converse() {
@@ -25,7 +25,7 @@ Routine LevelIntroEvent::Introduce() {
 
 KOVA_TYPE(TutorialEvent, GameEventObject) {
     KOVA_FIELDS(tutorialName);
-    type.Names("tutorialName", Named::Tutorial);
+    type.Names("tutorialName", NamedThing::Tutorial);
 }
 
 Routine TutorialEvent::Teach() {

@@ -8,7 +8,7 @@ namespace kova {
 
 KOVA_TYPE(GoToSceneOnClick, Component) {
     KOVA_FIELDS(sceneName);
-    type.Names("sceneName", Named::Scene);
+    type.Names("sceneName", NamedThing::Scene);
 }
 
 void GoToSceneOnClick::OnCreate() { Get<Button>()->onClick.Subscribe(this, &GoToSceneOnClick::OnButtonClick); }

@@ -154,8 +154,8 @@ void TreasureChest::Collect() {
 KOVA_TYPE(GadgetPortal, GenericInterctableObject) {
     KOVA_FIELDS(animator, gadgetHologramRenderer, gadgetId, subsequentDialogName, subsequentTutorialName, doorExit,
                 unlockEffect);
-    type.Names("subsequentDialogName", Named::Dialog);
-    type.Names("subsequentTutorialName", Named::Tutorial);
+    type.Names("subsequentDialogName", NamedThing::Dialog);
+    type.Names("subsequentTutorialName", NamedThing::Tutorial);
 }
 
 void GadgetPortal::OnFirstFrame() {

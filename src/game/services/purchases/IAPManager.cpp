@@ -12,7 +12,7 @@ KOVA_TYPE(IAPProductInfo) {
     KOVA_FIELDS(productId, productGroupId, name, icon, productType, productCategory, value,
                 customPurchasePromptMessageFormat, excludeForPaidVersion, shouldDisplayInStore,
                 storeIdOverride_GooglePlay, storeIdOverride_AppleAppStore);
-    type.Names("icon", Named::Picture, IAPProductInfo::IconsDirectoryInResources);
+    type.Names("icon", NamedThing::Picture, IAPProductInfo::IconsDirectoryInResources);
 }
 
 KOVA_TYPE(IAPManager, Component) {
