@@ -150,7 +150,7 @@ void ScrollView::ShowThumb() {
 }
 
 KOVA_TYPE(PageView, ScrollView) {
-    KOVA_FIELDS(bullets, onPageChanged);
+    KOVA_FIELDS(bullets, previousArrow, nextArrow, onPageChanged);
     KOVA_METHODS(GoToPage, JumpToPage, NextPage, PreviousPage);
 }
 
@@ -162,6 +162,7 @@ PageView::PageView() {
 void PageView::GoToPage(int page) {
     const int previous = std::exchange(page_, std::max(std::min(page, pageCount() - 1), 0));
     ShowBullet();
+    ShowArrows();
     if (page_ != previous) onPageChanged(page_);
 }
 
@@ -223,6 +224,11 @@ std::vector<Ref<UIRect>> PageView::pages() const {
 }
 
 Vec2 PageView::restingPlace() const { return {page_ * viewport().size().x, Scrolled().y}; }
+
+void PageView::ShowArrows() const {
+    if (previousArrow) previousArrow->SetActive(page_ > 0);
+    if (nextArrow) nextArrow->SetActive(page_ < pageCount() - 1);
+}
 
 void PageView::ShowBullet() const {
     if (!bullets) return;

@@ -65,6 +65,9 @@ public:
     PageView();
 
     Ref<SceneObject> bullets;  ///< Optional; the toggle on its n-th child is on for page n.
+    /// Optional buttons for turning the page, each shown only while there is a page that way.
+    Ref<SceneObject> previousArrow;
+    Ref<SceneObject> nextArrow;
     ReactionList<int> onPageChanged;
 
     int page() const { return page_; }
@@ -89,6 +92,7 @@ private:
     std::vector<Ref<UIRect>> pages() const;
     Vec2 restingPlace() const;
     void ShowBullet() const;
+    void ShowArrows() const;
 
     int page_ = 0;
 };

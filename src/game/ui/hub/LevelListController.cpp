@@ -66,8 +66,9 @@ void LevelListItem::UpdateStars(int starCount) {
 }
 
 void LevelListItem::UpdateDownloadState() {
-    SetShouldDownload(
-        GameBundleManager::GetLevelSceneLoadInfo(level_, LevelSceneType::StoryMission).shouldDownloadSceneBundle());
+    // A level that no bundle on offer holds is not there to download yet, so it shows no download mark.
+    const LevelSceneLoadInfo info = GameBundleManager::GetLevelSceneLoadInfo(level_, LevelSceneType::StoryMission);
+    SetShouldDownload(info.shouldDownloadSceneBundle() && info.downloadedBundleInfo.has_value());
 }
 
 void LevelListController::GenerateLevelList(const WorldLevelInfo& worldLevelInfo) {
