@@ -207,7 +207,16 @@ TEST_F(PurchasesAndAdsTest, AVideoRewardsOnceAndOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(MobileAdsManager::instance()->isLoadingRewardedVideo());
 }
 
-TEST_F(PurchasesAndAdsTest, EverySecondExitHasABreakUntilTheOfferIsTaken) {
+TEST_F(PurchasesAndAdsTest, FromTheSecondRunEverySecondExitHasABreakUntilTheOfferIsTaken) {
+    // A newcomer's first run has no interstitial, and so no offer after one either.
+    MobileAdsManager::instance()->LoadInterstitial();
+    Step(2);
+    EXPECT_FALSE(MobileAdsManager::instance()->HasInterstitial());
+    AdvertisementSceneController::GoToAdvertisementScene("LevelSelection");
+    ASSERT_TRUE(Reaches("LevelSelection"));
+    EXPECT_FALSE(IsShown("\"No Ads\" for $1.99"));
+
+    StartManagers();
     EnterAdBreak();
     Press("Close");
     EXPECT_TRUE(IsShown("\"No Ads\" for $1.99"));
