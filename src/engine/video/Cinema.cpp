@@ -15,12 +15,15 @@ namespace {
 /// One film on the screen. As the newest listener it draws over everything else.
 class Showing : public Object {
 public:
-    Showing(std::shared_ptr<Projector> projector, Color background, float volume)
-        : projector_(std::move(projector)), background_(background), volume_(volume) {
+    Showing(std::shared_ptr<Projector> projector, Color background, float volume, Asset<Texture> skipMark)
+        : projector_(std::move(projector)), background_(background), volume_(volume), skipMark_(std::move(skipMark)) {
         Graphics::OverlayDrawEvent().Subscribe(this, &Showing::Draw);
     }
 
-    bool Advance(float seconds) { return projector_->Advance(seconds, volume_); }
+    bool Advance(float seconds) {
+        shownFor_ += seconds;
+        return projector_->Advance(seconds, volume_);
+    }
 
 private:
     void Draw(DrawList& list) {
@@ -29,12 +32,31 @@ private:
         const Vec2 scales = Screen::size() / glm::max(size, Vec2(1));
         AddCentred(list, {}, Screen::size(), background_);
         AddCentred(list, picture, size * std::min(scales.x, scales.y), kWhite);
+        DrawSkipMark(list);
     }
 
-    static void AddCentred(DrawList& list, const Asset<Texture>& texture, Vec2 size, Color color) {
+    /// In the lower right corner, fading out after a few seconds.
+    void DrawSkipMark(DrawList& list) const {
+        constexpr float kShownFor = 3;
+        constexpr float kFadeFor = 1;
+        constexpr float kShareOfHeight = 0.1f;
+        const float opacity = 0.9f * std::clamp((kShownFor + kFadeFor - shownFor_) / kFadeFor, 0.f, 1.f);
+        if (!skipMark_ || opacity <= 0) return;
+
+        const float side = Screen::size().y * kShareOfHeight;
+        const Vec2 centre = Vec2(Screen::size().x - 1.4f * side, 1.2f * side);
+        // A dark copy beneath keeps it readable on a light picture.
+        const Vec2 drop(0, -0.06f * side);
+        AddCentred(list, skipMark_, Vec2(side * 1.08f), Color{0.05f, 0.09f, 0.19f, 0.7f * opacity}, centre + drop);
+        AddCentred(list, skipMark_, Vec2(side), Color{1, 1, 1, opacity}, centre);
+    }
+
+    static void AddCentred(DrawList& list, const Asset<Texture>& texture, Vec2 size, Color color,
+                           std::optional<Vec2> centre = {}) {
         static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+        const Vec2 middle = centre.value_or(Screen::size() / 2.f);
         const auto corner = [&](Vec2 uv) {
-            return FlatVertex{Vec3(Screen::size() / 2.f + (uv - 0.5f) * size, 0), uv, Color32::From(color)};
+            return FlatVertex{Vec3(middle + (uv - 0.5f) * size, 0), uv, Color32::From(color)};
         };
         list.AddTriangles(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})},
                           kIndices);
@@ -43,6 +65,8 @@ private:
     std::shared_ptr<Projector> projector_;
     Color background_;
     float volume_;
+    Asset<Texture> skipMark_;
+    float shownFor_ = 0;
 };
 
 AppState<std::unique_ptr<Showing>> showing;
@@ -54,7 +78,7 @@ bool IsCancelAsked() {
 
 }  // namespace
 
-Routine Cinema::Play(std::string path, Color background, float volume) {
+Routine Cinema::Play(std::string path, Color background, float volume, Asset<Texture> skipMark) {
     const Asset<Film> film = Film::Find(path);
     if (!film) {
         Log::Warning("There is no film '{}'.", path);
@@ -64,7 +88,7 @@ Routine Cinema::Play(std::string path, Color background, float volume) {
         // The game gets one more frame, to let go of whatever is being held.
         Input::CancelAll();
         co_await NextFrame();
-        *showing = std::make_unique<Showing>(std::move(projector), background, volume);
+        *showing = std::make_unique<Showing>(std::move(projector), background, volume, std::move(skipMark));
         co_await While(isPlaying);
     }
 }
