@@ -86,6 +86,13 @@ const Command kDrag("drag", "THING THING [SECONDS]", "drags a finger from one to
                         driver.Drag(from, to, arguments.NumberOr(0.5f));
                     });
 
+const Command kWheel("wheel", "THING NOTCHES", "turns a mouse wheel over it, away from the player when positive",
+                     [](Driver& driver, Arguments& arguments) {
+                         const Vec2 at = Aim(driver, arguments.Word(), FindVisible);
+                         Input::TurnWheel(at, arguments.Number());
+                         driver.Step(2);
+                     });
+
 const Command kBack("back", "", "presses the phone's back button", [](Driver& driver, Arguments&) {
     Input::PressKey(Key::Escape);
     Input::ReleaseKey(Key::Escape);
