@@ -18,7 +18,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-u
 add_compile_options(-Wno-deprecated-declarations)
 # The same run on every machine: no fused multiply-adds.
 add_compile_options(-ffp-contract=off)
-add_link_options(-fuse-ld=mold)
+# Debian 12's mold can end the writable segment's thread-local block short of a page, which makes the loader refuse
+# the program ("cannot apply additional memory protection after relocation") at some code sizes. Padding each
+# segment to its own pages keeps that from depending on how large the code happens to be.
+add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 
 if(KOVA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
