@@ -237,7 +237,7 @@ TEST_F(CompilerTest, OneRunReportsEveryNameThatNothingAnswersTo) {
           "Shop:\n"
           "  type: Catalogue\n"
           "  offers: [{icon: CronCasse, price: 2}, {icon: CronCase}, {icon: Pouch}]\n");
-    Write("sale.records.yaml", "Sale: {record: Offer, icon: CronCas}\n");
+    Write("sale.records.yaml", "Sale: {record: Offer, icon: CronCas, price: lots,\n  cost: 2}\n");
     EXPECT_THAT(
         Compile().errors,
         ::testing::UnorderedElementsAre(
@@ -245,7 +245,9 @@ TEST_F(CompilerTest, OneRunReportsEveryNameThatNothingAnswersTo) {
             "content/shop.yaml:2: There is no dialog 'Helo'.", "content/shop.yaml:2: There is no text 'Jump_Title'.",
             "content/shop.yaml:5: There is no picture 'Icons/CronCasse'. Did you mean 'CronCase'?",
             "content/shop.yaml:5: There is no picture 'Icons/Pouch'.",
-            "content/sale.records.yaml:1: There is no picture 'Icons/CronCas'. Did you mean 'CronCase'?"));
+            "content/sale.records.yaml:1: There is no picture 'Icons/CronCas'. Did you mean 'CronCase'?",
+            "content/sale.records.yaml:1: Expected a whole number, but found 'lots'.",
+            "content/sale.records.yaml:2: Offer has no field 'cost'."));
 }
 
 TEST_F(CompilerTest, AnUnclosedBracketIsReportedWhereItOpens) {

@@ -65,9 +65,18 @@ std::string RecordAsXml(Value fields, const TypeInfo& declared, Output& output) 
         if (!type->IsA(declared)) subclass.Fail(fmt::format("{} is no kind of {}.", type->name, declared.name));
     }
 
+    output.CheckNamesIn(*type, fields);
+    // Each field on its own first, so that every mistake of the record is reported, not only the first. The whole
+    // record then fails with the first of them again, which is reported once.
+    for (const Value::Member& member : fields.members()) {
+        output.Try([&] {
+            const Box scratch(*type);
+            ReadValue(Value::Map({member}), scratch.get());
+        });
+    }
+
     const Box record(*type);
     ReadValue(fields, record.get());
-    output.CheckNamesIn(*type, fields);
     return Xml::Write(record.get(), declared);
 }
 
