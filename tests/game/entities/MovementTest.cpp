@@ -81,19 +81,22 @@ TEST_F(MovementTest, HopsOntoLowLedgesThatItFaces) {
     }
 }
 
+// Also from a standstill on the rim, where a hero that stopped to look sets off again.
 TEST_F(MovementTest, LeapsOneCellOfPitButNotTwo) {
     RemoveFloor();
     PlaceBlock({-5, -4, -5}, {5, 0, 3});
     for (const double fps : {60, 20}) {
         frameTime = 1 / fps;
-        for (const auto& [gap, clears] : {std::pair{2.f, true}, {2.6f, true}, {4.f, false}}) {
-            SCOPED_TRACE(fmt::format("{} wide at {} fps", gap, fps));
-            const auto farSide = PlaceBlock({-5, -4, 3 + gap}, {5, 0, 30});
-            StandAt(kZero);
-            PushStick({0, 1});
-            EXPECT_GT(PeakDuring(2.5s), 0.6f);
-            EXPECT_EQ(feet().y > -0.1f, clears) << feet().z;
-            farSide->SetActive(false);
+        for (const float start : {0.f, 2.95f}) {
+            for (const auto& [gap, clears] : {std::pair{2.f, true}, {2.6f, true}, {4.f, false}}) {
+                SCOPED_TRACE(fmt::format("{} wide at {} fps, from {}", gap, fps, start));
+                const auto farSide = PlaceBlock({-5, -4, 3 + gap}, {5, 0, 30});
+                StandAt(kForward * start);
+                PushStick({0, 1});
+                EXPECT_GT(PeakDuring(2.5s), 0.6f);
+                EXPECT_EQ(feet().y > -0.1f, clears) << feet().z;
+                farSide->SetActive(false);
+            }
         }
     }
 }
