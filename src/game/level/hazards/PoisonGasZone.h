@@ -41,6 +41,10 @@ protected:
     virtual void OnEntityTriggerEnter(Entity& entity);
     virtual void OnEntityTriggerExit(Entity& entity);
 
+    /// Those inside, whether it is on or not.
+    const std::vector<Ref<Entity>>& detectedEntities() const { return detectedEntities_; }
+    void ForgetDetectedEntities() { detectedEntities_.clear(); }
+
 private:
     struct Victim {
         Ref<Entity> entity;
