@@ -2,6 +2,7 @@
 
 #include "driver/Sight.h"
 #include "engine/io/Json.h"
+#include "game/bosses/seamonster/EnemyBoss_Kraken_Body.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/enemies/droid/EnemyCodeHeavyDroid.h"
@@ -54,6 +55,9 @@ const Gauge kGauges[] = {
     MakeGauge<RocketPunch>("isRetracking", &RocketPunch::isRetracking),
     MakeGauge<EnemyCodeMagneticDroid>("isMagneticFieldActivated", &EnemyCodeMagneticDroid::isMagneticFieldActivated),
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
+    MakeGauge<EnemyBoss_Kraken>("overallHp", [](EnemyBoss_Kraken&) { return EnemyBoss_Kraken::overallHp(); }),
+    MakeGauge<EnemyBoss_Kraken_Body>("isAttacking", &EnemyBoss_Kraken_Body::isAttacking),
+    MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState", [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
 };
 
 Box ReadGauge(Component& component, std::string_view name) {

@@ -187,6 +187,33 @@ void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarge
     driver_.Step();
 }
 
+void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
+                 std::string_view what) {
+    constexpr float kStepAside = 3;
+    const auto hold = [&] {
+        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (isDone() || IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        if (const std::optional<Vec3> danger = threat()) {
+            const Vec3 away = Flat(HeroPosition() - *danger);
+            const Vec3 sideways = Length(away) < 0.1f ? Vec3(1, 0, 0) : Normalized(away);
+            SteerTowards(HeroPosition() + sideways * kStepAside);
+        } else if (DistanceFromHero(point) > kArrived * 2) {
+            SteerTowards(WithY(point, HeroPosition().y));
+        } else {
+            PushStick({});
+            if (driver_.frame() % kFramesPerBlow == 0) Press(kActionButton);
+        }
+        return false;
+    };
+
+    driver_.Until(hold, what);
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
 void Pilot::Skip() {
     int quietFrames = 0;
     driver_.Until(

@@ -23,6 +23,10 @@ public:
     void RunThrough(Vec3 point);                    ///< In a straight line, so over gaps too. It leaves the stick held.
     void Advance(const std::vector<Vec3>& points);  ///< Round obstacles, beating any enemy that comes close.
     void Fight(float range, const std::function<bool(const Entity&)>& isTarget);
+    /// Stands at a point and keeps striking, until `isDone`. Whenever `threat` gives a place close by, it steps away
+    /// from there first, and comes back once it is gone.
+    void Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
+              std::string_view what);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();
