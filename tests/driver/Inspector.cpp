@@ -57,7 +57,8 @@ const Gauge kGauges[] = {
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
     MakeGauge<EnemyBoss_Kraken>("overallHp", [](EnemyBoss_Kraken&) { return EnemyBoss_Kraken::overallHp(); }),
     MakeGauge<EnemyBoss_Kraken_Body>("isAttacking", &EnemyBoss_Kraken_Body::isAttacking),
-    MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState", [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
+    MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState",
+                                     [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
 };
 
 Box ReadGauge(Component& component, std::string_view name) {

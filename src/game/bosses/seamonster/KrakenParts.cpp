@@ -38,7 +38,7 @@ Routine KrakenAttackIndicatorController::ActivatingIndicators(KrakenTentaclesTyp
 
     const bool slam = type == KrakenTentaclesType::Slam;
     objects = slam ? swipeIndicators : slamIndicators;
-    objectsType = slam ? KrakenTentaclesType::Swipe : KrakenTentaclesType::Slam;
+    objectsType = KrakenTentaclesType::Undefined;  // neither family is up while they change over
     ActivateObjects(false);
     co_await Seconds(reactivateDelayDuration);
     objects = slam ? slamIndicators : swipeIndicators;

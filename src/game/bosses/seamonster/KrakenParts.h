@@ -16,7 +16,7 @@ public:
     std::vector<Ref<ObjectActivateDeactivateScript>> swipeIndicators;
     std::vector<Ref<ObjectActivateDeactivateScript>> slamIndicators;  ///< The right row's slots, then the left's.
     float reactivateDelayDuration = 2;
-    KrakenTentaclesType objectsType = KrakenTentaclesType::Undefined;  ///< Which family `objects` is.
+    KrakenTentaclesType objectsType = KrakenTentaclesType::Undefined;  ///< The family that is up, if one is.
     std::vector<Ref<ObjectActivateDeactivateScript>> objects;
 
     void InitializeIndicators(KrakenTentaclesType type);
