@@ -5,6 +5,7 @@
 #include "game/bosses/seamonster/KrakenParts.h"
 #include "game/bosses/seamonster/KrakenSpawner.h"
 #include "game/data/save/GameDataManager.h"
+#include "game/level/hazards/Explosions.h"
 #include "game/level/triggers/SceneTriggers.h"
 #include "support/game/HeroTest.h"
 
@@ -73,6 +74,10 @@ TEST_F(SeaMonsterTest, EveryPhaseRunsItsAttacksToTheEndAndTheDeathLowersEverythi
             ASSERT_TRUE(RunUntil([&] { return EnemyBoss_Kraken::IsHeadInIdleState(); }, 15s)) << "Endless breath.";
             EXPECT_FALSE(head->breathWeapon->isActivated);
         } else {
+            if (EnemyBoss_Kraken::krakenLevelStats().tentaclesType == KrakenTentaclesType::Slam) {
+                EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<ExplosionObject>().empty(); }, 20s))
+                    << "No slam hit the deck.";
+            }
             const int before = sequencesEnded;
             ASSERT_TRUE(RunUntil([&] { return sequencesEnded >= before + 2; }, 40s)) << "The attacks stalled.";
         }

@@ -75,6 +75,7 @@ void EnemyBoss_Kraken_Tentacles::OnEntityModelSet(EntityModel& model) {
         slamPointDetector = entityModel->slamPointDetector;
         if (slamPointDetector) {
             slamPointDetector->CollisionEnterEvent.Subscribe(this, &EnemyBoss_Kraken_Tentacles::OnSlamCollision);
+            slamPointDetector->TriggerEnterEvent.Subscribe(this, &EnemyBoss_Kraken_Tentacles::OnSlamTrigger);
         }
         hitboxBinder = entityModel->hitboxBinder;
         if (hitboxBinder) hitboxBinder->Initialize(this);
@@ -166,6 +167,10 @@ void EnemyBoss_Kraken_Tentacles::StopAttack() {
 void EnemyBoss_Kraken_Tentacles::OnSlamCollision(CollisionMessageRelay& /*relay*/, const Contact& collision) {
     if (!collision.collider || !slamTargetLayer.Contains(collision.collider->object().layer())) return;
     OnSlamHitGround(collision.points.empty() ? slamPointDetector->position() : collision.points.front().point);
+}
+
+void EnemyBoss_Kraken_Tentacles::OnSlamTrigger(CollisionMessageRelay& relay, Collider& other) {
+    if (slamTargetLayer.Contains(other.object().layer())) OnSlamHitGround(relay.position());
 }
 
 void EnemyBoss_Kraken_Tentacles::OnSlamHitGround(Vec3 contactPoint) {

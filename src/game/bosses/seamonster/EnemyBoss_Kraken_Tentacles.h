@@ -83,6 +83,8 @@ public:
     void ToggleWaterWaveEffect(bool active);
     void ToggleSlamShadow(bool active);
     void OnSlamCollision(CollisionMessageRelay& relay, const Contact& collision);
+    /// The same for a detector that is a trigger: the tip is moved by its clips, and so touches nothing solidly.
+    void OnSlamTrigger(CollisionMessageRelay& relay, Collider& other);
     void OnSlamHitGround(Vec3 contactPoint);
     void BeginSinking();
     Routine SinkAndDisappear();
