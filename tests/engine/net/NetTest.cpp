@@ -46,6 +46,7 @@ protected:
                 return sink.write(std::string(4096, 'x').data(), 4096);
             });
         });
+        server.Get("/picture", [this](Request, Response reply) { reply.set_content(servedPicture, "image/png"); });
         server.Get("/bundles/7", [this](Request, Response reply) {
             ++bundleDownloads;
             reply.set_content(servedBundle, "application/zip");
@@ -84,6 +85,7 @@ protected:
     std::thread listener;
     std::string site;
     std::string servedBundle = BundleWith("Glade");
+    std::string servedPicture;
     std::atomic<int> bundleDownloads = 0;
     std::atomic<bool> isOver = false;
 };
@@ -145,6 +147,42 @@ TEST_F(NetTest, InLockStepEveryReplyTakesTheSameFrames) {
         Step();
         EXPECT_TRUE(request.isDone()) << page;
     }
+}
+
+/// Large enough to be read on a thread, and noisy, so that no encoder makes it small.
+Bitmap Noise() {
+    Bitmap noise = Bitmap::Filled(700, 500);
+    std::uint32_t state = 7;
+    for (Color32& pixel : noise.pixels) {
+        state = state * 1664525 + 1013904223;
+        pixel = {std::uint8_t(state >> 24), std::uint8_t(state >> 16), 9, 255};
+    }
+    return noise;
+}
+
+TEST_F(NetTest, APictureIsDoneOnceItIsDecoded) {
+    const Bitmap noise = Noise();
+    servedPicture = noise.EncodePng();
+    const WebRequest picture = Finished(WebRequest::GetPicture(site + "/picture"));
+    EXPECT_TRUE(picture.isOk());
+    EXPECT_EQ(picture.DecodeTexture()->bitmap().pixels, noise.pixels);
+    EXPECT_EQ(picture.DecodeTexture(), picture.DecodeTexture());
+
+    // Cut off, as a hostile server may send it: the placeholder, and one warning that names it.
+    servedPicture = servedPicture.substr(0, 100'000);
+    EXPECT_EQ(Finished(WebRequest::GetPicture(site + "/picture")).DecodeTexture()->width(), Texture::kPlaceholderSide);
+    EXPECT_EQ(CountLogged("Cannot read the picture from " + site + "/picture: the file is cut off."), 1);
+
+    // What fails on the way is not decoded at all.
+    EXPECT_THAT(Finished(WebRequest::GetPicture(site + "/nothing")).error(), HasSubstr("404"));
+    EXPECT_EQ(CountLogged("Cannot read"), 1);
+
+    // Runs that must repeat read it at once, so that it is done on the same frame every time.
+    servedPicture = noise.EncodePng();
+    Network::SetLockStep(2);
+    const WebRequest steady = WebRequest::GetPicture(site + "/picture");
+    Step(2);
+    EXPECT_TRUE(steady.isDone());
 }
 
 TEST_F(NetTest, EachVersionOfABundleIsDownloadedOnce) {
