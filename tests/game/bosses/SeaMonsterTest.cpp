@@ -15,11 +15,12 @@ namespace {
 /// The deck at sea, with the fight started as the story starts it, and a hero who can take a great many blows.
 class SeaMonsterTest : public HeroTest {
 public:
-    SeaMonsterTest() : HeroTest("TestSeaPlatform") {
+    explicit SeaMonsterTest(DifficultyLevel difficulty = DifficultyLevel::Normal) : HeroTest("TestSeaPlatform") {
         Place<GameDataManager>();
         hero->hpMax = 100000;
         hero->SetHp(hero->hpMax);
         spawner = Scenes::Find<KrakenSpawner>(Inactive::Include);
+        spawner->difficultyLevel = difficulty;
         spawner->object().SetActive(true);
         Step(2);
         head = spawner->activatedKraken;
@@ -57,9 +58,14 @@ public:
     int sequencesEnded = 0;
 };
 
+class EverySeaMonster : public SeaMonsterTest, public ::testing::WithParamInterface<DifficultyLevel> {
+public:
+    EverySeaMonster() : SeaMonsterTest(GetParam()) {}
+};
+
 // The worst a fight can do is never end: each phase's attacks must come round again, the breath must end, and the
 // head's death must take every tentacle down.
-TEST_F(SeaMonsterTest, EveryPhaseRunsItsAttacksToTheEndAndTheDeathLowersEverything) {
+TEST_P(EverySeaMonster, RunsEachPhaseToTheEndAndItsDeathLowersEverything) {
     ASSERT_TRUE(head);
     ASSERT_TRUE(RunUntil([&] { return EnemyBoss_Kraken::IsHeadInIdleState() && head->initiateTentacleAttack; }, 10s));
     EXPECT_EQ(EnemyBoss_Kraken::overallHp(), head->hpMax);
@@ -97,6 +103,9 @@ TEST_F(SeaMonsterTest, EveryPhaseRunsItsAttacksToTheEndAndTheDeathLowersEverythi
         10s))
         << "A tentacle was left standing.";
 }
+
+INSTANTIATE_TEST_SUITE_P(SeaMonster, EverySeaMonster,
+                         ::testing::Values(DifficultyLevel::Easy, DifficultyLevel::Normal, DifficultyLevel::Hard));
 
 // A hit that crosses two thresholds moves one phase on; the next damaging hit moves on again. The emptying hit tells
 // the panel twice, both times of an empty pool.
