@@ -179,6 +179,31 @@ TEST_F(SeaMonsterTest, ASequenceWaitsOnlyForTheTentaclesThatCanAttack) {
     }
 }
 
+// The story's opening raises two tentacles of its own, makes them slam and lift, and sends them away.
+TEST_F(SeaMonsterTest, TheOpeningsTentaclesSlamLiftAndGoWhenTold) {
+    const Ref<SceneObject> right = SceneObject::Create("Right");
+    right->SetPosition({22, -0.6f, -12});
+    const Ref<SceneObject> left = SceneObject::Create("Left");
+    left->SetPosition({10, -0.6f, -12});
+    spawner->SpawnTentacle(right, true);
+    spawner->SpawnTentacle(left, false);
+    ASSERT_EQ(spawner->tentacles.size(), 2u);
+    const auto scripted = spawner->tentacles;
+    EXPECT_THAT(scripted[0]->slamStandingPosition, IsNear(head->rightTentacleSlamPosition[1]->position()));
+    EXPECT_THAT(scripted[1]->slamStandingPosition, IsNear(head->leftTentacleSlamPosition[1]->position()));
+
+    spawner->SmashAttack();
+    EXPECT_TRUE(RunUntil([&] { return scripted[0]->position().z < -12.5f && scripted[1]->position().z < -12.5f; }, 5s))
+        << "They never moved in to slam.";
+    const int before = sequencesEnded;
+    spawner->EndSlam();
+    Step(2);
+    EXPECT_GT(sequencesEnded, before) << "Their lifting should count as the end of an attack.";
+
+    spawner->RemoveTentacle();
+    EXPECT_TRUE(RunUntil([&] { return !scripted[0] && !scripted[1]; }, 8s)) << "They should be gone 5 s later.";
+}
+
 // Two phase changes at once must not raise the rows twice.
 TEST_F(SeaMonsterTest, TwoQuickPhaseChangesRaiseEachRowOnce) {
     ASSERT_TRUE(RowsStand());
