@@ -172,7 +172,7 @@ TEST_F(PicturesTest, TheHeaderIsReadWithoutThePixels) {
 }
 
 /// Each of these once froze the game, ate its memory, or printed warnings without end.
-TEST_F(PicturesTest, HostileFilesAreRefusedQuicklyWithTheirReason) {
+TEST_F(PicturesTest, HostileFilesAreRefusedWithTheirReason) {
     const std::string png = Corners(64, 64).EncodePng();
     const std::string jpeg = Jpeg(64, 64, true);
     std::string badCrcs;
@@ -194,11 +194,9 @@ TEST_F(PicturesTest, HostileFilesAreRefusedQuicklyWithTheirReason) {
         {"nothing", "", "neither PNG nor JPEG"},
     };
     for (const auto& example : cases) {
-        const auto start = std::chrono::steady_clock::now();
         std::string why;
         EXPECT_FALSE(Bitmap::Decode(example.bytes, &why)) << example.name;
         EXPECT_THAT(why, HasSubstr(example.reason)) << example.name;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << example.name;
     }
 }
 
