@@ -56,7 +56,11 @@ std::optional<PictureHeader> SniffJpeg(std::string_view bytes) {
             ++at;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // The end, or pixels before any frame header.
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;   // The end, or pixels before any frame header.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // Markers that stand alone, without a length.
+            at += 2;
+            continue;
+        }
         const std::uint16_t length = BigEndian16(bytes, at + 2);
         if (length < 2) return std::nullopt;
 
