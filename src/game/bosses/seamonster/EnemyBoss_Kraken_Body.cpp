@@ -13,10 +13,10 @@
 namespace kova {
 
 KOVA_TYPE(EnemyBoss_Kraken_Body, EnemyBoss_Kraken) {
-    KOVA_FIELDS(onPostLaunchBreathAttack, onPostBreathAttack, headIdlePoint, breathAttackHeadPosition, statsPanel,
-                indicatorController, phaseTentaclesList, breathWeapon, breathAttackDuration, breathCooldownDuration,
-                forwardSpeed, sinkPositionOffset, sinkingDuration, sinkingEffect, activationDelay, activationInterval,
-                spawnEffectTemplate, spawnEffectOffset, spawnDelay, separateThrowSpawnPoints, rightTentacleSlamPosition,
+    KOVA_FIELDS(headIdlePoint, breathAttackHeadPosition, statsPanel, indicatorController, phaseTentaclesList,
+                breathWeapon, breathAttackDuration, breathCooldownDuration, forwardSpeed, sinkPositionOffset,
+                sinkingDuration, sinkingEffect, activationDelay, activationInterval, spawnEffectTemplate,
+                spawnEffectOffset, spawnDelay, separateThrowSpawnPoints, rightTentacleSlamPosition,
                 leftTentacleSlamPosition, tentacleSpawner, tentacleSwipePosition_Right, tentacleSwipePosition_Left,
                 tentacleBigSwipePosition_Right, tentacleBigSwipePosition_Left, deactivationDelay,
                 tentacleAttackInterval, delayBetweenRightLeftAttack, slamExpressionDelay, swipeExpressionDelay,
@@ -155,15 +155,9 @@ Routine EnemyBoss_Kraken_Body::ReturnToIdle() {
     SetIsHeadInIdleState(true);
 }
 
-void EnemyBoss_Kraken_Body::OnPostLaunchBreathAttack() {
-    PostLaunchBreathAttackEvent();
-    onPostLaunchBreathAttack();
-}
+void EnemyBoss_Kraken_Body::OnPostLaunchBreathAttack() { PostLaunchBreathAttackEvent(); }
 
-void EnemyBoss_Kraken_Body::OnPostBreathAttack() {
-    PostBreathAttackEvent();
-    onPostBreathAttack();
-}
+void EnemyBoss_Kraken_Body::OnPostBreathAttack() { PostBreathAttackEvent(); }
 
 void EnemyBoss_Kraken_Body::ToggleBreathWeapon(bool active) {
     if (breathWeapon) breathWeapon->Activate(active);

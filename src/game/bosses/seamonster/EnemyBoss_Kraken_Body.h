@@ -23,8 +23,6 @@ public:
 
     Event<> PostLaunchBreathAttackEvent;
     Event<> PostBreathAttackEvent;
-    ReactionList<> onPostLaunchBreathAttack;  ///< The same two, for designers.
-    ReactionList<> onPostBreathAttack;
 
     Ref<SceneObject> headIdlePoint;
     Ref<SceneObject> breathAttackHeadPosition;
