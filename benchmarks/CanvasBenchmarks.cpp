@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "PerItem.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Templates.h"
@@ -41,8 +42,9 @@ void CanvasRelayout(benchmark::State& state) {
         screen.list->content->RequestLayout();
         screen.engine.RunFrame(kFrame);
     }
+    state.counters["per_row"] = PerItem(int(state.range()));
 }
-BENCHMARK(CanvasRelayout)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CanvasRelayout)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond);
 
 void CanvasPaint(benchmark::State& state) {
     const ListScreen screen(int(state.range()));

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#include "PerItem.h"
 #include "engine/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/CapsuleMover.h"
@@ -58,6 +59,7 @@ void MoveMany(benchmark::State& state, int count) {
         for (std::size_t i = 0; i < movers.size(); ++i) movers[i]->Move(Yard::Stride(i, frame));
         ++frame;
     }
+    state.counters["per_mover"] = PerItem(count);
 }
 
 void Move200(benchmark::State& state) { MoveMany(state, 200); }
@@ -176,7 +178,7 @@ void BuildNavigation(benchmark::State& state) {
 
 BENCHMARK(Move200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Move200Floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MoveScaling)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveScaling)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SleepingBodies)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StaticTriggers)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WalkingBodies)->Arg(60)->Unit(benchmark::kMicrosecond);

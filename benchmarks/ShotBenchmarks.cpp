@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "PerItem.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/ProjectConstants.h"
@@ -10,7 +11,6 @@
 namespace kova {
 namespace {
 
-constexpr int kShots = 200;
 constexpr int kTargets = 60;
 constexpr int kWarmUpFrames = 1200;
 
@@ -28,8 +28,8 @@ void PlaceTargets() {
     }
 }
 
-/// Whole frames of the mech's own rounds, with their trails and hit effects.
-void Shots200(benchmark::State& state) {
+/// Whole frames of the mech's own rounds, with their trails and hit effects, all fired from one point.
+void FireShots(benchmark::State& state, int shots) {
     const Engine engine({.pack = Engine::ShippedPack()});
     PlaceTargets();
 
@@ -42,9 +42,9 @@ void Shots200(benchmark::State& state) {
     gun->projectileLifeMultiplier = 2.5f;
 
     const Ref<SceneObject> round = gun->projectileTemplate->object();
-    Pool::Create(round, kShots);
-    Pool::Create(gun->projectileTemplate->hitEffectTemplate, kShots);
-    Pool::Create(gun->projectileTemplate->destructionEffectTemplate, kShots);
+    Pool::Create(round, shots);
+    Pool::Create(gun->projectileTemplate->hitEffectTemplate, shots);
+    Pool::Create(gun->projectileTemplate->destructionEffectTemplate, shots);
 
     const auto runFrame = [&] {
         while (Pool::CountWaiting(round) > 0) gun->Fire(Euler(0, Random::Range(0.f, 360.f), 0) * kForward);
@@ -54,9 +54,14 @@ void Shots200(benchmark::State& state) {
 
     const AllocationCounter allocations(state);
     for (auto _ : state) runFrame();
+    state.counters["per_shot"] = PerItem(shots);
 }
 
+void Shots200(benchmark::State& state) { FireShots(state, 200); }
+void ShotsScaling(benchmark::State& state) { FireShots(state, int(state.range())); }
+
 BENCHMARK(Shots200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShotsScaling)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kova

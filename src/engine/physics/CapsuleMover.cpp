@@ -50,11 +50,15 @@ private:
         btDbvtVolume bounds = self.bounds;
         bounds.Expand({reach, reach + stepHeight_, reach});
         obstacles_.clear();
-        PhysicsWorld::Get().index.SearchBox(true, false, bounds, [&](const Proxy& other) {
-            if (other.blocksBodies && self.Meets(other) && !other.collider.object().IsUnder(self.collider.object())) {
-                obstacles_.push_back(&other);
-            }
-        });
+        PhysicsWorld::Get().index.SearchBox(
+            true, false, bounds,
+            [&](const Proxy& other) {
+                if (other.blocksBodies && self.Meets(other) &&
+                    !other.collider.object().IsUnder(self.collider.object())) {
+                    obstacles_.push_back(&other);
+                }
+            },
+            Layers::CollidingWith(self.layer));
     }
 
     /// Scenery that has moved into the capsule pushes it out. Bodies and other movers see to that themselves.

@@ -52,9 +52,14 @@ void ColliderIndex::Refresh() {
     stale_.clear();
 
     // Levels list their colliders row by row, which grows lopsided trees.
-    if (insertionsSinceBalancing_ > std::max(kMinInsertionsToBalance, (solids_.m_leaves + triggers_.m_leaves) / 3)) {
-        solids_.optimizeTopDown(kBottomUpLeaves);
-        triggers_.optimizeTopDown(kBottomUpLeaves);
+    int leaves = 0;
+    for (const auto& trees : trees_) {
+        for (const btDbvt& tree : trees) leaves += tree.m_leaves;
+    }
+    if (insertionsSinceBalancing_ > std::max(kMinInsertionsToBalance, leaves / 3)) {
+        for (auto& trees : trees_) {
+            for (btDbvt& tree : trees) tree.optimizeTopDown(kBottomUpLeaves);
+        }
         insertionsSinceBalancing_ = 0;
     }
 }
@@ -77,7 +82,12 @@ void ColliderIndex::Refresh(Proxy& proxy) {
 void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     const Collider& collider = proxy.collider;
     PhysicsWorld::Get().dynamics.Detach(proxy);
-    if (proxy.isTrigger != collider.isTrigger()) Remove(proxy);
+    if (proxy.isTrigger != collider.isTrigger()) {
+        Remove(proxy);
+    } else if (proxy.leaf && proxy.layer != collider.object().layer()) {
+        // Moves to the tree of its new layer, keeping its overlaps, which the zones look at again.
+        TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    }
 
     proxy.needsShape = false;
     proxy.scale = scale;

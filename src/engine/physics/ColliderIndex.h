@@ -92,16 +92,26 @@ public:
     void Remove(Proxy& proxy);
     void Refresh();
 
-    /// Visits the proxies that are switched on and whose boxes pass `reaches`.
+    /// Visits the proxies that are switched on, are on one of `layers`, and whose boxes pass `reaches`. Solids come
+    /// before triggers.
     template <class Reaches, class Visit>
-    void Search(bool withSolids, bool withTriggers, Reaches reaches, Visit visit) const {
-        if (withSolids && solids_.m_root) Descend(*solids_.m_root, reaches, visit);
-        if (withTriggers && triggers_.m_root) Descend(*triggers_.m_root, reaches, visit);
+    void Search(bool withSolids, bool withTriggers, Reaches reaches, Visit visit,
+                LayerMask layers = LayerMask::All()) const {
+        for (const bool triggers : {false, true}) {
+            if (!(triggers ? withTriggers : withSolids)) continue;
+            for (int layer = 0; layer < Layers::kCount; ++layer) {
+                const btDbvt& tree = trees_[triggers][layer];
+                if (tree.m_root && layers.Contains(layer)) Descend(*tree.m_root, reaches, visit);
+            }
+        }
     }
 
     template <class Visit>
-    void SearchBox(bool withSolids, bool withTriggers, const btDbvtVolume& box, Visit visit) const {
-        Search(withSolids, withTriggers, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+    void SearchBox(bool withSolids, bool withTriggers, const btDbvtVolume& box, Visit visit,
+                   LayerMask layers = LayerMask::All()) const {
+        Search(
+            withSolids, withTriggers, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit,
+            layers);
     }
 
 private:
@@ -117,14 +127,15 @@ private:
         Descend(*node.childs[1], reaches, visit);
     }
 
-    btDbvt& TreeOf(const Proxy& proxy) { return proxy.isTrigger ? triggers_ : solids_; }
+    btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer]; }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
     void Place(Proxy& proxy);
 
     // A proxy keeps its leaf while it is switched off, so pooled objects come and go without allocating.
-    btDbvt solids_;
-    btDbvt triggers_;
+    // Solids and triggers are apart, and each layer has a tree of its own, so that a search for what meets a layer
+    // never wades through a crowd on a layer that it ignores.
+    std::array<std::array<btDbvt, Layers::kCount>, 2> trees_;
     std::vector<ProxyHandle> stale_;
     std::uint64_t serial_ = 0;
     int insertionsSinceBalancing_ = 0;

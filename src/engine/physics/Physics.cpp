@@ -40,12 +40,14 @@ void Trace(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask 
         return std::max({entry.x(), entry.y(), entry.z(), 0.0}) <=
                std::min({exit.x(), exit.y(), exit.z(), sweep->length});
     };
-    PhysicsWorld::FreshIndex().Search(true, triggers == Triggers::Hit, reaches, [&](const Proxy& proxy) {
-        if (!layers.Contains(proxy.layer)) return;
-        const auto touch = radius > 0 ? Cast(sphere, *sweep, proxy.posed)
-                                      : CastRay(from, sweep->direction, sweep->length, proxy.posed);
-        if (touch) onHit(proxy.HitFrom(*touch), sweep->length);
-    });
+    PhysicsWorld::FreshIndex().Search(
+        true, triggers == Triggers::Hit, reaches,
+        [&](const Proxy& proxy) {
+            const auto touch = radius > 0 ? Cast(sphere, *sweep, proxy.posed)
+                                          : CastRay(from, sweep->direction, sweep->length, proxy.posed);
+            if (touch) onHit(proxy.HitFrom(*touch), sweep->length);
+        },
+        layers);
 }
 
 }  // namespace
@@ -80,9 +82,12 @@ std::vector<RayHit> Physics::CastRayThrough(Vec3 origin, Vec3 direction, float d
 std::vector<Ref<Collider>> Physics::FindInSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
     const PosedShape sphere = SphereAt(center, radius);
     std::vector<Ref<Collider>> found;
-    PhysicsWorld::FreshIndex().SearchBox(true, triggers == Triggers::Hit, sphere.bounds(), [&](const Proxy& proxy) {
-        if (layers.Contains(proxy.layer) && Overlaps(sphere, proxy.posed)) found.push_back(proxy.collider);
-    });
+    PhysicsWorld::FreshIndex().SearchBox(
+        true, triggers == Triggers::Hit, sphere.bounds(),
+        [&](const Proxy& proxy) {
+            if (Overlaps(sphere, proxy.posed)) found.push_back(proxy.collider);
+        },
+        layers);
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->proxy().serial; });
     return found;
 }
@@ -90,10 +95,12 @@ std::vector<Ref<Collider>> Physics::FindInSphere(Vec3 center, float radius, Laye
 std::vector<Vec3> Physics::SceneryTriangles(LayerMask layers) {
     std::vector<Vec3> corners;
     const auto everywhere = [](const btDbvtVolume&) { return true; };
-    PhysicsWorld::FreshIndex().Search(true, false, everywhere, [&](const Proxy& proxy) {
-        if (layers.Contains(proxy.layer) && !proxy.body && !proxy.geometry.isUpright)
-            AddTriangles(proxy.posed, corners);
-    });
+    PhysicsWorld::FreshIndex().Search(
+        true, false, everywhere,
+        [&](const Proxy& proxy) {
+            if (!proxy.body && !proxy.geometry.isUpright) AddTriangles(proxy.posed, corners);
+        },
+        layers);
     return corners;
 }
 

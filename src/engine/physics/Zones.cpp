@@ -76,16 +76,19 @@ void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
     const PosedShape start{proxy.posed.shape, btTransform(proxy.posed.pose.getBasis(), from)};
 
     found_.clear();
-    index.SearchBox(proxy.isTrigger, true, sweeps ? sweep.BoundsOf(start) : proxy.bounds, [&](Proxy& other) {
-        if (other.visitedInStep == step_ || !proxy.Meets(other)) return;
-        if (other.mark == mark_) {
-            if (Overlaps(proxy.posed, other.posed)) ++other.mark;
-        } else if (Overlaps(sweeps ? start : proxy.posed, other.posed)) {
-            found_.push_back({&other, 0});
-        } else if (const auto touch = sweeps ? Cast(start, sweep, other.posed) : std::nullopt) {
-            found_.push_back({&other, touch->distance});
-        }
-    });
+    index.SearchBox(
+        proxy.isTrigger, true, sweeps ? sweep.BoundsOf(start) : proxy.bounds,
+        [&](Proxy& other) {
+            if (other.visitedInStep == step_ || !proxy.Meets(other)) return;
+            if (other.mark == mark_) {
+                if (Overlaps(proxy.posed, other.posed)) ++other.mark;
+            } else if (Overlaps(sweeps ? start : proxy.posed, other.posed)) {
+                found_.push_back({&other, 0});
+            } else if (const auto touch = sweeps ? Cast(start, sweep, other.posed) : std::nullopt) {
+                found_.push_back({&other, touch->distance});
+            }
+        },
+        Layers::CollidingWith(proxy.layer));
     // What it only passed through is left in the next step, even if it stops here.
     if (sweeps && !found_.empty()) NoteMoved(proxy);
 }
