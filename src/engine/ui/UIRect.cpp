@@ -222,8 +222,11 @@ void UIRect::Arrange(int axis) {
 
     // A group has already fitted its members, and may have had to squeeze them.
     if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
-    for (const Ref<UIElement>& element : GetAll<UIElement>()) {
-        if (element->isLive()) element->Arrange(axis);
+    // By index and without a list of its own: long lists arrange thousands of objects, twice.
+    const auto& components = object().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(*components[i]));
+        if (element && element->isLive()) element->Arrange(axis);
     }
     ForEachChildRect(object(), [axis](UIRect& child) { child.Arrange(axis); });
 }
