@@ -21,17 +21,28 @@ constexpr int kWarmUpFrames = 600;
 
 /// One of every family of enemy, taken in turn. A new family joins the mix with a line here.
 constexpr const char* kMix[] = {
-    "Enemies/CodeSoldier_Baton",    //
-    "Enemies/CodeDroid",            //
-    "Enemies/CodeBot",              //
-    "Enemies/CodeDrone",            //
-    "Enemies/CodeDroneAir",         //
-    "Enemies/CodeDroneKiller",      //
-    "Enemies/CodeLightWheeler",     //
-    "Enemies/CodeFlameWheeler",     //
-    "Enemies/CodeQuadrupedalTank",  //
-    "Enemies/CodePod",              //
-    "Enemies/CodeTwinLaserTurret",  //
+    "Enemies/CodeSoldier_Baton",       //
+    "Enemies/CodeDroid",               //
+    "Enemies/CodeBot",                 //
+    "Enemies/CodeDrone",               //
+    "Enemies/CodeDroneAir",            //
+    "Enemies/CodeDroneKiller",         //
+    "Enemies/CodeLightWheeler",        //
+    "Enemies/CodeFlameWheeler",        //
+    "Enemies/CodeQuadrupedalTank",     //
+    "Enemies/CodePod",                 //
+    "Enemies/CodeTwinLaserTurret",     //
+    "Enemies/CodeSoldier_Blaster",     //
+    "Enemies/CodeSoldier_MachineGun",  //
+    "Enemies/CodeSoldier_Shield",      //
+    "Enemies/CodeHeavyDroid",          //
+    "Enemies/CodeMagneticDroid",       //
+    "Enemies/CodeMercenary_Staff",     //
+    "Enemies/CodeMercenary_Hammer",    //
+    "Enemies/CodeAssaultWalker",       //
+    "Enemies/CodeSpinnerGun",          //
+    "Enemies/CodeSpinnerLaser",        //
+    "Enemies/CodeHammerHead",          //
 };
 
 /// The floor each enemy has to itself, about as crowded as a fight in a level gets.
