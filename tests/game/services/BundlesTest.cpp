@@ -79,6 +79,23 @@ TEST_F(BundlesTest, TheFirstStartOffersNothingTheSecondDownloadsAndThenItPlaysOf
     EXPECT_EQ(Scenes::current(), kFarScene);
 }
 
+TEST_F(BundlesTest, AFullDiskStillPlaysTheShippedLevelsAndANewDownload) {
+    StartUp();
+    ASSERT_TRUE(Reaches("Splash"));
+    Restart();
+    Files::SimulateWriteFailure(ENOSPC);
+    std::filesystem::remove_all(settings.dataFolder / "BundleCache");
+    LoadScene("Preloading");
+    RunFor(2s);
+    EXPECT_EQ(StateOf(1), BundleLoaded);
+    EXPECT_FALSE(IsShown("This level has to be downloaded first"));
+
+    Download();
+    ASSERT_EQ(state(), State::DownloadCompleted);
+    EXPECT_EQ(StateOf(7), BundleLoaded);
+    EXPECT_TRUE(WasLogged("without keeping a copy"));
+}
+
 TEST_F(BundlesTest, OnlyANewerVersionIsOfferedAgain) {
     Publish(3);
     StartUpToTheOffer();

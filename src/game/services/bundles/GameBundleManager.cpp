@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Xml.h"
 #include "game/data/design/LevelInfoManager.h"
 #include "game/data/design/RankedMissionInfoManager.h"
 #include "game/framework/DataSerializer.h"
@@ -144,8 +145,13 @@ void GameBundleManager::AddCachedBundleInfo(std::string_view bundleName, int ver
 }
 
 void GameBundleManager::SaveCachedBundleInfoList() {
-    if (DataSerializer::SerializeXmlToFile(library->cachedBundleInfoList, CachedListPath()))
+    // Without the list the cache is only not used: the bundles load from the app or the server again.
+    try {
+        Files::Write(CachedListPath(), Xml::Write(TypedOf(library->cachedBundleInfoList)));
         Log::Info("Saved CachedBundleInfoList.");
+    } catch (const std::exception& error) {
+        Log::Warning("The bundle cache cannot keep its list. {}", error.what());
+    }
 }
 
 // Scenes
