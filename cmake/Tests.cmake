@@ -54,7 +54,7 @@ foreach(script ${scripts})
 endforeach()
 
 # A short form of the kill test; docs/saves.md tells how to run the whole.
-add_test(NAME kill-test COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test --kills 20 --bin $<TARGET_FILE_DIR:kova-drive>)
+add_test(NAME kill-test COMMAND ${CMAKE_SOURCE_DIR}/tools/kill-test --kills 20 --purchases 8 --bin $<TARGET_FILE_DIR:kova-drive>)
 
 # The scripts above prove nothing unless the driver can fail.
 add_test(NAME play-failure
