@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 AppState<fs::path> currentDataFolder;
 AppState<Files::Problem> currentFolderProblem;
 AppState<int> simulatedWriteError;
-thread_local int lastError = 0;
+std::atomic<int> lastError = 0;
 
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {

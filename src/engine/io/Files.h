@@ -28,7 +28,7 @@ public:
     /// Writes under a temporary name, flushes, renames and flushes the folder, so the file is always either the old or
     /// the new one, also after a power cut. The folder must exist. Throws `std::system_error`.
     static void Write(const std::filesystem::path& file, std::string_view bytes);
-    /// The `errno` of this thread's last failed write, or 0 when its last write went well.
+    /// The `errno` of the last failed write, or 0 when the last write went well. Ask right after the write.
     static int lastWriteError();
     static Problem ProblemOf(int error);
 
