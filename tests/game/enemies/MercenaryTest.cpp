@@ -215,6 +215,27 @@ TEST_F(MercenaryTest, AHitDuringTheChargeBreaksItOffAndItChoosesAgain) {
     EXPECT_EQ(hero->hp(), kHeroHp);
 }
 
+// Its animator is switched off while it is out of view; what it was told meanwhile must still be there when it shows.
+TEST_F(MercenaryTest, AnAnimatorSwitchedOffOutOfViewKeepsWhatItWasToldMeanwhile) {
+    MoveHero(outOfSight * 4.f);
+    const auto hammer = Spawn<EnemyCodeMercenary_Hammer>("CodeMercenary_Hammer", post);
+    RunFor(0.2s);
+    const auto controller = hammer->weapon->animatorController;
+    const auto animator = controller->animator;
+    ASSERT_FALSE(animator->isLive()) << "It is in view.";
+    controller->HammerSmash_Cancel();
+
+    controller->ToggleAlertState(true);
+    controller->HammerSmash_Standby();
+    RunFor(0.4s);
+    EXPECT_FLOAT_EQ(animator->GetFloat(AnimatorController_CodeMercenary::AnimParam_AlertLevel), 1);
+    EXPECT_FALSE(animator->GetBool(AnimatorController_CodeMercenary_Hammer::AnimParam_HammerSmash_Cancel))
+        << "A cancel left from before would break off the next charge at once.";
+
+    MoveHero(kZero);
+    EXPECT_TRUE(RunUntil([&] { return controller->IsPlayingHammerSmash(); }, 1s)) << "The charge never showed.";
+}
+
 TEST_F(MercenaryTest, ASidestepOrderedByAScriptGoesTheWayItIsTold) {
     const auto staff = Spawn<EnemyCodeMercenary_Staff>("CodeMercenary_Staff", {0, 0, 6}, 90);
     MoveHero(outOfSight * 2.f);

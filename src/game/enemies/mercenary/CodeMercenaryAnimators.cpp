@@ -32,7 +32,7 @@ void AnimatorController_CodeMercenary::SetFloat(AnimatorId parameter, float valu
 
 void AnimatorController_CodeMercenary::SetAlertLevel(float level) {
     alertLevel_ = level;
-    if (isAnimatorActive()) SetFloat(AnimParam_AlertLevel, level);
+    SetFloat(AnimParam_AlertLevel, level);
 }
 
 void AnimatorController_CodeMercenary::ToggleAlertState(bool isAlert) {
@@ -117,10 +117,8 @@ void AnimatorController_CodeMercenary_Melee::PressAttackButton(CombatWeapon& wea
 KOVA_PLAIN_TYPE(AnimatorController_CodeMercenary_Hammer, AnimatorController_CodeMercenary_Melee);
 
 void AnimatorController_CodeMercenary_Hammer::HammerSmash_Standby() {
-    if (!isAnimatorActive()) return;
-
     ResetTrigger(AnimParam_HammerSmash_Cancel);
-    animator->CrossFadeSeconds(AnimState_HammerSmash_Standby, 0.1f);
+    if (animator) animator->CrossFadeSeconds(AnimState_HammerSmash_Standby, 0.1f);
 }
 
 void AnimatorController_CodeMercenary_Hammer::HammerSmash_Unleash() { Play(AnimState_HammerSmash_Unleash); }
