@@ -2,6 +2,7 @@
 
 #include "driver/Sight.h"
 #include "engine/io/Json.h"
+#include "game/bosses/laserarray/EnemyCodeBoss.h"
 #include "game/bosses/seamonster/EnemyBoss_Kraken_Body.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
@@ -53,6 +54,7 @@ const Gauge kGauges[] = {
     MakeGauge<Door>("isOpened", &Door::isOpened),
     MakeGauge<EnemyCodeSoldier_Shield>("isGuarding", &EnemyCodeSoldier_Shield::IsGuarding),
     MakeGauge<RocketPunch>("isRetracking", &RocketPunch::isRetracking),
+    MakeGauge<EnemyCodeBoss>("isLockAttacking", &EnemyCodeBoss::isLockAttacking),
     MakeGauge<EnemyCodeMagneticDroid>("isMagneticFieldActivated", &EnemyCodeMagneticDroid::isMagneticFieldActivated),
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
     MakeGauge<EnemyBoss_Kraken>("overallHp", [](EnemyBoss_Kraken&) { return EnemyBoss_Kraken::overallHp(); }),

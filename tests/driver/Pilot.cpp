@@ -164,7 +164,9 @@ void Pilot::Advance(const std::vector<Vec3>& points) {
     driver_.Step();
 }
 
-void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarget) {
+void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarget) { FightFor(-1, range, isTarget); }
+
+void Pilot::FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget) {
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
         if (IsLevelWon()) return true;
@@ -181,7 +183,10 @@ void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarge
         return false;
     };
 
-    driver_.Until(fight, "the last enemy to fall");
+    if (seconds < 0)
+        driver_.Until(fight, "the last enemy to fall");
+    else
+        (void)driver_.WaitFor(fight, seconds);
     Release(kActionButton);
     PushStick({});
     driver_.Step();

@@ -27,6 +27,8 @@ public:
     /// from there first, and comes back once it is gone.
     void Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
               std::string_view what);
+    /// Fights for that long at most, and then lets go: for a foe to be struck between its attacks.
+    void FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();

@@ -117,6 +117,14 @@ const Command kFight("fight", "[RANGE]", "beats every enemy nearby", [](Driver& 
                         [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
 });
 
+const Command kStrike("strike", "SECONDS [RANGE]", "fights the enemies nearby for that long at most",
+                      [](Driver& driver, Arguments& arguments) {
+                          const float seconds = arguments.Number();
+                          Pilot(driver).FightFor(seconds, arguments.NumberOr(kFightRange), [](const Entity& entity) {
+                              return entity.entityTag == EntityTag::Enemy;
+                          });
+                      });
+
 const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
                      [](Driver& driver, Arguments& arguments) {
                          const std::string name = arguments.Word();
