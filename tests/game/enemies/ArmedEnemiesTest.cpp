@@ -10,12 +10,15 @@
 #include "game/entities/EntityModel.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/combat/HitBox.h"
+#include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/status/StatusEffectController.h"
 #include "game/gadgets/gadgets/Barrier.h"
 #include "game/gadgets/gadgets/aiming/AimLine.h"
 #include "game/gadgets/projectiles/Projectile.h"
+#include "game/gadgets/projectiles/YoyoBall.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
+#include "game/gadgets/weapons/YoyoWeapon.h"
 
 namespace kova {
 namespace {
@@ -123,6 +126,31 @@ TEST_F(ArmedEnemiesTest, AShieldSoldierGuardsBehindAWallInFrontAndLowersItToChar
     ASSERT_TRUE(RunUntil([&] { return soldier->shieldWeapon->isShieldCrashStandbying(); }, 6s));
     RunFor(0.3s);
     EXPECT_FALSE(wall->object().isActiveInScene()) << "The charge is its opening.";
+}
+
+// The yoyo flies on through what it strikes, so the wall must stop it outright: from in front it never reaches the
+// soldier, while from a side or from behind it lands.
+TEST_F(ArmedEnemiesTest, AShieldSoldiersWallStopsAYoyoFromTheFrontOnly) {
+    const auto yoyo = actions().equippedWeapon.As<YoyoWeapon>();
+    for (const auto& [side, lands] : {std::pair{0.f, false}, {90.f, true}, {180.f, true}}) {
+        SCOPED_TRACE(fmt::format("thrown from {} degrees", side));
+        const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 4});
+        ASSERT_TRUE(RunUntil([&] { return soldier->IsGuarding(); }, 4s));
+        RunFor(0.5s);
+
+        // The hero steps round the soldier, which turns too slowly to follow before the yoyo is there.
+        const Vec3 facing = Normalized(Flat(hero->position() - soldier->position()));
+        MoveHero(Flat(soldier->position()) + Euler(0, side, 0) * facing * 3.5f);
+        const int hp = soldier->hp();
+        yoyo->Throw(soldier->object());
+        const auto ball = Scenes::Find<YoyoBall>();
+        EXPECT_TRUE(RunUntil([&] { return !ball || !ball->object().isActive(); }, 0.6s));
+        EXPECT_EQ(soldier->hp() < hp, lands);
+
+        soldier->object().Destroy();
+        MoveHero({});
+        RunFor(0.3s);
+    }
 }
 
 TEST_F(ArmedEnemiesTest, AShieldCrashChargesThenDashesAndTheGuardComesBack) {
