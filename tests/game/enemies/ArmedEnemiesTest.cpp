@@ -113,6 +113,19 @@ TEST_F(ArmedEnemiesTest, AMagnetDroidPullsWhatItSensesAndDropsWhenStunned) {
     EXPECT_NEAR(magnet->position().y, magnet->hoverHeight, 0.3f) << "It never climbed back.";
 }
 
+TEST_F(ArmedEnemiesTest, AMagnetDroidsReachTakesInATargetRightAtItsEdge) {
+    const auto magnet = Spawn<EnemyCodeMagneticDroid>("CodeMagneticDroid", {0, 0, 6});
+    ASSERT_TRUE(RunUntil([&] { return bool(magnet->currentTarget); }, 3s));
+    for (const auto& [reach, isOn] : {std::pair{5.f, true}, {4.99f, false}}) {
+        SCOPED_TRACE(reach);
+        hero->object().SetPosition(WithY(kZero, hero->position().y));
+        magnet->object().SetPosition({0, magnet->position().y, 5});
+        magnet->attractionDistance = reach;
+        magnet->UpdateAction();
+        EXPECT_EQ(magnet->isMagneticFieldActivated(), isOn);
+    }
+}
+
 TEST_F(ArmedEnemiesTest, AShieldSoldierGuardsBehindAWallInFrontAndLowersItToCharge) {
     const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 6});
     const auto wall =

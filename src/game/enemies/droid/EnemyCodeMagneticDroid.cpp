@@ -40,7 +40,10 @@ void EnemyCodeMagneticDroid::UpdateAction() {
         shouldFly = true;
     }
 
-    if (currentTarget && IsNearerThan(attractionDistance, currentTarget->position())) {
+    // A target right at the edge of its reach is within it.
+    const bool isWithinReach = currentTarget && LengthSquared(PlanarOffsetTo(currentTarget->position())) <=
+                                                    attractionDistance * attractionDistance;
+    if (isWithinReach) {
         ToggleMagneticField(true);
         shouldFly = false;
     } else {
