@@ -222,6 +222,25 @@ TEST_F(SeaMonsterTest, TwoQuickPhaseChangesRaiseEachRowOnce) {
     }
 }
 
+// A phase that comes in the middle of a rest attacks only once its rows stand, and not with the rows of the last one.
+TEST_F(SeaMonsterTest, APhaseBegunDuringARestWaitsForItsRows) {
+    ASSERT_TRUE(RowsStand());
+    ASSERT_TRUE(RunUntil([&] { return EnemyBoss_Kraken::IsHeadInIdleState() && head->initiateTentacleAttack; }, 10s));
+    head->phaseTentaclesList[1] = head->phaseTentaclesList[0];  // slams again, one right tentacle at least
+    head->tentacleAttackInterval = 0;
+    EnemyBoss_Kraken::NextPhaseEvent()();
+    EnemyBoss_Kraken::SetTotalAttackingTentacles(0);
+
+    bool rising = false;
+    for (int frame = 0; frame < 600 && (!rising || head->isActivatingTentacle); ++frame) {
+        Step(1);
+        rising = rising || head->isActivatingTentacle;
+        ASSERT_EQ(EnemyBoss_Kraken::totalAttackingTentacles(), 0) << "An attack began at frame " << frame;
+    }
+    ASSERT_TRUE(rising);
+    EXPECT_TRUE(RunUntil([&] { return EnemyBoss_Kraken::totalAttackingTentacles() > 0; }, 3s)) << "No attack after.";
+}
+
 // Until the slam markers are the current family, the head has none to light.
 TEST_F(SeaMonsterTest, NoSlamMarkerLightsBeforeTheSlamFamilyIsUp) {
     const auto markers = Scenes::Find<KrakenAttackIndicatorController>();

@@ -373,6 +373,10 @@ void EnemyBoss_Kraken_Body::MoveToNextPhase() {
     } else {
         headMove_ = Start(ReturnToIdle());
     }
+    // The rest before the next attack starts once the new rows stand, as the breath does: counting on through the
+    // change would send the new phase's attacks at rows still rising, and into a phase that only breathes.
+    initiateTentacleAttack = false;
+    elapsedTentacleAttackSequenceTime = 0;
     StopRowRoutines();
     reactivateTentacles_ = Start(ReactivateTentacles());
 }

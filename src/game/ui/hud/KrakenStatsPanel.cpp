@@ -41,7 +41,8 @@ void KrakenStatsPanel::UpdateHealth(int hp) {
         krakenHpBar->SetColor(GradientAt(fraction));
     }
     // Once shown, the warning stays for the rest of the fight.
-    if (fraction < 0.2f && warningOverlay && !warningOverlay->isActive()) warningOverlay->SetActive(true);
+    if (fraction < minHpPercentToShowWarningOverlay && warningOverlay && !warningOverlay->isActive())
+        warningOverlay->SetActive(true);
 
     std::string text = hpPercentStringFormat;
     if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
