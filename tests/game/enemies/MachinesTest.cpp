@@ -137,6 +137,20 @@ TEST_F(MachinesTest, AWalkersMegaLaserWaitsUntilItFacesTheTargetAndRunsItsTimeFr
     EXPECT_FALSE(walker->megaLaser->isActivated());
 }
 
+// Nothing in the walker's own fight starts the laser pose; a scene may, and its clips must carry it through.
+TEST_F(MachinesTest, AWalkersLaserPoseGathersFiresAndEndsByItsClips) {
+    const auto walker = SpawnWalker("CodeAssaultWalker", {0, 0, 30});
+    const Ref<Animator> animator = walker->animationController->animator;
+    walker->animationController->StartLaserCharging();
+    RunFor(0.5s);
+    EXPECT_EQ(animator->CurrentState().name, AnimatorId("LaserCharging"));
+    ASSERT_TRUE(RunUntil([&] { return animator->GetBool("isLaserFiring"); }, 1.5s)) << "It gathers for ever.";
+    EXPECT_FALSE(animator->GetBool("isLaserCharging"));
+    ASSERT_TRUE(RunUntil([&] { return !animator->GetBool("isLaserFiring"); }, 3.5s)) << "It fires for ever.";
+    RunFor(0.5s);
+    EXPECT_NE(animator->CurrentState().name, AnimatorId("LaserFiring"));
+}
+
 TEST_F(MachinesTest, AChasingWalkerOnlyFollowsItsTargetAndStopsCloseBy) {
     const auto walker = SpawnWalker("CodeAssaultWalker_Chaser", {0, 0, 7});
     ASSERT_FALSE(walker->stateMachine());
