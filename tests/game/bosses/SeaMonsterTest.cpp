@@ -256,6 +256,15 @@ TEST_F(SeaMonsterTest, NoSlamMarkerLightsBeforeTheSlamFamilyIsUp) {
 
     RunFor(2.5s);
     for (const auto& marker : markers->slamIndicators) EXPECT_TRUE(marker->object().isActive());
+
+    // Back to slams before the swipe markers came up: only the slam family stands in the end.
+    markers->InitializeIndicators(KrakenTentaclesType::Swipe);
+    Step(30);
+    markers->InitializeIndicators(KrakenTentaclesType::Slam);
+    RunFor(3s);
+    EXPECT_EQ(markers->objectsType, KrakenTentaclesType::Slam);
+    for (const auto& marker : markers->swipeIndicators) EXPECT_FALSE(marker->object().isActive());
+    for (const auto& marker : markers->slamIndicators) EXPECT_TRUE(marker->object().isActive());
 }
 
 // Lowering a tentacle twice must not leave it half sunk and standing.

@@ -13,7 +13,7 @@ KOVA_TYPE(KrakenAttackIndicatorController, Component) {
 }
 
 void KrakenAttackIndicatorController::OnFirstFrame() {
-    Start(ActivatingIndicators(KrakenTentaclesType::Slam));
+    switching_ = Start(ActivatingIndicators(KrakenTentaclesType::Slam));
     for (const Ref<ObjectActivateDeactivateScript>& marker : swipeIndicators) {
         if (marker) InitializeRelayers(marker->object());
     }
@@ -30,7 +30,10 @@ void KrakenAttackIndicatorController::DeactivateObjectsWhenEnter(CollisionMessag
 }
 
 void KrakenAttackIndicatorController::InitializeIndicators(KrakenTentaclesType type) {
-    Start(ActivatingIndicators(type));
+    if (type != KrakenTentaclesType::Slam && type != KrakenTentaclesType::Swipe) return;
+    // A change-over still waiting would light its family after this one's, and both would stand on the deck.
+    switching_.Stop();
+    switching_ = Start(ActivatingIndicators(type));
 }
 
 Routine KrakenAttackIndicatorController::ActivatingIndicators(KrakenTentaclesType type) {

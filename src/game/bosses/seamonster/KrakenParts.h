@@ -29,6 +29,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    RoutineHandle switching_;
 };
 
 /// Marks where a thrown barrel is headed: at its target, or every other time ahead of it.
