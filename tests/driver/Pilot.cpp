@@ -209,14 +209,59 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
         } else {
             PushStick({});
             if (driver_.frame() % kFramesPerBlow == 0) Press(kActionButton);
+void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget) {
+    const auto fight = [&] {
+        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        const Ref<Entity> enemy = NearestTarget(range, isTarget);
+        if (!enemy) return true;
+        if (const std::optional<Vec3> refuge = EscapeFromWarnings()) {
+            Release(kActionButton);
+            SteerTowards(*refuge);
+        } else if (DistanceFromHero(enemy->position()) > enemy->radius + kStrikingDistance) {
+            HeadFor(enemy->position());
+        } else {
+            SteerTowards(enemy->position());
+            if (driver_.frame() % kFramesPerBlow == 0 && IsDown(kStickFinger)) Press(kActionButton);
         }
         return false;
     };
 
     driver_.Until(hold, what);
+    driver_.Until(fight, "the last enemy to fall");
     Release(kActionButton);
     PushStick({});
     driver_.Step();
+}
+
+std::optional<Vec3> Pilot::EscapeFromWarnings() {
+    constexpr float kMargin = 1.2f;
+    constexpr float kLaneHalfWidth = 2.6f;
+    constexpr float kLaneLength = 16;
+    const Vec3 hero = Flat(HeroPosition());
+    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
+        const Ref<SceneObject> object = open.back();
+        open.pop_back();
+        if (!object->isActive()) continue;
+        std::ranges::copy(object->children(), std::back_inserter(open));
+
+        const Vec3 origin = Flat(object->position());
+        if (object->name() == "Telegraph") {
+            const Vec3 away = hero - origin;
+            if (Length(away) < object->worldScale().x + kMargin)
+                return hero + (LengthSquared(away) > 0 ? Normalized(away) : kForward) * 3.f;
+        } else if (object->name() == "TelegraphLane") {
+            const Vec3 ahead = Normalized(Flat(object->forward()));
+            const Vec3 side = Cross(kUp, ahead);
+            const float along = Dot(hero - origin, ahead);
+            const float across = Dot(hero - origin, side);
+            if (along > -2 && along < kLaneLength && std::abs(across) < kLaneHalfWidth)
+                return hero + side * (across < 0 ? -3.f : 3.f);
+        }
+    }
+    return std::nullopt;
 }
 
 void Pilot::Skip() {

@@ -29,6 +29,9 @@ public:
               std::string_view what);
     /// Fights for that long at most, and then lets go: for a foe to be struck between its attacks.
     void FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget);
+    /// Fights as above, but first steps out of every warning on the floor: the circles named "Telegraph" and the lanes
+    /// named "TelegraphLane", as a player reads them.
+    void Duel(float range, const std::function<bool(const Entity&)>& isTarget);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();
@@ -38,6 +41,8 @@ private:
     bool IsLevelWon();
     void HeadFor(Vec3 destination);
     void SteerTowards(Vec3 point);
+    /// Where to step to leave the warnings that the hero stands in, if any.
+    std::optional<Vec3> EscapeFromWarnings();
 
     Driver& driver_;
     std::deque<Vec3> route_;

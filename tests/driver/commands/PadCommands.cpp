@@ -124,6 +124,11 @@ const Command kStrike("strike", "SECONDS [RANGE]", "fights the enemies nearby fo
                               return entity.entityTag == EntityTag::Enemy;
                           });
                       });
+const Command kDuel("duel", "[RANGE]", "beats every enemy nearby, stepping out of the warnings on the floor",
+                    [](Driver& driver, Arguments& arguments) {
+                        Pilot(driver).Duel(arguments.NumberOr(kFightRange),
+                                           [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
+                    });
 
 const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
                      [](Driver& driver, Arguments& arguments) {
