@@ -209,6 +209,16 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
         } else {
             PushStick({});
             if (driver_.frame() % kFramesPerBlow == 0) Press(kActionButton);
+        }
+        return false;
+    };
+
+    driver_.Until(hold, what);
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget) {
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
@@ -229,7 +239,6 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
         return false;
     };
 
-    driver_.Until(hold, what);
     driver_.Until(fight, "the last enemy to fall");
     Release(kActionButton);
     PushStick({});
