@@ -29,8 +29,8 @@ public:
               std::string_view what);
     /// Fights for that long at most, and then lets go: for a foe to be struck between its attacks.
     void FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget);
-    /// Fights like `Fight`, but first steps out of every warning on the floor: the circles named "Telegraph" and the lanes
-    /// named "TelegraphLane", as a player reads them.
+    /// Fights like `Fight`, but first steps out of every warning on the floor: the circles named "Telegraph" and the
+    /// lanes named "TelegraphLane", as a player reads them.
     void Duel(float range, const std::function<bool(const Entity&)>& isTarget);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.

@@ -109,6 +109,14 @@ TEST_F(VulkTest, BerserkSlamsBlastTwiceAsHard) {
     EXPECT_FALSE(blast->shouldDamageOwnerEntity);
 }
 
+// The blast reaches only the lit circle; the wave runs on down the lane, past it.
+TEST_F(VulkTest, ASlamsWaveRunsDownTheLaneBeyondTheBlast) {
+    const auto vulk = WakeVulk({0, 0, 7});
+    vulk->hasBarrier = false;
+    vulk->animationController->OnSlamHitGround();
+    EXPECT_TRUE(HeroGetsHurt(2s)) << "Seven units ahead, outside the circle.";
+}
+
 // The end of one stun must not free him while a paralysis holds him.
 TEST_F(VulkTest, OnlyTheLastImmobilisingEffectGivesHisPaceBack) {
     const auto vulk = WakeVulk();
