@@ -111,6 +111,8 @@ public:
     /// Hit sources ask this first, and call `OnDamagePassedBy` in place of `ApplyDamage` when it holds.
     bool ShouldIgnoreDamageCollision(const Ref<SceneObject>& attacker) const;
     virtual bool ShouldCancelActionByDamage(EntityDamageType damageType) const;
+    /// True for armour that turns a blow's damage aside but not the ailments it carries.
+    virtual bool TakesAilmentsUnhurt() const { return false; }
     virtual void Hurt(Ref<Entity> attacker, Vec3 hitPosition, bool shouldCancelAction, float duration);
     /// Hurts without taking hit points.
     void Hurt(Ref<Entity> attacker, Vec3 hitPosition, EntityDamageType damageType, std::optional<float> duration = {});

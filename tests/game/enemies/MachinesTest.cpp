@@ -8,6 +8,7 @@
 #include "game/entities/combat/DamageTrigger.h"
 #include "game/entities/control/EntityActionController.h"
 #include "game/entities/status/StatusEffectController.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "game/gadgets/weapons/LaserWeapon.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 
@@ -49,6 +50,22 @@ TEST_F(MachinesTest, AWalkerShrugsOffBlowsUntilStunnedAndWalksAgainAfterTheStun)
     MoveHero({0, 0, -3.5f});
     const Vec3 before = walker->position();
     EXPECT_TRUE(RunUntil([&] { return Length(walker->position() - before) > 1; }, 6s)) << "It never charged.";
+}
+
+TEST_F(MachinesTest, ALightningBallGlancesOffAFreeWalkerButShocksIt) {
+    const auto walker = SpawnWalker();
+    const auto ball =
+        Pool::Spawn(LoadTemplate<Projectile>("Shots/LightningBall"), walker->position() - Vec3(0, 0, 1.5f));
+    ball->ownerEntity = hero;
+    ball->entityTag = EntityTag::Player;
+    ball->TriggerEnter(*walker->mainCollider, true);
+    EXPECT_EQ(walker->hp(), walker->hpMax) << "The ball's own blow went through the armour.";
+    EXPECT_TRUE(walker->isImmobilize()) << "The ball's shock glanced off with its blow.";
+    EXPECT_TRUE(walker->animationController->animator->GetBool("isShocked"));
+
+    RunFor(0.5s);
+    Strike(*walker, 5);
+    EXPECT_EQ(walker->hp(), walker->hpMax - 5);
 }
 
 TEST_F(MachinesTest, AWalkerChargesAFarTargetOnItsThrustersAndRamsIt) {

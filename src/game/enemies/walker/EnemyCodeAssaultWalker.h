@@ -79,6 +79,8 @@ public:
     void SetIsActivated(bool isActivated);
 
     void ApplyDamage(const Damage& damage) override;
+    /// A shot's stun or shock gets through the armour that stops its blow: that is how the walker is brought down.
+    bool TakesAilmentsUnhurt() const override { return isActivated_ && !isDestroyed(); }
 
     void ToggleThrusters(bool active);
     void ToggleGroundSparks(bool active);

@@ -103,6 +103,9 @@ void Projectile::Strike(Entity& target) {
         const Vec3 push = Normalized(followsFlight ? velocity_ : target.position() - position()) * Length(damageForce);
         target.AddForce(ignoreDamageForceY ? Flat(push) : push, forceMode);
         ApplyStatusAilmentsToTarget(target);
+    } else if (finalDamage() > 0 && entityTag != target.entityTag && target.TakesAilmentsUnhurt()) {
+        // Armour that shrugs off every blow would otherwise shrug off the stun the blow carries as well.
+        ApplyStatusAilmentsToTarget(target);
     }
     OnHitTarget(target);
 }
