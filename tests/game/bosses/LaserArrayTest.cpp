@@ -96,6 +96,18 @@ TEST_F(LaserArrayTest, TheSweepSpeedsUpToItsLimitAndHoldsThere) {
     EXPECT_FLOAT_EQ(boss->lockSpinVel, boss->lockSpinVelMax) << "At its limit it ignores the reversal.";
 }
 
+TEST_F(LaserArrayTest, TheSweepGoesOnOnceTheLevelHasEnded) {
+    const auto boss = SpawnBoss();
+    boss->DEBUGActivateLock = true;
+    RunFor(3s);
+    ASSERT_TRUE(boss->isLockAttacking());
+    game().GameOver();
+    ASSERT_NE(game().gameState(), GameState::Started);
+    const Vec3 before = boss->objLasers->forward();
+    RunFor(0.5s);
+    EXPECT_LT(Dot(before, boss->objLasers->forward()), 0.9999f) << "The ring froze with its beams still on.";
+}
+
 TEST_F(LaserArrayTest, LeavingAnAttackModeAsksForDetectOnlyOnceTheChangeIsDone) {
     for (const bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "hidden" : "seen");
@@ -131,6 +143,7 @@ TEST_F(LaserArrayTest, AFallenRobotStopsFiringAndStartsNoFurtherAttack) {
     EXPECT_FALSE(AnyBeamOn(*boss));
     EXPECT_FALSE(boss->isLockAttacking());
     EXPECT_TRUE(boss->object().isActive()) << "Its wreck should stay.";
+    EXPECT_FALSE(boss->canHit()) << "Heroes would go on locking on to the wreck.";
 
     boss->DEBUGActivateLock = true;
     RunFor(3s);

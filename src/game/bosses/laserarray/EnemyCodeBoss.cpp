@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/data/run/RunState.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/gadgets/weapons/LaserWeapon.h"
@@ -26,9 +25,8 @@ void EnemyCodeBoss::OnFirstFrame() {
                              EnemyCodeBoss_Normal>();
 }
 
+// The base step keeps its own gates; the sweep runs beside it whatever the level is doing.
 void EnemyCodeBoss::Tick() {
-    if (!IsLevelBeingPlayed()) return;
-
     GenericEnemy::Tick();
     if (DEBUGActivateLock && !isDestroyed()) StartLock(true);
     if (isLockAttacking_) UpdateSpin();
@@ -36,6 +34,7 @@ void EnemyCodeBoss::Tick() {
 
 void EnemyCodeBoss::OnKilled(Ref<Entity> attacker) {
     GenericEnemy::OnKilled(attacker);
+    SetCanHit(false);  // The wreck stays, but heroes no longer lock on to it.
     CancelCalls();
     EndLock();
 }
