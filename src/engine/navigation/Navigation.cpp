@@ -132,9 +132,20 @@ void Navigation::Rebuild() {
 }
 
 NavigationPath Navigation::FindPath(Vec3 start, Vec3 end) {
+    NavigationPath path;
+    FindPath(start, end, path);
+    return path;
+}
+
+void Navigation::FindPath(Vec3 start, Vec3 end, NavigationPath& path) {
+    path.points.clear();
+    path.error.clear();
     const dtPolyRef first = surface_ ? surface_->Snap(start) : 0;
     const dtPolyRef last = surface_ ? surface_->Snap(end) : 0;
-    if (first == 0 || last == 0) return {.error = "There is no floor near the ends of the path."};
+    if (first == 0 || last == 0) {
+        path.error = "There is no floor near the ends of the path.";
+        return;
+    }
 
     const dtNavMeshQuery& query = surface_->query;
     std::array<dtPolyRef, kMaxPathLength> corridor;
@@ -144,8 +155,11 @@ NavigationPath Navigation::FindPath(Vec3 start, Vec3 end) {
     query.findPath(first, last, &start.x, &end.x, &surface_->filter, corridor.data(), &polygonCount, kMaxPathLength);
     query.findStraightPath(&start.x, &end.x, corridor.data(), polygonCount, &points[0].x, nullptr, nullptr, &pointCount,
                            kMaxPathLength);
-    if (pointCount == 0) return {.error = "No path was found."};
-    return {.points = {points.begin(), points.begin() + pointCount}};
+    if (pointCount == 0) {
+        path.error = "No path was found.";
+        return;
+    }
+    path.points.assign(points.begin(), points.begin() + pointCount);
 }
 
 }  // namespace kova

@@ -33,6 +33,8 @@ public:
     void Rebuild();
     /// Both ends snap to the mesh. Where the end cannot be reached, the path leads as near to it as it can.
     NavigationPath FindPath(Vec3 start, Vec3 end);
+    /// The same into `path`, whose room is kept for the next one.
+    void FindPath(Vec3 start, Vec3 end, NavigationPath& path);
 
     void OnActivated() override;
     void OnFirstFrame() override;

@@ -23,9 +23,13 @@ void Seeker::AnswerRequests() {
 
         const auto [start, end] = *std::exchange(seeker->request_, std::nullopt);
         Guarded(seeker, "PathCompletedEvent", [&] {
-            const Ref<Navigation> navigation = Navigation::current();
-            seeker->PathCompletedEvent(navigation ? navigation->FindPath(start, end)
-                                                  : NavigationPath{.error = "The scene has no navigation mesh."});
+            NavigationPath& answer = seeker->answer_;
+            if (const Ref<Navigation> navigation = Navigation::current()) {
+                navigation->FindPath(start, end, answer);
+            } else {
+                answer = {.error = "The scene has no navigation mesh."};
+            }
+            seeker->PathCompletedEvent(answer);
         });
     }
     waiting->erase(waiting->begin(), waiting->begin() + count);

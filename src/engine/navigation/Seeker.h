@@ -24,6 +24,7 @@ private:
     };
 
     std::optional<Request> request_;
+    NavigationPath answer_;  ///< The last answer, kept for its room.
 };
 
 }  // namespace kova

@@ -80,8 +80,15 @@ std::vector<RayHit> Physics::CastRayThrough(Vec3 origin, Vec3 direction, float d
 }
 
 std::vector<Ref<Collider>> Physics::FindInSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-    const PosedShape sphere = SphereAt(center, radius);
     std::vector<Ref<Collider>> found;
+    FindInSphere(found, center, radius, layers, triggers);
+    return found;
+}
+
+void Physics::FindInSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius, LayerMask layers,
+                           Triggers triggers) {
+    const PosedShape sphere = SphereAt(center, radius);
+    found.clear();
     PhysicsWorld::FreshIndex().SearchBox(
         true, triggers == Triggers::Hit, sphere.bounds(),
         [&](const Proxy& proxy) {
@@ -89,7 +96,6 @@ std::vector<Ref<Collider>> Physics::FindInSphere(Vec3 center, float radius, Laye
         },
         layers);
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->proxy().serial; });
-    return found;
 }
 
 std::vector<Vec3> Physics::SceneryTriangles(LayerMask layers) {

@@ -25,6 +25,9 @@ public:
     /// The colliders that reach into a sphere, oldest first.
     static std::vector<Ref<Collider>> FindInSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
                                                    Triggers triggers = Triggers::Hit);
+    /// The same into `found`, which keeps its room for the next question.
+    static void FindInSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius,
+                             LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
 
     /// The solid colliders that belong to no body or mover, as three corners for each triangle; round ones count as
     /// their boxes. The cross product of a triangle's first two edges points out of a box, and upwards from a mesh.

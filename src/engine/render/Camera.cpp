@@ -32,10 +32,15 @@ Ref<Camera> Camera::main() {
 
 std::vector<Ref<Camera>> Camera::all() {
     std::vector<Ref<Camera>> cameras;
+    all(cameras);
+    return cameras;
+}
+
+void Camera::all(std::vector<Ref<Camera>>& cameras) {
+    cameras.clear();
     for (const Ref<Camera>& camera : *liveCameras) {
         cameras.insert(std::ranges::upper_bound(cameras, camera->order, {}, &Camera::order), camera);
     }
-    return cameras;
 }
 
 Vec2 Camera::surfaceSize() const { return target ? Vec2(target->width(), target->height()) : Screen::size(); }

@@ -24,6 +24,8 @@ public:
     static Ref<Camera> main();
     /// The live ones, in the order in which they draw.
     static std::vector<Ref<Camera>> all();
+    /// The same into `cameras`, which keeps its room from one frame to the next.
+    static void all(std::vector<Ref<Camera>>& cameras);
 
     float fieldOfView = 40;  ///< From the bottom edge to the top.
     bool isOrthographic = false;

@@ -16,16 +16,6 @@ namespace {
 /// Things this far out of view, towards the sun, are drawn for the sake of their shadows.
 constexpr float kLongestShadow = 5;
 
-struct GraphicsState {
-    std::vector<Ref<Renderer>> renderers;
-    Event<const Camera&, DrawList&> cameraDraw;
-    Event<DrawList&> overlayDraw;
-    DrawList list;
-    GraphicsQuality quality = GraphicsQuality::High;
-};
-
-AppState<GraphicsState> state;
-
 /// What one camera can see.
 class Frustum {
 public:
@@ -48,6 +38,19 @@ private:
     std::array<Vec4, 6> planes_;
     LayerMask layers_;
 };
+
+struct GraphicsState {
+    std::vector<Ref<Renderer>> renderers;
+    // Kept from frame to frame, so that a frame allocates nothing for them.
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Frustum> frusta;
+    Event<const Camera&, DrawList&> cameraDraw;
+    Event<DrawList&> overlayDraw;
+    DrawList list;
+    GraphicsQuality quality = GraphicsQuality::High;
+};
+
+AppState<GraphicsState> state;
 
 View ViewOf(const Camera& camera, Rect pixels) {
     const Mat4 projection = camera.ProjectionFor(pixels.width / pixels.height);
@@ -163,8 +166,10 @@ void Graphics::Update() {
     std::erase_if(state->renderers, [](const Ref<Renderer>& renderer) {
         return !renderer || !(renderer->isListed_ = renderer->isLive());
     });
-    std::vector<Frustum> frusta;
-    for (const Ref<Camera>& camera : Camera::all()) {
+    std::vector<Frustum>& frusta = state->frusta;
+    frusta.clear();
+    Camera::all(state->cameras);
+    for (const Ref<Camera>& camera : state->cameras) {
         frusta.emplace_back(camera->projection() * camera->worldToView(), camera->visibleLayers);
     }
 

@@ -39,7 +39,10 @@ SceneObject& Pool::Grow(const SceneObject& original) {
     instance.isActive_ = false;
     instance.isRecycled_ = true;
     instance.pool_ = original.objectId();
-    FindPool(original.objectId())->all.emplace_back(instance);
+    // Instances that were destroyed rather than recycled leave empty handles; drop them before the list grows.
+    std::vector<Ref<SceneObject>>& all = FindPool(original.objectId())->all;
+    if (all.size() == all.capacity()) std::erase_if(all, [](const Ref<SceneObject>& each) { return !each; });
+    all.emplace_back(instance);
     return instance;
 }
 

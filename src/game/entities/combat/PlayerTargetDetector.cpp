@@ -17,7 +17,8 @@ Ref<SceneObject> PlayerTargetDetector::FindNearestTarget() {
     const SceneObject& owner = ownerEntity->object();
     float nearest = kInfinity;
     bool isNearestPreferred = false;
-    for (const Ref<Collider>& collider : Physics::FindInSphere(owner.position(), targetDetectionRadius, targetLayers)) {
+    Physics::FindInSphere(nearby_, owner.position(), targetDetectionRadius, targetLayers);
+    for (const Ref<Collider>& collider : nearby_) {
         SceneObject& target = collider->object();
         if (&target == &owner || !IsValidTarget(target)) continue;
 

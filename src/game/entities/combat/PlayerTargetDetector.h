@@ -4,6 +4,7 @@
 
 namespace kova {
 
+class Collider;
 class Entity;
 
 /// Finds what an entity can aim at: things in range, not behind it, and in plain sight.
@@ -33,6 +34,7 @@ private:
 
     Ref<SceneObject> nearestTarget_;
     std::vector<Ref<SceneObject>> detectedTargets_;
+    std::vector<Ref<Collider>> nearby_;  ///< The last search's colliders, kept for their room.
 };
 
 /// Accepts only what can be hit right now, and aims at a foe before a thing.

@@ -19,6 +19,8 @@ void RangedWeapon::Fire() { Fire(forward()); }
 Ref<Projectile> RangedWeapon::SpawnProjectile(Ref<Projectile> projectileTemplate, Vec3 firingPosition, Vec3 direction,
                                               Ref<SceneObject> fireEffectTemplate, float projectileSpeedMultiplier,
                                               float projectileLifeMultiplier) {
+    // A spent shot waits in its template's pool for the next one.
+    Pool::Create(projectileTemplate->object());
     const Ref<Projectile> shot = Pool::Spawn(projectileTemplate, firingPosition, LookRotation(direction));
 
     // Everything comes from the template, because a reused shot still bears the marks of its last shooter.
