@@ -2,7 +2,9 @@
 #include "engine/ui/Image.h"
 #include "game/data/RunFixture.h"
 #include "game/data/run/LevelResultViewController.h"
+#include "game/framework/views/MessageBox.h"
 #include "game/services/ads/MobileAdsManager.h"
+#include "providers/ads/AdService.h"
 
 namespace kova {
 namespace {
@@ -88,6 +90,29 @@ TEST_F(LevelResultTest, ContinueLeadsOnExceptAfterTheFirstLevelAndAtAWorldsEnd) 
     EXPECT_EQ(after("World_1_Level_1"), "LevelSelection");
     GameEventManager::SaveEventRecord("ProceedStoreEvent");
     EXPECT_EQ(after("World_1_Level_1"), "World_1_Level_2");
+}
+
+// A slow device draws a few frames a second: the offer to double the pay still waits until the stars have been seen.
+TEST_F(LevelResultTest, TheOfferToDoubleThePayComesOnlyAfterTheStarsHaveBeenOnScreen) {
+    Place<MobileAdsManager>({}, [](MobileAdsManager& it) { it.rewardedVideoProvider = MobileAdsProvider::IronSource; });
+    Step(2);
+    AdService::current().Initialize("key");
+    ASSERT_TRUE(MobileAdsManager::instance()->HasRewardedVideo());
+    for (const double frame : {1.0 / 60, 0.25}) {
+        SCOPED_TRACE(frame);
+        frameTime = frame;
+        Win("World_1_Level_3", 40);
+        WatchTheCount();
+        ASSERT_TRUE(result->stars[1]->object().isActive());
+        const double countedAt = Time::unscaledNow();
+        const std::int64_t countedInFrame = Time::frame();
+        ASSERT_TRUE(RunUntil([] { return MessageBox::instance()->viewState() == ViewState::Ready; }));
+        EXPECT_GE(Time::unscaledNow() - countedAt, result->offerDelay - 1e-3);
+        EXPECT_GE(Time::frame() - countedInFrame, result->offerDelayFrames);
+        EXPECT_TRUE(result->stars[1]->object().isActive());
+        EXPECT_TRUE(result->cronPanel->isActive());
+        MessageBox::instance()->CloseImmediately();
+    }
 }
 
 }  // namespace

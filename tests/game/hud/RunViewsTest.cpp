@@ -3,8 +3,10 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/views/MessageBox.h"
+#include "game/services/ads/MobileAdsManager.h"
 #include "game/ui/hud/GameOverViewController.h"
 #include "game/ui/hud/PauseMenuController.h"
 #include "game/ui/ingame/GadgetMenuController.h"
@@ -61,6 +63,35 @@ TEST_F(RunViewsTest, RevivalsAreCountedDownAndThenNoLongerOffered) {
     RunFor(5s);
     EXPECT_EQ(revival->viewState(), ViewState::Closed);
     EXPECT_TRUE(IsShown("Retry"));
+}
+
+// The fuse burns by what the player sees: a device that draws four frames a second gives a slow fuse, not a lost
+// rescue.
+TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
+    Place<MobileAdsManager>();
+    game().maxRevivalCount = 2;
+    save().SetCurrency(195);
+    // Ten seconds at four frames a second leave the eight-second fuse a third burnt; it revives the hero for pay.
+    frameTime = 0.25;
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    RunFor(10s);
+    ASSERT_EQ(revival->viewState(), ViewState::Ready);
+    EXPECT_LT(revival->timer->value(), 0.5f);
+    frameTime = 1.0 / 60;
+    const int cost = game().currentRevivalCost();
+    TapOn("Pay");
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    EXPECT_EQ(hero->hp(), hero->hpMax);
+    EXPECT_EQ(save().currency(), 195 - cost);
+
+    // At a steady frame rate the fuse runs out in its real seconds, and no answer is no.
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    RunFor(9s);
+    EXPECT_EQ(revival->viewState(), ViewState::Closed);
+    EXPECT_TRUE(IsShown("Retry"));
+    EXPECT_EQ(save().currency(), 195 - cost);
 }
 
 TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {

@@ -42,8 +42,9 @@ KOVA_TYPE(LevelResultViewController, UIViewController) {
     KOVA_FIELDS(stars, textLevel, textClearTime, textScore, textCollectedCronCount, timePanel, scorePanel, cronPanel,
                 labelNewHighscore, starAppearInterval, starTweenScale, starTweenDuration, starTweenCurve,
                 timePanelTweenScale, timePanelTweenDuration, scorePanelTweenScale, scorePanelTweenDuration,
-                scoreTweenDuration, cronPanelTweenScale, cronPanelTweenDuration, cronTweenDuration, closeViewOnContinue,
-                starSound, scoreCountAudio, facebookShareScore, messagePromptDoubleReward);
+                scoreTweenDuration, cronPanelTweenScale, cronPanelTweenDuration, cronTweenDuration, offerDelay,
+                offerDelayFrames, closeViewOnContinue, starSound, scoreCountAudio, facebookShareScore,
+                messagePromptDoubleReward);
     KOVA_METHODS(Replay, Continue, Quit, Share);
 }
 
@@ -155,7 +156,17 @@ Tween LevelResultViewController::TweenCron(int increment) {
                               cronTweenDuration));
 }
 
-void LevelResultViewController::OnTweenSequenceCompleted() {
+void LevelResultViewController::OnTweenSequenceCompleted() { Start(OfferOnceTheResultIsSeen()); }
+
+// A slow device draws few frames while the clock runs on, and the player has to have seen the stars first.
+Routine LevelResultViewController::OfferOnceTheResultIsSeen() {
+    const double countedAt = Time::unscaledNow();
+    const std::int64_t countedInFrame = Time::frame();
+    co_await Until([this, countedAt, countedInFrame] {
+        return Time::unscaledNow() - countedAt >= offerDelay && Time::frame() - countedInFrame >= offerDelayFrames;
+    });
+    if (viewState() != ViewState::Ready) co_return;
+
     if (RateAppPanelController::ShouldPromptRateApp()) {
         RateAppPanelController::instance()->Show();
     } else if (levelCollectedCronCount_ > 0) {

@@ -42,6 +42,9 @@ public:
     float cronPanelTweenScale = 2;
     float cronPanelTweenDuration = 0.3f;
     float cronTweenDuration = 1;
+    /// The counted result stays on screen this long, in real seconds and in drawn frames, before any offer covers it.
+    float offerDelay = 2;
+    int offerDelayFrames = 12;
 
     bool closeViewOnContinue = false;  ///< For a level whose story goes on after the result.
     Asset<AudioClip> starSound;
@@ -79,6 +82,7 @@ private:
     Tween TweenCron(int increment);
 
     void OnTweenSequenceCompleted();
+    Routine OfferOnceTheResultIsSeen();
     void OfferDoubleReward();
     void OnRewardVideoCompleted();
 

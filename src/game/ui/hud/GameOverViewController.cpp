@@ -13,6 +13,12 @@
 #include "game/ui/hud/GameUIManager.h"
 
 namespace kova {
+namespace {
+
+/// The fuse burns only as far as the player can watch it: a slow frame counts no longer than this.
+constexpr float kLongestWatchedFrame = 1.f / 15;
+
+}  // namespace
 
 KOVA_TYPE(RevivalViewController, UIViewController) {
     KOVA_FIELDS(decisionTimerDuration, textRevivalCost, textTitle, titleFormat_standard,
@@ -55,7 +61,7 @@ bool RevivalViewController::isWaitingForAnswer() const {
 void RevivalViewController::Tick() {
     if (!mobileAdsManager_ || !isWaitingForAnswer()) return;
 
-    SetElapsedDecisionTime(elapsedDecisionTime_ + Time::unscaledDelta());
+    SetElapsedDecisionTime(elapsedDecisionTime_ + std::min(Time::unscaledDelta(), kLongestWatchedFrame));
     if (elapsedDecisionTime_ >= decisionTimerDuration) Close();
 }
 

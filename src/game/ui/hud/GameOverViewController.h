@@ -16,7 +16,7 @@ class RevivalViewController : public UIViewController {
 public:
     static void Describe(TypeBuilder<RevivalViewController>& type);
 
-    float decisionTimerDuration = 3;  ///< Real seconds.
+    float decisionTimerDuration = 3;  ///< Seconds of real time, of which a slow frame counts only a fifteenth.
     Ref<Label> textRevivalCost;
     Ref<Label> textTitle;
     std::string titleFormat_standard = "Rescue me!";  ///< Both are also keys of the localisation table.
