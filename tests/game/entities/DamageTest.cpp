@@ -189,7 +189,7 @@ TEST_F(DamageTest, AHeroIsShownWhereAHitCameFrom) {
         Step();
         EXPECT_EQ(marker->isShowing(), c.direction.has_value()) << c.name;
         if (c.direction) EXPECT_LT(Length(marker->direction() - *c.direction), 1e-3f) << c.name;
-        RunFor(1s);
+        RunFor(std::chrono::duration<double>(marker->showDuration + 0.1));
         EXPECT_FALSE(marker->isShowing()) << c.name;
     }
     EXPECT_EQ(hero->hp(), hero->hpMax - 3);
