@@ -1,5 +1,7 @@
 #include "game/framework/DataSerializer.h"
 
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
@@ -38,6 +40,9 @@ bool DataSerializer::WriteFile(Encoding encoding, Typed source, const Path& file
     try {
         Files::Write(file, encoding == Encoding::Binary ? Nrbf::Write(source) : Xml::Write(source));
         return true;
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());  // The disk's refusal names the file already.
+        return false;
     } catch (const std::exception& error) {
         Log::Error("Cannot write {}: {}", file.native(), error.what());
         return false;

@@ -16,7 +16,10 @@ KOVA_PLAIN_TYPE(GameModeData_RankedMissionMode, GameModeData);
 KOVA_TYPE(GameModeData_ExclusiveEventMode, GameModeData) {
     KOVA_FIELDS(eventName, eventInfoNumber, shouldAddLevelToName, showInfoPanelOnFirstLevel);
 }
-KOVA_TYPE(SpecialMissionModeData, GameModeData) { KOVA_FIELDS(sceneName); }
+KOVA_TYPE(SpecialMissionModeData, GameModeData) {
+    KOVA_FIELDS(sceneName);
+    type.Names("sceneName", NamedThing::Scene);
+}
 KOVA_PLAIN_TYPE(GameModeData_CNYSpecial, SpecialMissionModeData);
 KOVA_PLAIN_TYPE(GameModeData_HariRayaSpecial, SpecialMissionModeData);
 KOVA_PLAIN_TYPE(GameModeData_MissionMerdeka, SpecialMissionModeData);

@@ -89,6 +89,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheLastSaveAndIsNotAnnounced) {
     setrlimit(RLIMIT_FSIZE, &full);
     GameDataManager::Save();
     setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(WasLogged(": Cannot write")) << "The message names the file once";
     ExpectError("Cannot write");
     EXPECT_EQ(CurrencyOnDisk(), 50);
 

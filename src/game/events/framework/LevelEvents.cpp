@@ -44,7 +44,10 @@ Routine Steam_On::Play() {
     UnlockControls();
 }
 
-KOVA_TYPE(PlayerRescuedEvent, GameEventObject) { KOVA_FIELDS(playerId, dialog); }
+KOVA_TYPE(PlayerRescuedEvent, GameEventObject) {
+    KOVA_FIELDS(playerId, dialog);
+    type.Names("dialog", NamedThing::Dialog);
+}
 
 Routine PlayerRescuedEvent::Welcome() {
     co_await NextFrame();
