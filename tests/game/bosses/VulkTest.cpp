@@ -73,6 +73,39 @@ TEST_F(VulkTest, EveryWaitForHisAnimatorEnds) {
     EXPECT_TRUE(vulk->mainRenderer->sharedMaterials() == vulk->materials_BerserkForm) << "He looks it.";
 }
 
+// Close by he always slams; farther off, within the reach of his charge, both blows come.
+TEST_F(VulkTest, HisChoiceOfBlowFollowsTheHerosDistance) {
+    struct Case {
+        float distance;
+        bool slams, dashes;
+    };
+    const auto vulk = WakeVulk();
+    vulk->hasBarrier = false;
+    for (const Case& each : {Case{3, true, false}, Case{8, true, true}}) {
+        MoveHero({0, 0, 10 - each.distance});
+        bool slammed = false, dashed = false;
+        for (int i = 0; i < 24; ++i) {
+            vulk->stateMachine()->changeState<EnemyBoss_Vulk_AttackDecision>();
+            ASSERT_TRUE(RunUntilOutOf<EnemyBoss_Vulk_AttackDecision>(*vulk, 1s));
+            slammed |= vulk->stateMachine()->IsIn<EnemyBoss_Vulk_SlamAttack>();
+            dashed |= vulk->stateMachine()->IsIn<EnemyBoss_Vulk_DashAttack>();
+        }
+        EXPECT_EQ(slammed, each.slams) << each.distance << " units off";
+        EXPECT_EQ(dashed, each.dashes) << each.distance << " units off";
+    }
+}
+
+// A hero who steps into reach as the chase begins is still chased for its first second.
+TEST_F(VulkTest, ChasesForASecondAtLeast) {
+    const auto vulk = WakeVulk({0, 0, 18});
+    vulk->hasBarrier = false;
+    ASSERT_TRUE(RunUntilIn<EnemyBoss_Vulk_PursueTarget>(*vulk, 3s));
+    MoveHero({0, 0, 14});
+    RunFor(0.8s);
+    EXPECT_TRUE(vulk->stateMachine()->IsIn<EnemyBoss_Vulk_PursueTarget>());
+    EXPECT_TRUE(RunUntilOutOf<EnemyBoss_Vulk_PursueTarget>(*vulk, 1s)) << "Then he strikes.";
+}
+
 TEST_F(VulkTest, TheBubbleStopsEveryHitAndComesBackAfterTooManyOrTooLong) {
     const auto vulk = WakeVulk();
     ASSERT_TRUE(RunUntil([&] { return vulk->IsBarrierActivated(); }, 4s));
