@@ -90,16 +90,26 @@ TEST_F(SwitchingTest, PlateStaysDownUntilTheLastWeightHasLeftOrVanished) {
     EXPECT_FALSE(plate->isOn());
 }
 
-TEST_F(SwitchingTest, TimedSwitchStandsStillInAPause) {
+TEST_F(SwitchingTest, TimedSwitchStandsStillInAPauseAndItsDialShowsTheTimeLeft) {
     const auto plate = Put<Switch>("TimedSwitch", kZero);
-    RunFor(3.5s);
+    const Ref<Image> dial = plate->timeLeftMeter;
+    ASSERT_TRUE(dial);
+    EXPECT_FALSE(dial->object().isActive());
+    RunFor(1s);
+    ASSERT_TRUE(plate->isOn());
+    EXPECT_TRUE(dial->object().isActive());
+    EXPECT_NEAR(dial->fillAmount(), 0.75f, 0.03f);
+
+    RunFor(2.5s);
     game().PauseGame();
     RunFor(2s);
     EXPECT_TRUE(plate->isOn());
+    EXPECT_NEAR(dial->fillAmount(), 0.125f, 0.03f);
 
     game().ResumeGame();
     RunFor(0.7s);
     EXPECT_FALSE(plate->isOn());
+    EXPECT_FALSE(dial->object().isActive());
 }
 
 TEST_F(SwitchingTest, StaySwitchStartsAfreshForWhoeverLeavesEarly) {

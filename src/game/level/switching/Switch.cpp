@@ -18,8 +18,8 @@
 namespace kova {
 
 KOVA_TYPE(Switch, Component) {
-    KOVA_FIELDS(door, autoTurnOff, autoTurnOffTime, shouldAutoTurnOffIfDoorIsOpened, objectsToActivateOnSwitchOn,
-                onSound, switchOnEvent, switchOffEvent);
+    KOVA_FIELDS(door, autoTurnOff, autoTurnOffTime, shouldAutoTurnOffIfDoorIsOpened, timeLeftMeter,
+                objectsToActivateOnSwitchOn, onSound, switchOnEvent, switchOffEvent);
     KOVA_PROPERTY(isOn_, SetIsOn);
     KOVA_METHODS(SetIsOn);
 }
@@ -42,6 +42,16 @@ void Switch::SetIsOn(bool isOn) {
 void Switch::OnValueChanged() {
     ValueChangedEvent(isOn_);
     if (isOn_) AudioManager::PlaySoundAtPoint(onSound, position());
+}
+
+void Switch::Tick() {
+    ProcessAutoTurnOff();
+    if (!timeLeftMeter) return;
+
+    const bool isCounting = autoTurnOff && isOn_ && (shouldAutoTurnOffIfDoorIsOpened || !isDoorOpened());
+    timeLeftMeter->object().SetActive(isCounting);
+    const float spent = autoTurnOffTime > 0 ? float(Time::now() - onTime_) / autoTurnOffTime : 1;
+    if (isCounting) timeLeftMeter->SetFillAmount(std::clamp(1 - spent, 0.f, 1.f));
 }
 
 void Switch::ProcessAutoTurnOff() {

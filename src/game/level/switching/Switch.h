@@ -24,6 +24,7 @@ public:
     bool autoTurnOff = false;
     float autoTurnOffTime = 1;
     bool shouldAutoTurnOffIfDoorIsOpened = true;
+    Ref<Image> timeLeftMeter;  ///< Shown while it counts down to turning off, filled by the share of time left.
     std::vector<Ref<SceneObject>> objectsToActivateOnSwitchOn;
     Asset<AudioClip> onSound;
     ReactionList<> switchOnEvent;
@@ -34,7 +35,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void Tick() override { ProcessAutoTurnOff(); }
+    void Tick() override;
     virtual void ProcessAutoTurnOff();
     virtual void OnValueChanged();
 
