@@ -1,5 +1,4 @@
 #include "engine/render/Renderer.h"
-#include "engine/scene/Broadcaster.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/mercenary/CodeMercenaryAnimators.h"
 #include "game/enemies/mercenary/CodeMercenaryModels.h"
@@ -36,63 +35,6 @@ class MercenaryKindTest : public MercenaryTest, public testing::WithParamInterfa
 public:
     const std::string kind = GetParam();
 };
-
-TEST_P(MercenaryKindTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
-    Pool::Create(LoadTemplate("Enemies/" + kind));
-    MoveHero(outOfSight);
-    const auto mercenary = Spawn<EnemyCodeMercenary>(kind, post);
-    const auto neighbour = Spawn("CodeBot", post + Vec3(3.5f, 0, 2), 0);
-    RunFor(2s);
-    EXPECT_FALSE(mercenary->currentTarget);
-    EXPECT_FALSE(mercenary->invisible());
-    EXPECT_THAT(mercenary->position(), IsNear(post + mercenary->spawnPositionOffset(), 0.15f));
-
-    MoveHero(kZero);
-    ASSERT_TRUE(RunUntil([&] { return mercenary->currentTarget == hero; }, 6s));
-    EXPECT_TRUE(mercenary->invisible()) << "It closes in cloaked.";
-    EXPECT_TRUE(RunUntil([&] { return neighbour->currentTarget == hero; }, 0.4s));
-    neighbour->object().Destroy();
-    int reports = 0;
-    Broadcaster::On<>("EnemyDestroyedByPlayer").Subscribe([&] { ++reports; });
-    EXPECT_EQ(hero->hp(), kHeroHp) << "It struck without warning.";
-    EXPECT_TRUE(HeroGetsHurt());
-    EXPECT_FALSE(mercenary->invisible()) << "It struck unseen.";
-
-    mercenary->canEvade = false;
-    for (int blows = 0; blows < mercenary->hpMax; ++blows, RunFor(0.15s)) Strike(*mercenary);
-    EXPECT_TRUE(mercenary->isDestroyed());
-    EXPECT_EQ(reports, 1);
-    EXPECT_EQ(game().enemyKillCount, 1);
-
-    MoveHero(outOfSight * 3.f);
-    RunFor(3s);
-    MoveHero(kZero);
-    ASSERT_EQ(Spawn(kind, post), mercenary);
-    mercenary->ResetStats();
-    EXPECT_TRUE(HeroGetsHurt());
-}
-
-TEST_P(MercenaryKindTest, WalksItsRoundsWhileUnseen) {
-    MoveHero({0, 0, -8});
-    const auto mercenary = Spawn<EnemyCodeMercenary>(kind, {0, 0, 8});
-    mercenary->patrolMover->path = LayRoute({{-3, 0, 5}, {4, 0, 5}, {4, 0, 10}});
-
-    for (const int index : {0, 1, 2, 0}) {
-        const Vec3 point = mercenary->patrolMover->path->points[index]->position();
-        ASSERT_TRUE(RunUntil([&] { return mercenary->IsNearerThan(0.5f, point); })) << index;
-    }
-    EXPECT_FALSE(mercenary->currentTarget);
-}
-
-TEST_P(MercenaryKindTest, GoesRoundAWallToItsAttacker) {
-    BuildWall({-3, 0, 2}, {3, 0, 3});
-    const auto mercenary = Spawn<EnemyCodeMercenary>(kind, post);
-    RunFor(1s);
-    EXPECT_FALSE(mercenary->currentTarget) << "It saw through the wall.";
-
-    Strike(*mercenary);
-    EXPECT_TRUE(HeroGetsHurt(15s));
-}
 
 // A swing seen coming is sidestepped, and blows pass through it until it lands; then it strikes back.
 TEST_P(MercenaryKindTest, SidestepsASwingAndLetsBlowsPassThrough) {

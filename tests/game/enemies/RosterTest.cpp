@@ -4,71 +4,80 @@
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/core/Alerts.h"
 #include "game/enemies/core/WalkingEnemy.h"
+#include "game/enemies/mercenary/EnemyCodeMercenary.h"
 #include "game/entities/status/StatusEffectController.h"
 
 namespace kova {
 namespace {
 
-using enum EnemyId;
-
-constexpr EnemyId kRoster[] = {
-    CodeBot,
-    CodeBot_Lv2,
-    CodeDroid,
-    CodeDroid_Lv2,
-    CodeSoldier_Baton,
-    CodeSoldier_Blaster,
-    CodeSoldier_MachineGun,
-    CodeSoldier_Shield,
-    CodeHeavyDroid,
-    CodeMagneticDroid,
-    CodeDrone,
-    CodeDrone_Lv2,
-    CodeDroneAir,
-    CodeDroneAir_Lv2,
-    CodeDroneKiller,
-    CodeDroneKiller_Lv2,
-    CodeLightWheeler,
-    CodeFlameWheeler,
-    CodeCatHunter,
-    CodeQuadrupedalTank,
-    CodePod,
-    CodePod_Lv2,
-    CodeTurretAir,
-    CodeTurretAir_Lv2,
-    CodeWallArmTurret,
-    CodeTwinBarrelTurret_Blaster,
-    CodeTwinLaserTurret,
-    CodeTriLaserTurret,
-    CodeSpinner,
-    CodeSpinnerGun,
-    CodeSpinnerGun_Lv2,
-    CodeSpinnerLaser,
-    CodeHammerHead,
-    CodeAssaultWalker,
+/// Every enemy template a level can place, by name.
+constexpr const char* kRoster[] = {
+    "CodeBot",
+    "CodeBot_Lv2",
+    "CodeDroid",
+    "CodeDroid_Lv2",
+    "CodeSoldier_Baton",
+    "CodeSoldier_Blaster",
+    "CodeSoldier_MachineGun",
+    "CodeSoldier_Shield",
+    "CodeMercenary_Staff",
+    "CodeMercenary_Hammer",
+    "CodeHeavyDroid",
+    "CodeMagneticDroid",
+    "CodeDrone",
+    "CodeDrone_Lv2",
+    "CodeDroneAir",
+    "CodeDroneAir_Lv2",
+    "CodeDroneKiller",
+    "CodeDroneKiller_Lv2",
+    "CodeLightWheeler",
+    "CodeFlameWheeler",
+    "CodeCatHunter",
+    "CodeQuadrupedalTank",
+    "CodePod",
+    "CodePod_Lv2",
+    "CodeTurretAir",
+    "CodeTurretAir_Lv2",
+    "CodeWallArmTurret",
+    "CodeTwinBarrelTurret_Blaster",
+    "CodeTwinLaserTurret",
+    "CodeTriLaserTurret",
+    "CodeSpinner",
+    "CodeSpinnerGun",
+    "CodeSpinnerGun_Lv2",
+    "CodeSpinnerLaser",
+    "CodeHammerHead",
+    "CodeAssaultWalker",
 };
 
 /// Hits glance off these until something stops them.
-constexpr EnemyId kArmoured[] = {CodeSpinner, CodeSpinnerGun, CodeSpinnerGun_Lv2, CodeSpinnerLaser, CodeAssaultWalker};
+constexpr std::string_view kArmoured[] = {"CodeSpinner", "CodeSpinnerGun", "CodeSpinnerGun_Lv2", "CodeSpinnerLaser",
+                                          "CodeAssaultWalker"};
 
-bool IsArmoured(EnemyId id) { return std::ranges::find(kArmoured, id) != std::end(kArmoured); }
+bool IsArmoured(std::string_view kind) { return std::ranges::find(kArmoured, kind) != std::end(kArmoured); }
 
-std::vector<EnemyId> Unarmoured() {
-    std::vector<EnemyId> kinds;
-    std::ranges::copy_if(kRoster, std::back_inserter(kinds), [](EnemyId id) { return !IsArmoured(id); });
+std::vector<const char*> Unarmoured() {
+    std::vector<const char*> kinds;
+    std::ranges::copy_if(kRoster, std::back_inserter(kinds), [](const char* kind) { return !IsArmoured(kind); });
     return kinds;
 }
 
-class RosterTest : public EnemyTest, public testing::WithParamInterface<EnemyId> {
+class RosterTest : public EnemyTest, public testing::WithParamInterface<const char*> {
 public:
-    const std::string kind = EnumName(GetParam());
+    const std::string kind = GetParam();
+    /// Only the kinds of the enemy guide have one; the mercenaries are not in it.
+    const std::optional<EnemyId> id = ParseEnum<EnemyId>(kind);
     const Vec3 post{0, 0, 4.5f};
     const Vec3 outOfSight{0, 0, -5};
 
-    /// Stuns an armoured kind, so that blows get through.
+    /// Stuns an armoured kind, so that blows get through, and keeps a mercenary from sidestepping them.
     void Subdue(GenericEnemy& enemy) {
-        if (IsArmoured(GetParam())) enemy.statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 30);
+        if (IsArmoured(kind)) enemy.statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 30);
+        if (const auto mercenary = Ref(enemy).As<EnemyCodeMercenary>()) mercenary->canEvade = false;
     }
+
+    /// A mercenary closes in cloaked, and uncloaks to strike; nothing else hides.
+    bool ClosesInCloaked() const { return kind.starts_with("CodeMercenary"); }
 
     /// A pooled enemy comes back from its pool; one that stays where it fell is brought back there.
     Ref<GenericEnemy> Reuse(const Ref<GenericEnemy>& fallen) {
@@ -86,19 +95,24 @@ TEST_P(RosterTest, KeepsItsPostThenNoticesAlarmsFightsDiesAndComesBack) {
     const auto neighbour = Spawn("CodeBot", post + Vec3(3.5f, 0, 2), 0);
     RunFor(2s);
     EXPECT_FALSE(enemy->currentTarget);
+    EXPECT_FALSE(enemy->invisible());
     EXPECT_THAT(enemy->position(), IsNear(post + enemy->spawnPositionOffset(), 0.15f));
-    EXPECT_TRUE(GameDataManager::instance()->gameData()->IsEnemyDebuted(GetParam()));
-    EXPECT_TRUE(EnemyInfoManager::LoadEnemyIcon(GetParam()));
+    if (id) {
+        EXPECT_TRUE(GameDataManager::instance()->gameData()->IsEnemyDebuted(*id));
+        EXPECT_TRUE(EnemyInfoManager::LoadEnemyIcon(*id));
+    }
 
     MoveHero(kZero);
     ASSERT_TRUE(RunUntil([&] { return enemy->currentTarget == hero; }, 6s));
     EXPECT_TRUE(enemy->alertIcon->object().isActive());
+    EXPECT_EQ(enemy->invisible(), ClosesInCloaked());
     EXPECT_TRUE(RunUntil([&] { return neighbour->currentTarget == hero; }, 0.4s));
     neighbour->object().Destroy();
     int reports = 0;
     Broadcaster::On<>("EnemyDestroyedByPlayer").Subscribe([&] { ++reports; });
     EXPECT_EQ(hero->hp(), kHeroHp) << "It struck without warning.";
     EXPECT_TRUE(HeroGetsHurt());
+    EXPECT_FALSE(enemy->invisible()) << "It struck unseen.";
 
     Subdue(*enemy);
     for (int blows = 0; blows < enemy->hpMax; ++blows, RunFor(0.15s)) Strike(*enemy);
@@ -171,13 +185,13 @@ TEST_P(WalkerTest, CanBeHitBeforeItsFirstFrame) {
     EXPECT_TRUE(HeroGetsHurt());
 }
 
-const auto kNameOfKind = [](const auto& info) { return EnumName(info.param); };
+const auto kNameOfKind = [](const auto& info) { return std::string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Shipped, RosterTest, testing::ValuesIn(kRoster), kNameOfKind);
 INSTANTIATE_TEST_SUITE_P(Shipped, HeroWeaponTest, testing::ValuesIn(Unarmoured()), kNameOfKind);
 INSTANTIATE_TEST_SUITE_P(Shipped, WalkerTest,
-                         testing::Values(CodeBot, CodeBot_Lv2, CodeDroid, CodeDroid_Lv2, CodeSoldier_Baton,
-                                         CodeSoldier_Blaster, CodeSoldier_MachineGun, CodeSoldier_Shield,
-                                         CodeHeavyDroid),
+                         testing::Values("CodeBot", "CodeBot_Lv2", "CodeDroid", "CodeDroid_Lv2", "CodeSoldier_Baton",
+                                         "CodeSoldier_Blaster", "CodeSoldier_MachineGun", "CodeSoldier_Shield",
+                                         "CodeMercenary_Staff", "CodeMercenary_Hammer", "CodeHeavyDroid"),
                          kNameOfKind);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/enemies/core/WalkingEnemy.h"
 
+#include "engine/core/Random.h"
 #include "game/data/run/RunState.h"
+#include "game/enemies/core/AlertAnimatorController.h"
 #include "game/enemies/core/AstarPathMover.h"
+#include "game/enemies/core/GuardEnemy.h"
 #include "game/enemies/core/Waypoints.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/framework/time/GameTime.h"
@@ -142,6 +145,63 @@ bool AlertWalk::StareAt(Vec3 inspectPosition, WalkingEnemy& walker, float patien
     return loitering_.HasOutlasted(patience, walker);
 }
 
+void InspectWalk::Begin(GuardEnemy& guard) {
+    point_ = *guard.inspectPosition;
+    elapsedSuspectIdleTime_ = elapsedInspectMovementTime_ = elapsedInspectIdleTime_ = 0;
+    reachedInspectionPosition_ = HasArrived(guard);
+    guard.StopVelocity();
+    guard.SeekPathTo(point_);
+    guard.ToggleAlertIcon(true);
+    if (const auto animator = guard.alertAnimator()) animator->ToggleAlertState(true);
+}
+
+bool InspectWalk::HasArrived(const GuardEnemy& guard) const {
+    return guard.IsNearerThan(guard.inspectPositionArrivedDistance, point_);
+}
+
+bool InspectWalk::Update(GuardEnemy& guard, float deltaTime) {
+    if (reachedInspectionPosition_ && elapsedInspectIdleTime_ >= guard.inspectObservationDuration) return true;
+
+    if (reachedInspectionPosition_) {
+        elapsedInspectIdleTime_ += deltaTime;
+        guard.TurnTowards(point_);
+    } else if (elapsedSuspectIdleTime_ < guard.inspectSuspicionDuration) {
+        elapsedSuspectIdleTime_ += deltaTime;
+        guard.TurnTowards(point_);
+    } else {
+        return Approach(guard, deltaTime);
+    }
+    return false;
+}
+
+bool InspectWalk::Approach(GuardEnemy& guard, float deltaTime) {
+    AstarPathMover& path = *guard.pathfinderMover;
+    if (!path.HasPath()) return true;
+
+    reachedInspectionPosition_ = HasArrived(guard);
+    if (reachedInspectionPosition_) {
+        guard.StopVelocity();
+        return false;
+    }
+
+    path.UpdateMover();
+    guard.WalkTowards(path.GetCurrentWaypoint());
+    elapsedInspectMovementTime_ += deltaTime;
+    return elapsedInspectMovementTime_ > guard.inspectMovementDurationMax;
+}
+
+void InspectWalk::End(GuardEnemy& guard) {
+    guard.CancelInspect();
+    if (const auto animator = guard.alertAnimator()) animator->readyToResetAlertLevel = true;
+}
+
+void AlertWalk::Follow(Vec3 inspectPosition, GuardEnemy& guard) {
+    const float patience = guard.seekTargetLostIdleDuration;
+    const bool isOver = guard.shouldMoveToInspectPositionOnAlert ? WalkTo(inspectPosition, guard, patience)
+                                                                 : StareAt(inspectPosition, guard, patience);
+    if (isOver) guard.GiveUp();
+}
+
 void Pursuit::Begin() {
     lastSeekPathTime_ = -1;
     elapsedTargetLostTime_ = 0;
@@ -187,6 +247,36 @@ bool Pursuit::RunToPathEnd(WalkingEnemy& walker) {
     loitering.Reset();
     walker.RunTowards(*waypoint);
     return false;
+}
+
+Vec3 Pursuit::ScatterAround(const GuardEnemy& guard, Vec3 point) {
+    const float x = Random::Range(-1.f, 1.f);
+    const float z = Random::Range(-1.f, 1.f);
+    return point + Vec3{x, 0, z} * guard.seekPositionRandomOffset;
+}
+
+void Pursuit::StandAndWatch(GuardEnemy& guard) {
+    if (!guard.currentTarget) return Loiter(guard);
+
+    guard.TurnTowards(guard.currentTarget->position());
+    guard.movementSpeed = 0;
+    loitering.Reset();
+}
+
+void Pursuit::Loiter(GuardEnemy& guard) {
+    if (loitering.HasOutlasted(guard.seekTargetLostIdleDuration, guard)) guard.GiveUp();
+}
+
+void Pursuit::StartStuckWatch(const WalkingEnemy& walker) {
+    elapsedStuckTime_ = 0;
+    previousPosition_ = walker.position();
+}
+
+void Pursuit::GiveUpIfStuck(GuardEnemy& guard, float minStep, float patience) {
+    const bool isStuck = Distance(guard.position(), previousPosition_) < minStep;
+    elapsedStuckTime_ = isStuck ? elapsedStuckTime_ + GameTime::deltaTime() : 0;
+    previousPosition_ = guard.position();
+    if (elapsedStuckTime_ > patience) guard.GiveUp();
 }
 
 }  // namespace kova

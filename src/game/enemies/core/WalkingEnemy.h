@@ -6,6 +6,7 @@
 namespace kova {
 
 class AstarPathMover;
+class GuardEnemy;
 class WaypointMover;
 
 /// An enemy that keeps a post or a patrol, and finds its way to trouble. Its states steer by setting a speed and adding
@@ -103,10 +104,33 @@ public:
     /// Each says whether it has waited there for longer than `patience`. Without a path it waits for ever.
     bool WalkTo(Vec3 inspectPosition, WalkingEnemy& walker, float patience);
     bool StareAt(Vec3 inspectPosition, WalkingEnemy& walker, float patience);
+    /// A guard's frame of it, walking or staring as it is set to; gives up once its patience runs out there.
+    void Follow(Vec3 inspectPosition, GuardEnemy& guard);
 
 private:
     bool isPathToInspectPositionStarted_ = false;
     Loitering loitering_;
+};
+
+/// The look into a noise: a moment's suspicion facing the point, the walk there, and a look round on arrival.
+class InspectWalk {
+public:
+    /// Sets out for the guard's inspect position, which the caller has found clear.
+    void Begin(GuardEnemy& guard);
+    /// One frame; says whether the inspection is over: looked round long enough, no path, or walked too long.
+    bool Update(GuardEnemy& guard, float deltaTime);
+    /// Forgets the point, and lets the alert bearing fall back in its own time.
+    static void End(GuardEnemy& guard);
+
+private:
+    bool HasArrived(const GuardEnemy& guard) const;
+    bool Approach(GuardEnemy& guard, float deltaTime);
+
+    Vec3 point_;
+    float elapsedSuspectIdleTime_ = 0;
+    float elapsedInspectMovementTime_ = 0;
+    float elapsedInspectIdleTime_ = 0;
+    bool reachedInspectionPosition_ = false;
 };
 
 /// The chase after a target, and after its last known position.
@@ -132,6 +156,17 @@ public:
     /// Runs one frame along the path, and says whether it stands at its end instead.
     bool RunToPathEnd(WalkingEnemy& walker);
 
+    /// The point give or take the guard's scatter, drawn anew each call.
+    static Vec3 ScatterAround(const GuardEnemy& guard, Vec3 point);
+    /// Stands facing the target; without one, loiters.
+    void StandAndWatch(GuardEnemy& guard);
+    /// One more frame with nothing to go on; gives up once the guard's patience runs out.
+    void Loiter(GuardEnemy& guard);
+    /// Counts from here the time spent moving less than a step a frame.
+    void StartStuckWatch(const WalkingEnemy& walker);
+    /// Gives up once it has moved less than `minStep` a frame for longer than `patience`.
+    void GiveUpIfStuck(GuardEnemy& guard, float minStep, float patience);
+
 private:
     static constexpr float kStopSeekingTimeToExit = 0.2f;
 
@@ -139,6 +174,8 @@ private:
     float elapsedTargetLostTime_ = 0;
     float elapsedTimeWhenStopSeeking_ = 0;
     bool seekLastTargetPosition_ = false;
+    float elapsedStuckTime_ = 0;
+    Vec3 previousPosition_;
 };
 
 }  // namespace kova

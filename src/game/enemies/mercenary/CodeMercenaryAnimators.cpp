@@ -8,68 +8,15 @@
 
 namespace kova {
 
-KOVA_TYPE(AnimatorController_CodeMercenary, EntityAnimatorController) {
-    KOVA_FIELDS(ownerEntityTransform, alertOnStart, alertResetDuration, alertLevelTweenDuration,
-                syncPlanarSpeedToRunning, planarSpeedWhenRunning);
-    KOVA_METHODS(ToggleAlertState, Idle, TriggerTiredness);
-}
+KOVA_TYPE(AnimatorController_CodeMercenary, AlertAnimatorController) { KOVA_METHODS(Idle, TriggerTiredness); }
 
 void AnimatorController_CodeMercenary::OnFirstFrame() {
-    if (alertOnStart) ToggleAlertState(true);
+    AlertAnimatorController::OnFirstFrame();
     Idle(-1);
-}
-
-void AnimatorController_CodeMercenary::Tick() {
-    if (!readyToResetAlertLevel || alertLevel_ < 1 || Time::now() <= startAlertTime_ + alertResetDuration) return;
-
-    readyToResetAlertLevel = false;
-    ToggleAlertState(false);
-}
-
-void AnimatorController_CodeMercenary::SetFloat(AnimatorId parameter, float value) {
-    if (animator) animator->SetFloat(parameter, value);
-}
-
-void AnimatorController_CodeMercenary::SetAlertLevel(float level) {
-    alertLevel_ = level;
-    SetFloat(AnimParam_AlertLevel, level);
-}
-
-void AnimatorController_CodeMercenary::ToggleAlertState(bool isAlert) {
-    if (isAlert) startAlertTime_ = Time::now();
-    alertLevelTween_.Kill();
-    alertLevelTween_ =
-        Tween::Property(this, &AnimatorController_CodeMercenary::alertLevel,
-                        &AnimatorController_CodeMercenary::SetAlertLevel, isAlert ? 1 : 0, alertLevelTweenDuration);
 }
 
 void AnimatorController_CodeMercenary::Idle(float idleNumber) {
     SetFloat(AnimParam_IdleType, idleNumber > -1 ? idleNumber : Random::Value());
-}
-
-void AnimatorController_CodeMercenary::UpdatePlanarSpeed(float speed) {
-    const bool isMoving = speed > 0.1f;
-    UpdateRun(isMoving);
-    if (isMoving) SetFloat(AnimParam_PlanarSpeed, speed);
-}
-
-void AnimatorController_CodeMercenary::UpdateRun(bool isRunning) {
-    EntityAnimatorController::UpdateRun(isRunning);
-    if (syncPlanarSpeedToRunning) SetFloat(AnimParam_PlanarSpeed, planarSpeedWhenRunning);
-}
-
-void AnimatorController_CodeMercenary::StartHurt() {
-    ToggleAlertState(true);
-    SetFloat(AnimParam_HurtType, Random::Value());
-    EntityAnimatorController::StartHurt();
-}
-
-void AnimatorController_CodeMercenary::ResetParameters() {
-    alertLevelTween_.Kill();
-    for (const AnimatorId flag : {AnimParam_Running, AnimParam_Falling, AnimParam_Hurting}) SetBool(flag, false);
-    SetFloat(AnimParam_HurtType, 0);
-    SetAlertLevel(0);
-    readyToResetAlertLevel = false;
 }
 
 void AnimatorController_CodeMercenary::AddForceWithPursue(const std::string&) {

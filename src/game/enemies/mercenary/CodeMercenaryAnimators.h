@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "game/enemies/core/AlertAnimatorController.h"
 #include "game/entities/animators/PlayerAnimationEventRelay.h"
 #include "game/entities/control/EntityAnimatorController.h"
 
@@ -10,15 +10,12 @@ class CombatWeapon;
 class EntityCharacterController;
 
 /// Animates a mercenary: its alert bearing, its hurts, its sidesteps and its tiredness after a combo.
-class AnimatorController_CodeMercenary : public EntityAnimatorController {
+class AnimatorController_CodeMercenary : public AlertAnimatorController {
 public:
     static void Describe(TypeBuilder<AnimatorController_CodeMercenary>& type);
 
     static constexpr AnimatorId AnimState_EvadeRight = "EvadeRight";
     static constexpr AnimatorId AnimState_EvadeLeft = "EvadeLeft";
-    static constexpr AnimatorId AnimParam_AlertLevel = "alertLevel";
-    static constexpr AnimatorId AnimParam_HurtType = "hurtType";
-    static constexpr AnimatorId AnimParam_PlanarSpeed = "planarSpeed";
     static constexpr AnimatorId AnimParam_TriggerEvadeRight = "triggerEvadeRight";
     static constexpr AnimatorId AnimParam_TriggerEvadeLeft = "triggerEvadeLeft";
     static constexpr AnimatorId AnimParam_Tired = "isTired";
@@ -26,25 +23,7 @@ public:
 
     Event<> EvadeFinishedEvent;
 
-    Ref<SceneObject> ownerEntityTransform;  ///< Only the leader's controller reads it.
-    bool alertOnStart = false;
-    float alertResetDuration = 3;  ///< Counted from the latest raise.
-    float alertLevelTweenDuration = 0.2f;
-    bool syncPlanarSpeedToRunning = false;  ///< For playable bodies, whose controllers report no speed.
-    float planarSpeedWhenRunning = 5;
-
-    bool readyToResetAlertLevel = false;  ///< Lets the alert bearing fall back once it is old enough.
-
-    bool isAnimatorActive() const { return isAnimatorLive(); }
-    float alertLevel() const { return alertLevel_; }
-    void SetAlertLevel(float level);
-    void ToggleAlertState(bool isAlert);
     void Idle(float idleNumber);  ///< Below 0, a variant at random.
-
-    void UpdatePlanarSpeed(float speed);
-    void ResetParameters() override;
-    void UpdateRun(bool isRunning) override;
-    void StartHurt() override;
 
     void TriggerEvadeRight() { SetTrigger(AnimParam_TriggerEvadeRight); }
     void TriggerEvadeLeft() { SetTrigger(AnimParam_TriggerEvadeLeft); }
@@ -55,14 +34,6 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void Tick() override;
-
-    void SetFloat(AnimatorId parameter, float value);
-
-private:
-    float alertLevel_ = 0;
-    double startAlertTime_ = 0;
-    Tween alertLevelTween_;
 };
 
 /// What the hammer's and the staff's combos share: a blow starts on "attack", the next follows only when asked for

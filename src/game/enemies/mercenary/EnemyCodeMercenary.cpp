@@ -14,18 +14,15 @@
 
 namespace kova {
 
-KOVA_TYPE(EnemyCodeMercenary, WalkingEnemy) {
-    KOVA_FIELDS(animationController, modelBinder, standbyPositionArrivedDistance, standbyRotationTweenDuration,
-                shouldMoveToInspectPositionOnAlert, shouldMoveToSeekPosition, seekTargetLostIdleDuration,
-                seekPositionRandomOffset, inspectPositionArrivedDistance, inspectMovementDurationMax,
-                inspectSuspicionDuration, inspectObservationDuration, evadeForce, maxEvadeCooldown,
-                maxTargetFacingSelfAngle, OnBecomeInvisible, OnTired, maxTiredDuration, tiredColor, hasAttackDecision,
-                canEvade, shouldMoveFirstThenSeek, onEventAction);
-    KOVA_METHODS(SeekTarget, TryInspect, CancelInspect, TriggerTiredness);
+KOVA_TYPE(EnemyCodeMercenary, GuardEnemy) {
+    KOVA_FIELDS(animationController, modelBinder, evadeForce, maxEvadeCooldown, maxTargetFacingSelfAngle,
+                OnBecomeInvisible, OnTired, maxTiredDuration, tiredColor, canEvade, shouldMoveFirstThenSeek,
+                onEventAction);
+    KOVA_METHODS(SeekTarget, TryInspect, TriggerTiredness);
 }
 
 void EnemyCodeMercenary::OnFirstFrame() {
-    WalkingEnemy::OnFirstFrame();
+    GuardEnemy::OnFirstFrame();
     InitializeStateMachine();
     UpdateAnimator();
     if (modelBinder) {
@@ -59,7 +56,7 @@ void EnemyCodeMercenary::Tick() {
     stateMachine_->update(GameTime::deltaTime());
     if (isHurt() && !shouldUpdateWhenHurt) return;
 
-    WalkingEnemy::Tick();
+    GuardEnemy::Tick();
     if (evadeOnCooldown) {
         elapsedCooldownTime += Time::delta();
         if (elapsedCooldownTime > maxEvadeCooldown) {
@@ -81,10 +78,6 @@ void EnemyCodeMercenary::UpdateAnimator() {
     animationController->UpdatePlanarSpeed(movementSpeed);
     animationController->UpdateSpeed(velocity());
     animationController->UpdateFalling(IsFalling());
-}
-
-bool EnemyCodeMercenary::IsFalling() const {
-    return !isGrounded() && ((rigidbody && rigidbody->velocity().y < 0) || velocity().y < 0);
 }
 
 void EnemyCodeMercenary::SeekTarget() {
@@ -119,7 +112,7 @@ void EnemyCodeMercenary::EvadeMeleeAttack() {
 }
 
 void EnemyCodeMercenary::OnZoneEnter(Collider& other) {
-    WalkingEnemy::OnZoneEnter(other);
+    GuardEnemy::OnZoneEnter(other);
     if (!canEvade || isEvading || evadeOnCooldown || !stateMachine_) return;
 
     const Ref<Projectile> projectile = other.Get<Projectile>();
@@ -137,7 +130,7 @@ bool EnemyCodeMercenary::EvadeRangedAttack(const Projectile& projectile) const {
 }
 
 void EnemyCodeMercenary::OnDamagePassedBy(Ref<Entity> attacker) {
-    WalkingEnemy::OnDamagePassedBy(attacker);
+    GuardEnemy::OnDamagePassedBy(attacker);
     if (!isHurt() && !isImmobilize() && stateMachine_) stateMachine_->changeState<EnemyCodeMercenaryState_Evade>();
 }
 
@@ -216,12 +209,12 @@ void EnemyCodeMercenary::OnEntityModelSet(EntityModel& model) {
 // Reactions
 
 void EnemyCodeMercenary::OnTargetDetected() {
-    WalkingEnemy::OnTargetDetected();
+    GuardEnemy::OnTargetDetected();
     if (currentTarget && stateMachine_ && !stateMachine_->IsIn<EnemyCodeMercenaryState_Seek>()) RestartAlert();
 }
 
 void EnemyCodeMercenary::OnHurt(Ref<Entity> attacker, bool shouldCancelAction) {
-    WalkingEnemy::OnHurt(attacker, shouldCancelAction);
+    GuardEnemy::OnHurt(attacker, shouldCancelAction);
     if (animationController && shouldCancelAction && hurtDuration > 0) animationController->StartHurt();
     if (currentTarget && stateMachine_ && stateMachine_->IsIn<EnemyCodeMercenaryState_Alert>()) RestartAlert();
 }
@@ -234,54 +227,10 @@ void EnemyCodeMercenary::RestartAlert() {
     alert->begin();
 }
 
-void EnemyCodeMercenary::GiveUp() {
-    LostCurrentTarget();
-    StandBy();
-}
-
 void EnemyCodeMercenary::StandBy() {
     if (stateMachine_) stateMachine_->changeState<EnemyCodeMercenaryState_Standby>();
 }
 
-void EnemyCodeMercenary::StopVelocity() {
-    WalkingEnemy::StopVelocity();
-    Halt();
-    UpdateAnimator();
-}
-
-void EnemyCodeMercenary::ResetStats() {
-    WalkingEnemy::ResetStats();
-    GiveUp();
-}
-
-void EnemyCodeMercenary::OnDeactivated() {
-    WalkingEnemy::OnDeactivated();
-    StandBy();
-    StopVelocity();
-}
-
-void EnemyCodeMercenary::OnGameCompletedOrGameOver() {
-    WalkingEnemy::OnGameCompletedOrGameOver();
-    StandBy();
-}
-
-void EnemyCodeMercenary::OnStatusEffectAdded(StatusEffect& effect) {
-    WalkingEnemy::OnStatusEffectAdded(effect);
-    if (isImmobilize()) StopVelocity();
-}
-
-void EnemyCodeMercenary::OnVisible(VisibilityEventRelay& sender) {
-    WalkingEnemy::OnVisible(sender);
-    SetAnimatorEnabled(true);
-}
-
-void EnemyCodeMercenary::OnInvisible(VisibilityEventRelay& sender) {
-    WalkingEnemy::OnInvisible(sender);
-    SetAnimatorEnabled(false);
-}
-
-void EnemyCodeMercenary::SetAnimatorEnabled(bool enabled) {
-    if (animationController && animationController->animator) animationController->animator->SetEnabled(enabled);
-}
+Ref<AlertAnimatorController> EnemyCodeMercenary::alertAnimator() const { return animationController; }
 
 }  // namespace kova

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ReactionList.h"
 #include "game/enemies/core/AIStateMachine.h"
-#include "game/enemies/core/WalkingEnemy.h"
+#include "game/enemies/core/GuardEnemy.h"
 
 namespace kova {
 
@@ -14,22 +14,12 @@ class Projectile;
 /// The agile guard with a melee weapon. It keeps a post or a patrol, looks into noises, chases, sidesteps blows and
 /// shots, and stands spent for a moment after a full combo, which is the time to hit it. Each kind adds the states in
 /// which it chooses and makes its attacks.
-class EnemyCodeMercenary : public WalkingEnemy {
+class EnemyCodeMercenary : public GuardEnemy {
 public:
     static void Describe(TypeBuilder<EnemyCodeMercenary>& type);
 
     Ref<AnimatorController_CodeMercenary> animationController;  ///< Sidesteps and tiredness need it.
     Ref<EntityModelBinder> modelBinder;
-    float standbyPositionArrivedDistance = 1;
-    float standbyRotationTweenDuration = 1;
-    bool shouldMoveToInspectPositionOnAlert = true;
-    bool shouldMoveToSeekPosition = true;
-    float seekTargetLostIdleDuration = 1.5f;  ///< Its patience, both for a hidden target and at the end of a search.
-    float seekPositionRandomOffset = 1;       ///< Keeps a pack of pursuers from running in single file.
-    float inspectPositionArrivedDistance = 1.5f;
-    float inspectMovementDurationMax = 10;
-    float inspectSuspicionDuration = 1;
-    float inspectObservationDuration = 4;
     float evadeForce = 20;  ///< Also how far to either side it looks for floor to land on.
     float maxEvadeCooldown = 3;
     float maxTargetFacingSelfAngle = 60;  ///< Degrees.
@@ -38,11 +28,9 @@ public:
     ReactionList<> OnTired;  ///< As tiredness starts, and again as it ends.
     float maxTiredDuration = 2;
     Color tiredColor{1, 0.55f, 0.2f, 1};  ///< Its rim while tired.
-    bool hasAttackDecision = true;
     bool canEvade = true;
     bool shouldMoveFirstThenSeek = true;  ///< Runs on the way it faces while a path is being found.
 
-    std::optional<Vec3> inspectPosition;
     float elapsedCooldownTime = 0;
     bool isEvading = false;
     bool evadeOnCooldown = false;
@@ -53,13 +41,10 @@ public:
     /// From its first frame.
     Ref<AIStateMachine<EnemyCodeMercenary>> stateMachine() const { return stateMachine_.get(); }
 
-    virtual float GetAttackRange() const = 0;  ///< Planar.
     virtual float GetShootingRange() const { return 0; }
     virtual void SeekTarget();
 
     void TryInspect(Vec3 position);  ///< Only one with nothing else on its mind obliges.
-    void CancelInspect() { inspectPosition.reset(); }
-    void GiveUp();
 
     /// With `getDirection`, to whichever side has floor; otherwise to the world's -X when `rightDirection`, else +X.
     virtual void StartEvade(bool getDirection, bool rightDirection);
@@ -69,31 +54,24 @@ public:
     void BeInvisible(bool isActivated) { OnBecomeInvisible(isActivated); }
     void ToggleEvadeEffect(bool active);
 
-    bool IsFalling() const;
     bool IsTargetFacingSelf(const Entity& target) const;
     virtual bool EvadeRangedAttack(const Projectile& projectile) const;
     void SetRimColor(Color color);
 
-    void StopVelocity() override;
-    void ResetStats() override;
     void OnDamagePassedBy(Ref<Entity> attacker) override;
     void OnSensorDetected(EntitySenseTrigger& senseTrigger) override;
 
 protected:
     void OnFirstFrame() override;
     void Tick() override;
-    void OnDeactivated() override;
     void OnHurt(Ref<Entity> attacker, bool shouldCancelAction) override;
-    void OnStatusEffectAdded(StatusEffect& effect) override;
     void OnZoneEnter(Collider& other) override;
-    void OnVisible(VisibilityEventRelay& sender) override;
-    void OnInvisible(VisibilityEventRelay& sender) override;
     void OnTargetDetected() override;
-    void OnGameCompletedOrGameOver() override;
 
     /// A kind calls this first, and then adds its decision state before its attack states.
     virtual void InitializeStateMachine();
-    virtual void UpdateAnimator();
+    void UpdateAnimator() override;
+    Ref<AlertAnimatorController> alertAnimator() const override;
     virtual void OnStateChanged() {}
     virtual void OnEntityModelSet(EntityModel& model);
     virtual Vec3 GetEvadeDirection();
@@ -104,9 +82,8 @@ protected:
 
 private:
     bool IsFreeToAct() const;
-    void StandBy();
+    void StandBy() override;
     void RestartAlert();
-    void SetAnimatorEnabled(bool enabled);
     bool HasFloorAt(Vec3 side);
 
     std::unique_ptr<AIStateMachine<EnemyCodeMercenary>> stateMachine_;

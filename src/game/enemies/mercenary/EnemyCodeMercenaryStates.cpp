@@ -1,9 +1,8 @@
 #include "game/enemies/mercenary/EnemyCodeMercenaryStates.h"
 
-#include "engine/core/Random.h"
 #include "game/enemies/core/AstarPathMover.h"
 #include "game/enemies/mercenary/CodeMercenaryAnimators.h"
-#include "game/framework/time/GameTime.h"
+#include "game/gadgets/weapons/CombatWeapon.h"
 
 namespace kova {
 
@@ -45,11 +44,7 @@ void EnemyCodeMercenaryState_Alert::update(float) {
         return;
     }
 
-    const float patience = context->seekTargetLostIdleDuration;
-    const bool isOver = context->shouldMoveToInspectPositionOnAlert
-                            ? walk_.WalkTo(inspectPosition, *context, patience)
-                            : walk_.StareAt(inspectPosition, *context, patience);
-    if (isOver) context->GiveUp();
+    walk_.Follow(inspectPosition, *context);
 }
 
 void EnemyCodeMercenaryState_Inspect::begin() {
@@ -57,60 +52,20 @@ void EnemyCodeMercenaryState_Inspect::begin() {
         machine->changeState<EnemyCodeMercenaryState_Standby>();
         return;
     }
-
-    point_ = *context->inspectPosition;
-    elapsedSuspectIdleTime_ = elapsedInspectMovementTime_ = elapsedInspectIdleTime_ = 0;
-    reachedInspectionPosition_ = HasArrived();
-    context->StopVelocity();
-    context->SeekPathTo(point_);
-    context->ToggleAlertIcon(true);
-    if (context->animationController) context->animationController->ToggleAlertState(true);
+    walk_.Begin(*context);
 }
 
 void EnemyCodeMercenaryState_Inspect::update(float deltaTime) {
     if (context->isAirborne()) return;
-
-    if (reachedInspectionPosition_ && elapsedInspectIdleTime_ >= context->inspectObservationDuration) {
-        machine->changeState<EnemyCodeMercenaryState_Standby>();
-    } else if (reachedInspectionPosition_) {
-        elapsedInspectIdleTime_ += deltaTime;
-        context->TurnTowards(point_);
-    } else if (elapsedSuspectIdleTime_ < context->inspectSuspicionDuration) {
-        elapsedSuspectIdleTime_ += deltaTime;
-        context->TurnTowards(point_);
-    } else {
-        Approach(deltaTime);
-    }
+    if (walk_.Update(*context, deltaTime)) machine->changeState<EnemyCodeMercenaryState_Standby>();
 }
 
-void EnemyCodeMercenaryState_Inspect::Approach(float deltaTime) {
-    AstarPathMover& path = *context->pathfinderMover;
-    if (!path.HasPath()) {
-        machine->changeState<EnemyCodeMercenaryState_Standby>();
-        return;
-    }
-
-    reachedInspectionPosition_ = HasArrived();
-    if (reachedInspectionPosition_) return context->StopVelocity();
-
-    path.UpdateMover();
-    context->WalkTowards(path.GetCurrentWaypoint());
-    elapsedInspectMovementTime_ += deltaTime;
-    if (elapsedInspectMovementTime_ > context->inspectMovementDurationMax) {
-        machine->changeState<EnemyCodeMercenaryState_Standby>();
-    }
-}
-
-void EnemyCodeMercenaryState_Inspect::end() {
-    context->CancelInspect();
-    if (context->animationController) context->animationController->readyToResetAlertLevel = true;
-}
+void EnemyCodeMercenaryState_Inspect::end() { InspectWalk::End(*context); }
 
 void EnemyCodeMercenaryState_Seek::begin() {
     pursuit.Begin();
     pursuit.ResetPause();
-    elapsedTimeWhenMovementStuck_ = 0;
-    previousPosition_ = context->position();
+    pursuit.StartStuckWatch(*context);
     if (!context->invisible()) context->BeInvisible(true);
 }
 
@@ -120,25 +75,19 @@ void EnemyCodeMercenaryState_Seek::update(float deltaTime) {
 
     std::optional<Vec3> destination;
     if (const Ref<Entity> target = context->currentTarget) {
-        destination = ScatterAround(target->position());
+        destination = Pursuit::ScatterAround(*context, target->position());
         if (AttackIfWithinRange(*target, deltaTime)) return;
     } else {
         destination = pursuit.TakeLastLead(*context);
-        if (!destination && Pursuit::IsTrailCold(*context)) return Loiter();
+        if (!destination && Pursuit::IsTrailCold(*context)) return pursuit.Loiter(*context);
     }
-    context->shouldMoveToSeekPosition ? Chase(destination) : StandAndWatch();
+    context->shouldMoveToSeekPosition ? Chase(destination) : pursuit.StandAndWatch(*context);
 }
 
 void EnemyCodeMercenaryState_Seek::Pause() {
     if (!pursuit.HasPausedEnough(*context) || context->shouldStayCurrentTarget) return;
 
     context->GiveUp();
-}
-
-Vec3 EnemyCodeMercenaryState_Seek::ScatterAround(Vec3 point) const {
-    const float x = Random::Range(-1.f, 1.f);
-    const float z = Random::Range(-1.f, 1.f);
-    return point + Vec3{x, 0, z} * context->seekPositionRandomOffset;
 }
 
 bool EnemyCodeMercenaryState_Seek::AttackIfWithinRange(Entity& currentTarget, float /*deltaTime*/) {
@@ -162,36 +111,70 @@ void EnemyCodeMercenaryState_Seek::Chase(std::optional<Vec3> destination) {
     }
     if (context->pathfinderMover->HasPath()) {
         const bool standsAtEnd = pursuit.RunToPathEnd(*context);
-        if (standsAtEnd && !context->currentTarget) return Loiter();
-        if (!standsAtEnd) return GiveUpIfStuck();
+        if (standsAtEnd && !context->currentTarget) return pursuit.Loiter(*context);
+        if (!standsAtEnd)
+            return pursuit.GiveUpIfStuck(*context, maxDistanceConsideredAsMovementStuck,
+                                         elapsedMovementStuckTimeToExit);
     } else if (context->shouldMoveFirstThenSeek) {
         pursuit.loitering.Reset();
         context->Accelerate(context->forward(), context->runAccel, context->runSpeed);
     }
-    GiveUpIfStuck();
-}
-
-void EnemyCodeMercenaryState_Seek::StandAndWatch() {
-    if (!context->currentTarget) return Loiter();
-
-    context->TurnTowards(context->currentTarget->position());
-    context->movementSpeed = 0;
-    pursuit.loitering.Reset();
-}
-
-void EnemyCodeMercenaryState_Seek::Loiter() {
-    if (pursuit.loitering.HasOutlasted(context->seekTargetLostIdleDuration, *context)) context->GiveUp();
-}
-
-void EnemyCodeMercenaryState_Seek::GiveUpIfStuck() {
-    const bool isStuck = Distance(context->position(), previousPosition_) < maxDistanceConsideredAsMovementStuck;
-    elapsedTimeWhenMovementStuck_ = isStuck ? elapsedTimeWhenMovementStuck_ + GameTime::deltaTime() : 0;
-    previousPosition_ = context->position();
-    if (elapsedTimeWhenMovementStuck_ > elapsedMovementStuckTimeToExit) context->GiveUp();
+    pursuit.GiveUpIfStuck(*context, maxDistanceConsideredAsMovementStuck, elapsedMovementStuckTimeToExit);
 }
 
 void EnemyCodeMercenaryState_AttackDecision::update(float) {
     if (!context->SeesCurrentTarget()) machine->changeState<EnemyCodeMercenaryState_Seek>();
+}
+
+void EnemyCodeMercenaryState_MeleeCombo::begin() {
+    weapon_ = comboWeapon();
+    animationController_ = context->animationController.As<AnimatorController_CodeMercenary_Melee>();
+    StopListening();
+    context->HurtEvent.Subscribe(this, &EnemyCodeMercenaryState_MeleeCombo::OnHurt);
+    animationController_->AttackStateEnterEvent.Subscribe(this,
+                                                          &EnemyCodeMercenaryState_MeleeCombo::OnAttackStateEnter);
+    context->movementSpeed = 0;
+    if (context->invisible()) context->BeInvisible(false);
+    weapon_->StartAttack();
+}
+
+void EnemyCodeMercenaryState_MeleeCombo::update(float) {
+    if (context->isAirborne() || animationController_->IsAttacking()) return;
+
+    if (animationController_->currentHitCount >= animationController_->maxAttackHitCount()) {
+        // Without this a combo that has not yet reached its first blow would read this one's count, and tire at once.
+        animationController_->currentHitCount = 0;
+        context->TriggerTiredness(true);
+    } else if (!IsTargetInReach() || !context->SeesCurrentTarget()) {
+        machine->changeState<EnemyCodeMercenaryState_Seek>();
+    }
+}
+
+void EnemyCodeMercenaryState_MeleeCombo::end() {
+    StopListening();
+    weapon_->CancelNextHit();
+}
+
+bool EnemyCodeMercenaryState_MeleeCombo::IsTargetInReach() const {
+    return context->currentTarget &&
+           context->IsNearerThan(context->GetAttackRange(), context->currentTarget->position());
+}
+
+void EnemyCodeMercenaryState_MeleeCombo::StopListening() {
+    context->HurtEvent.Unsubscribe(this, &EnemyCodeMercenaryState_MeleeCombo::OnHurt);
+    if (animationController_) {
+        animationController_->AttackStateEnterEvent.Unsubscribe(
+            this, &EnemyCodeMercenaryState_MeleeCombo::OnAttackStateEnter);
+    }
+}
+
+void EnemyCodeMercenaryState_MeleeCombo::OnHurt() { weapon_->CancelNextHit(); }
+
+void EnemyCodeMercenaryState_MeleeCombo::OnAttackStateEnter() {
+    if (!ShouldFollowUp()) return;
+
+    context->TurnTowards(context->currentTarget->position());
+    weapon_->ContinueNextHit();
 }
 
 void EnemyCodeMercenaryState_Evade::begin() {

@@ -4,6 +4,9 @@
 
 namespace kova {
 
+class AnimatorController_CodeMercenary_Melee;
+class CombatWeapon;
+
 /// Chooses between the patrol and the post.
 class EnemyCodeMercenaryState_Standby : public AIState<EnemyCodeMercenary> {
 public:
@@ -49,14 +52,7 @@ public:
     void end() override;
 
 private:
-    void Approach(float deltaTime);
-    bool HasArrived() const { return context->IsNearerThan(context->inspectPositionArrivedDistance, point_); }
-
-    Vec3 point_;
-    float elapsedSuspectIdleTime_ = 0;
-    float elapsedInspectMovementTime_ = 0;
-    float elapsedInspectIdleTime_ = 0;
-    bool reachedInspectionPosition_ = false;
+    InspectWalk walk_;
 };
 
 /// The chase, after the target or after where it was last seen.
@@ -69,9 +65,6 @@ public:
     virtual bool AttackIfWithinRange(Entity& currentTarget, float deltaTime);
 
 protected:
-    void Loiter();
-    Vec3 ScatterAround(Vec3 point) const;
-
     float maxDistanceConsideredAsMovementStuck = 0.05f;  ///< A frame: 3 units a second.
     float elapsedMovementStuckTimeToExit = 1;
     Pursuit pursuit;
@@ -79,17 +72,35 @@ protected:
 private:
     void Pause();
     void Chase(std::optional<Vec3> destination);
-    void StandAndWatch();
-    void GiveUpIfStuck();
-
-    float elapsedTimeWhenMovementStuck_ = 0;
-    Vec3 previousPosition_;
 };
 
 /// What every kind's choice of attack does first: without a target in sight there is nothing to choose.
 class EnemyCodeMercenaryState_AttackDecision : public AIState<EnemyCodeMercenary> {
 public:
     void update(float deltaTime) override;
+};
+
+/// One combo a visit: every blow that starts may call for the next, a hit taken calls the rest off, and a full combo
+/// tires it. A combo cut short leaves it standing for as long as the target stays close and in sight.
+class EnemyCodeMercenaryState_MeleeCombo : public AIState<EnemyCodeMercenary> {
+public:
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+
+protected:
+    virtual Ref<CombatWeapon> comboWeapon() const = 0;
+    /// Whether a blow that starts calls for the next; by default, while there is a target.
+    virtual bool ShouldFollowUp() const { return bool(context->currentTarget); }
+    bool IsTargetInReach() const;
+
+private:
+    void OnHurt();
+    void OnAttackStateEnter();
+    void StopListening();
+
+    Ref<CombatWeapon> weapon_;
+    Ref<AnimatorController_CodeMercenary_Melee> animationController_;
 };
 
 /// A sidestep, during which blows pass through it.

@@ -167,58 +167,8 @@ void EnemyCodeMercenaryState_Hammer_AttackDecision::update(float) {
     }
 }
 
-void EnemyCodeMercenaryState_Hammer_Attack::begin() {
-    agent_ = context.As<EnemyCodeMercenary_Hammer>();
-    animationController_ = context->animationController.As<AnimatorController_CodeMercenary_Hammer>();
-    StopListening();
-    context->HurtEvent.Subscribe(this, &EnemyCodeMercenaryState_Hammer_Attack::OnHurt);
-    animationController_->AttackStateEnterEvent.Subscribe(this,
-                                                          &EnemyCodeMercenaryState_Hammer_Attack::OnAttackStateEnter);
-    context->movementSpeed = 0;
-    if (context->invisible()) context->BeInvisible(false);
-    agent_->weapon->StartAttack();
-}
-
-void EnemyCodeMercenaryState_Hammer_Attack::update(float) {
-    if (context->isAirborne() || animationController_->IsAttacking()) return;
-
-    if (animationController_->currentHitCount >= AnimatorController_CodeMercenary_Hammer::MaxAttackHitCount) {
-        maxHitCountReached_ = true;
-    }
-    if (maxHitCountReached_) {
-        maxHitCountReached_ = false;
-        // Without this a combo that has not yet reached its first blow would read this one's count, and tire at once.
-        animationController_->currentHitCount = 0;
-        context->TriggerTiredness(true);
-    } else if (!IsTargetInReach() || !context->SeesCurrentTarget()) {
-        machine->changeState<EnemyCodeMercenaryState_Seek>();
-    }
-}
-
-void EnemyCodeMercenaryState_Hammer_Attack::end() {
-    StopListening();
-    agent_->weapon->CancelNextHit();
-}
-
-void EnemyCodeMercenaryState_Hammer_Attack::StopListening() {
-    context->HurtEvent.Unsubscribe(this, &EnemyCodeMercenaryState_Hammer_Attack::OnHurt);
-    if (animationController_) {
-        animationController_->AttackStateEnterEvent.Unsubscribe(
-            this, &EnemyCodeMercenaryState_Hammer_Attack::OnAttackStateEnter);
-    }
-}
-
-void EnemyCodeMercenaryState_Hammer_Attack::OnHurt() { agent_->weapon->CancelNextHit(); }
-
-void EnemyCodeMercenaryState_Hammer_Attack::OnAttackStateEnter() {
-    if (!IsTargetInReach()) return;
-
-    context->TurnTowards(context->currentTarget->position());
-    agent_->weapon->ContinueNextHit();
-}
-
-bool EnemyCodeMercenaryState_Hammer_Attack::IsTargetInReach() const {
-    return context->currentTarget && context->IsNearerThan(agent_->attackRange, context->currentTarget->position());
+Ref<CombatWeapon> EnemyCodeMercenaryState_Hammer_Attack::comboWeapon() const {
+    return context.As<EnemyCodeMercenary_Hammer>()->weapon;
 }
 
 void EnemyCodeMercenaryState_Hammer_HammerSmash::begin() {

@@ -97,22 +97,11 @@ public:
     void update(float deltaTime) override;
 };
 
-/// One combo a visit. A combo cut short leaves it standing for as long as the target stays close.
-class EnemyCodeMercenaryState_Hammer_Attack : public AIState<EnemyCodeMercenary> {
-public:
-    void begin() override;
-    void update(float deltaTime) override;
-    void end() override;
-
-private:
-    void OnHurt();
-    void OnAttackStateEnter();
-    void StopListening();
-    bool IsTargetInReach() const;
-
-    Ref<EnemyCodeMercenary_Hammer> agent_;
-    Ref<AnimatorController_CodeMercenary_Hammer> animationController_;
-    bool maxHitCountReached_ = false;
+/// Its combo goes on only while the target stays within reach.
+class EnemyCodeMercenaryState_Hammer_Attack : public EnemyCodeMercenaryState_MeleeCombo {
+protected:
+    Ref<CombatWeapon> comboWeapon() const override;
+    bool ShouldFollowUp() const override { return IsTargetInReach(); }
 };
 
 /// The charge and the dash. It does not sidestep meanwhile; a hurt breaks the charge off, and once the hurt is over

@@ -46,51 +46,8 @@ void EnemyCodeMercenaryState_Staff_AttackDecision::update(float deltaTime) {
     machine->changeState<EnemyCodeMercenaryState_Staff_Attack>();
 }
 
-void EnemyCodeMercenaryState_Staff_Attack::begin() {
-    agent_ = context.As<EnemyCodeMercenary_Staff>();
-    animationController_ = context->animationController.As<AnimatorController_CodeMercenary_Staff>();
-    StopListening();
-    context->HurtEvent.Subscribe(this, &EnemyCodeMercenaryState_Staff_Attack::OnHurt);
-    animationController_->AttackStateEnterEvent.Subscribe(this,
-                                                          &EnemyCodeMercenaryState_Staff_Attack::OnAttackStateEnter);
-    context->movementSpeed = 0;
-    if (context->invisible()) context->BeInvisible(false);
-    agent_->weapon->StartAttack();
-}
-
-void EnemyCodeMercenaryState_Staff_Attack::update(float) {
-    if (context->isAirborne() || animationController_->IsAttacking()) return;
-
-    const bool isTargetInReach =
-        context->currentTarget && context->IsNearerThan(agent_->attackRange, context->currentTarget->position());
-    if (animationController_->currentHitCount >= AnimatorController_CodeMercenary_Staff::MaxAttackHitCount) {
-        animationController_->currentHitCount = 0;
-        context->TriggerTiredness(true);
-    } else if (!isTargetInReach || !context->SeesCurrentTarget()) {
-        machine->changeState<EnemyCodeMercenaryState_Seek>();
-    }
-}
-
-void EnemyCodeMercenaryState_Staff_Attack::end() {
-    StopListening();
-    agent_->weapon->CancelNextHit();
-}
-
-void EnemyCodeMercenaryState_Staff_Attack::StopListening() {
-    context->HurtEvent.Unsubscribe(this, &EnemyCodeMercenaryState_Staff_Attack::OnHurt);
-    if (animationController_) {
-        animationController_->AttackStateEnterEvent.Unsubscribe(
-            this, &EnemyCodeMercenaryState_Staff_Attack::OnAttackStateEnter);
-    }
-}
-
-void EnemyCodeMercenaryState_Staff_Attack::OnHurt() { agent_->weapon->CancelNextHit(); }
-
-void EnemyCodeMercenaryState_Staff_Attack::OnAttackStateEnter() {
-    if (!context->currentTarget) return;
-
-    context->TurnTowards(context->currentTarget->position());
-    agent_->weapon->ContinueNextHit();
+Ref<CombatWeapon> EnemyCodeMercenaryState_Staff_Attack::comboWeapon() const {
+    return context.As<EnemyCodeMercenary_Staff>()->weapon;
 }
 
 }  // namespace kova

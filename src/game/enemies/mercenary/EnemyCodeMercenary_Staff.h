@@ -49,20 +49,10 @@ public:
     void update(float deltaTime) override;
 };
 
-/// One combo a visit; every blow turns to the target and calls for the next.
-class EnemyCodeMercenaryState_Staff_Attack : public AIState<EnemyCodeMercenary> {
-public:
-    void begin() override;
-    void update(float deltaTime) override;
-    void end() override;
-
-private:
-    void OnHurt();
-    void OnAttackStateEnter();
-    void StopListening();
-
-    Ref<EnemyCodeMercenary_Staff> agent_;
-    Ref<AnimatorController_CodeMercenary_Staff> animationController_;
+/// Every blow turns to the target and calls for the next.
+class EnemyCodeMercenaryState_Staff_Attack : public EnemyCodeMercenaryState_MeleeCombo {
+protected:
+    Ref<CombatWeapon> comboWeapon() const override;
 };
 
 }  // namespace kova

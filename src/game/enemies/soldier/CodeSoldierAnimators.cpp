@@ -7,64 +7,7 @@
 
 namespace kova {
 
-KOVA_TYPE(AnimatorController_CodeSoldier, EntityAnimatorController) {
-    KOVA_FIELDS(ownerEntityTransform, alertOnStart, alertResetDuration, alertLevelTweenDuration,
-                syncPlanarSpeedToRunning, planarSpeedWhenRunning);
-    KOVA_METHODS(ToggleAlertState);
-}
-
-void AnimatorController_CodeSoldier::OnFirstFrame() {
-    if (alertOnStart) ToggleAlertState(true);
-}
-
-void AnimatorController_CodeSoldier::Tick() {
-    if (!readyToResetAlertLevel || alertLevel_ < 1 || Time::now() <= startAlertTime_ + alertResetDuration) return;
-
-    readyToResetAlertLevel = false;
-    ToggleAlertState(false);
-}
-
-void AnimatorController_CodeSoldier::SetFloat(AnimatorId parameter, float value) {
-    if (animator) animator->SetFloat(parameter, value);
-}
-
-void AnimatorController_CodeSoldier::SetAlertLevel(float level) {
-    alertLevel_ = level;
-    if (isAnimatorActive()) SetFloat(AnimParam_AlertLevel, level);
-}
-
-void AnimatorController_CodeSoldier::ToggleAlertState(bool isAlert) {
-    if (isAlert) startAlertTime_ = Time::now();
-    alertLevelTween_.Kill();
-    alertLevelTween_ =
-        Tween::Property(this, &AnimatorController_CodeSoldier::alertLevel,
-                        &AnimatorController_CodeSoldier::SetAlertLevel, isAlert ? 1 : 0, alertLevelTweenDuration);
-}
-
-void AnimatorController_CodeSoldier::UpdatePlanarSpeed(float speed) {
-    const bool isMoving = speed > 0.1f;
-    UpdateRun(isMoving);
-    if (isMoving) SetFloat(AnimParam_PlanarSpeed, speed);
-}
-
-void AnimatorController_CodeSoldier::UpdateRun(bool isRunning) {
-    EntityAnimatorController::UpdateRun(isRunning);
-    if (syncPlanarSpeedToRunning) SetFloat(AnimParam_PlanarSpeed, planarSpeedWhenRunning);
-}
-
-void AnimatorController_CodeSoldier::StartHurt() {
-    ToggleAlertState(true);
-    SetFloat(AnimParam_HurtType, Random::Value());
-    EntityAnimatorController::StartHurt();
-}
-
-void AnimatorController_CodeSoldier::ResetParameters() {
-    alertLevelTween_.Kill();
-    for (const AnimatorId flag : {AnimParam_Running, AnimParam_Falling, AnimParam_Hurting}) SetBool(flag, false);
-    SetFloat(AnimParam_HurtType, 0);
-    SetAlertLevel(0);
-    readyToResetAlertLevel = false;
-}
+KOVA_PLAIN_TYPE(AnimatorController_CodeSoldier, AlertAnimatorController);
 
 // The baton
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "game/enemies/core/AlertAnimatorController.h"
 #include "game/entities/animators/PlayerAnimationEventRelay.h"
 #include "game/entities/control/EntityAnimatorController.h"
 
@@ -11,44 +11,10 @@ class EntityCharacterController;
 class EntityModel;
 class EntityModelBinder;
 
-/// Animates a soldier. Its alert level blends between a calm and a tense bearing, and falls back only when asked to.
-class AnimatorController_CodeSoldier : public EntityAnimatorController {
+/// Animates a soldier: its alert bearing, its hurts and its pace.
+class AnimatorController_CodeSoldier : public AlertAnimatorController {
 public:
     static void Describe(TypeBuilder<AnimatorController_CodeSoldier>& type);
-
-    static constexpr AnimatorId AnimParam_AlertLevel = "alertLevel";
-    static constexpr AnimatorId AnimParam_HurtType = "hurtType";
-    static constexpr AnimatorId AnimParam_PlanarSpeed = "planarSpeed";
-
-    Ref<SceneObject> ownerEntityTransform;
-    bool alertOnStart = false;
-    float alertResetDuration = 3;  ///< Counted from the latest raise.
-    float alertLevelTweenDuration = 0.2f;
-    bool syncPlanarSpeedToRunning = false;  ///< For playable bodies, whose controllers report no speed.
-    float planarSpeedWhenRunning = 5;
-
-    bool readyToResetAlertLevel = false;
-
-    bool isAnimatorActive() const { return isAnimatorLive(); }
-    float alertLevel() const { return alertLevel_; }
-    void SetAlertLevel(float level);
-    void ToggleAlertState(bool isAlert);
-
-    void UpdatePlanarSpeed(float speed);
-    void ResetParameters() override;
-    void UpdateRun(bool isRunning) override;
-    void StartHurt() override;
-
-protected:
-    void OnFirstFrame() override;
-    void Tick() override;
-
-    void SetFloat(AnimatorId parameter, float value);
-
-private:
-    float alertLevel_ = 0;
-    double startAlertTime_ = 0;
-    Tween alertLevelTween_;
 };
 
 class AnimatorController_CodeSoldier_Baton : public AnimatorController_CodeSoldier {

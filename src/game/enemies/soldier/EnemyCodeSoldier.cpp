@@ -8,16 +8,13 @@
 
 namespace kova {
 
-KOVA_TYPE(EnemyCodeSoldier, WalkingEnemy) {
-    KOVA_FIELDS(animationController, standbyPositionArrivedDistance, standbyRotationTweenDuration,
-                shouldMoveToInspectPositionOnAlert, shouldMoveToSeekPosition, seekTargetLostIdleDuration,
-                seekPositionRandomOffset, inspectPositionArrivedDistance, inspectMovementDurationMax,
-                inspectSuspicionDuration, inspectObservationDuration, hasAttackDecision);
-    KOVA_METHODS(TryInspect, CancelInspect);
+KOVA_TYPE(EnemyCodeSoldier, GuardEnemy) {
+    KOVA_FIELDS(animationController);
+    KOVA_METHODS(TryInspect);
 }
 
 void EnemyCodeSoldier::OnFirstFrame() {
-    WalkingEnemy::OnFirstFrame();
+    GuardEnemy::OnFirstFrame();
     InitializeStateMachine();
     UpdateAnimator();
     if (currentTarget) OnTargetDetected();
@@ -32,7 +29,7 @@ void EnemyCodeSoldier::InitializeStateMachine() {
 }
 
 void EnemyCodeSoldier::Tick() {
-    WalkingEnemy::Tick();
+    GuardEnemy::Tick();
     if (!shouldRunUpdateInThisFrame) return;
 
     stateMachine_->update(GameTime::deltaTime());
@@ -47,10 +44,6 @@ void EnemyCodeSoldier::UpdateAnimator() {
     animationController->UpdatePlanarSpeed(movementSpeed);
     animationController->UpdateSpeed(velocity());
     animationController->UpdateFalling(IsFalling());
-}
-
-bool EnemyCodeSoldier::IsFalling() const {
-    return !isGrounded() && ((rigidbody && rigidbody->velocity().y < 0) || velocity().y < 0);
 }
 
 void EnemyCodeSoldier::TryInspect(Vec3 position) {
@@ -68,12 +61,12 @@ void EnemyCodeSoldier::OnSensorDetected(EntitySenseTrigger& senseTrigger) {
 }
 
 void EnemyCodeSoldier::OnTargetDetected() {
-    WalkingEnemy::OnTargetDetected();
+    GuardEnemy::OnTargetDetected();
     if (currentTarget && stateMachine_ && !stateMachine_->IsIn<EnemyCodeSoldierState_Seek>()) RestartAlert();
 }
 
 void EnemyCodeSoldier::OnHurt(Ref<Entity> attacker, bool shouldCancelAction) {
-    WalkingEnemy::OnHurt(attacker, shouldCancelAction);
+    GuardEnemy::OnHurt(attacker, shouldCancelAction);
     if (animationController && shouldCancelAction && hurtDuration > 0) animationController->StartHurt();
     if (currentTarget && stateMachine_ && stateMachine_->IsIn<EnemyCodeSoldierState_Alert>()) RestartAlert();
 }
@@ -84,54 +77,10 @@ void EnemyCodeSoldier::RestartAlert() {
     alert->begin();
 }
 
-void EnemyCodeSoldier::GiveUp() {
-    LostCurrentTarget();
-    StandBy();
-}
-
 void EnemyCodeSoldier::StandBy() {
     if (stateMachine_) stateMachine_->changeState<EnemyCodeSoldierState_Standby>();
 }
 
-void EnemyCodeSoldier::StopVelocity() {
-    WalkingEnemy::StopVelocity();
-    Halt();
-    UpdateAnimator();
-}
-
-void EnemyCodeSoldier::ResetStats() {
-    WalkingEnemy::ResetStats();
-    GiveUp();
-}
-
-void EnemyCodeSoldier::OnDeactivated() {
-    WalkingEnemy::OnDeactivated();
-    StandBy();
-    StopVelocity();
-}
-
-void EnemyCodeSoldier::OnGameCompletedOrGameOver() {
-    WalkingEnemy::OnGameCompletedOrGameOver();
-    StandBy();
-}
-
-void EnemyCodeSoldier::OnStatusEffectAdded(StatusEffect& effect) {
-    WalkingEnemy::OnStatusEffectAdded(effect);
-    if (isImmobilize()) StopVelocity();
-}
-
-void EnemyCodeSoldier::OnVisible(VisibilityEventRelay& sender) {
-    WalkingEnemy::OnVisible(sender);
-    SetAnimatorEnabled(true);
-}
-
-void EnemyCodeSoldier::OnInvisible(VisibilityEventRelay& sender) {
-    WalkingEnemy::OnInvisible(sender);
-    SetAnimatorEnabled(false);
-}
-
-void EnemyCodeSoldier::SetAnimatorEnabled(bool enabled) {
-    if (animationController && animationController->animator) animationController->animator->SetEnabled(enabled);
-}
+Ref<AlertAnimatorController> EnemyCodeSoldier::alertAnimator() const { return animationController; }
 
 }  // namespace kova

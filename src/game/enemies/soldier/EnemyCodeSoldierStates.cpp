@@ -1,9 +1,6 @@
 #include "game/enemies/soldier/EnemyCodeSoldierStates.h"
 
-#include "engine/core/Random.h"
 #include "game/enemies/core/AstarPathMover.h"
-#include "game/enemies/soldier/CodeSoldierAnimators.h"
-#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -31,11 +28,7 @@ void EnemyCodeSoldierState_Alert::update(float) {
         return;
     }
 
-    const float patience = context->seekTargetLostIdleDuration;
-    const bool isOver = context->shouldMoveToInspectPositionOnAlert
-                            ? walk_.WalkTo(inspectPosition, *context, patience)
-                            : walk_.StareAt(inspectPosition, *context, patience);
-    if (isOver) context->GiveUp();
+    walk_.Follow(inspectPosition, *context);
 }
 
 void EnemyCodeSoldierState_Inspect::begin() {
@@ -43,61 +36,21 @@ void EnemyCodeSoldierState_Inspect::begin() {
         machine->changeState<EnemyCodeSoldierState_Standby>();
         return;
     }
-
-    point_ = *context->inspectPosition;
-    elapsedSuspectIdleTime_ = elapsedInspectMovementTime_ = elapsedInspectIdleTime_ = 0;
-    reachedInspectionPosition_ = HasArrived();
-    context->StopVelocity();
-    context->SeekPathTo(point_);
-    context->ToggleAlertIcon(true);
-    if (context->animationController) context->animationController->ToggleAlertState(true);
+    walk_.Begin(*context);
 }
 
 void EnemyCodeSoldierState_Inspect::update(float deltaTime) {
     if (context->isAirborne()) return;
-
-    const bool isCancelled = !context->inspectPosition;
-    if (isCancelled || (reachedInspectionPosition_ && elapsedInspectIdleTime_ >= context->inspectObservationDuration)) {
+    if (!context->inspectPosition || walk_.Update(*context, deltaTime))
         machine->changeState<EnemyCodeSoldierState_Standby>();
-    } else if (reachedInspectionPosition_) {
-        elapsedInspectIdleTime_ += deltaTime;
-        context->TurnTowards(point_);
-    } else if (elapsedSuspectIdleTime_ < context->inspectSuspicionDuration) {
-        elapsedSuspectIdleTime_ += deltaTime;
-        context->TurnTowards(point_);
-    } else {
-        Approach(deltaTime);
-    }
 }
 
-void EnemyCodeSoldierState_Inspect::Approach(float deltaTime) {
-    AstarPathMover& path = *context->pathfinderMover;
-    if (!path.HasPath()) {
-        machine->changeState<EnemyCodeSoldierState_Standby>();
-        return;
-    }
-
-    reachedInspectionPosition_ = HasArrived();
-    if (reachedInspectionPosition_) return context->StopVelocity();
-
-    path.UpdateMover();
-    context->WalkTowards(path.GetCurrentWaypoint());
-    elapsedInspectMovementTime_ += deltaTime;
-    if (elapsedInspectMovementTime_ > context->inspectMovementDurationMax) {
-        machine->changeState<EnemyCodeSoldierState_Standby>();
-    }
-}
-
-void EnemyCodeSoldierState_Inspect::end() {
-    context->CancelInspect();
-    if (context->animationController) context->animationController->readyToResetAlertLevel = true;
-}
+void EnemyCodeSoldierState_Inspect::end() { InspectWalk::End(*context); }
 
 void EnemyCodeSoldierState_Seek::begin() {
     pursuit_.Begin();
     pursuit_.ResetPause();
-    elapsedTimeWhenMovementStuck_ = 0;
-    previousPosition_ = context->position();
+    pursuit_.StartStuckWatch(*context);
 }
 
 void EnemyCodeSoldierState_Seek::update(float) {
@@ -106,21 +59,17 @@ void EnemyCodeSoldierState_Seek::update(float) {
 
     std::optional<Vec3> destination;
     if (context->currentTarget) {
-        destination = ScatterAround(context->currentTarget->position());
+        destination = Pursuit::ScatterAround(*context, context->currentTarget->position());
         if (AttackIfWithinRange()) return;
     } else {
         destination = pursuit_.TakeLastLead(*context);
-        if (!destination && Pursuit::IsTrailCold(*context)) return Loiter();
+        if (!destination && Pursuit::IsTrailCold(*context)) return pursuit_.Loiter(*context);
     }
-    context->shouldMoveToSeekPosition ? Chase(destination) : StandAndWatch();
+    context->shouldMoveToSeekPosition ? Chase(destination) : pursuit_.StandAndWatch(*context);
 }
 
 void EnemyCodeSoldierState_Seek::Pause() {
     if (pursuit_.HasPausedEnough(*context)) context->GiveUp();
-}
-
-Vec3 EnemyCodeSoldierState_Seek::ScatterAround(Vec3 point) const {
-    return point + Vec3{Random::Range(-1.f, 1.f), 0, Random::Range(-1.f, 1.f)} * context->seekPositionRandomOffset;
 }
 
 bool EnemyCodeSoldierState_Seek::AttackIfWithinRange() {
@@ -142,28 +91,9 @@ void EnemyCodeSoldierState_Seek::Chase(std::optional<Vec3> destination) {
         context->pathfinderMover->CancelCurrentPath();
         context->SeekPathTo(*destination);
     }
-    if (pursuit_.RunToPathEnd(*context) && !context->currentTarget) return Loiter();
+    if (pursuit_.RunToPathEnd(*context) && !context->currentTarget) return pursuit_.Loiter(*context);
 
-    GiveUpIfStuck();
-}
-
-void EnemyCodeSoldierState_Seek::StandAndWatch() {
-    if (!context->currentTarget) return Loiter();
-
-    context->TurnTowards(context->currentTarget->position());
-    context->movementSpeed = 0;
-    pursuit_.loitering.Reset();
-}
-
-void EnemyCodeSoldierState_Seek::Loiter() {
-    if (pursuit_.loitering.HasOutlasted(context->seekTargetLostIdleDuration, *context)) context->GiveUp();
-}
-
-void EnemyCodeSoldierState_Seek::GiveUpIfStuck() {
-    const bool isStuck = Distance(context->position(), previousPosition_) < kMaxDistanceConsideredAsMovementStuck;
-    elapsedTimeWhenMovementStuck_ = isStuck ? elapsedTimeWhenMovementStuck_ + GameTime::deltaTime() : 0;
-    previousPosition_ = context->position();
-    if (elapsedTimeWhenMovementStuck_ > kMovementStuckTimeToExit) context->GiveUp();
+    pursuit_.GiveUpIfStuck(*context, kMaxDistanceConsideredAsMovementStuck, kMovementStuckTimeToExit);
 }
 
 void EnemyCodeSoldierState_AttackDecision::update(float) {

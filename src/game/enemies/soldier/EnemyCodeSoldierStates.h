@@ -49,14 +49,7 @@ public:
     void end() override;
 
 private:
-    void Approach(float deltaTime);
-    bool HasArrived() const { return context->IsNearerThan(context->inspectPositionArrivedDistance, point_); }
-
-    Vec3 point_;
-    float elapsedSuspectIdleTime_ = 0;
-    float elapsedInspectMovementTime_ = 0;
-    float elapsedInspectIdleTime_ = 0;
-    bool reachedInspectionPosition_ = false;
+    InspectWalk walk_;
 };
 
 class EnemyCodeSoldierState_Seek : public AIState<EnemyCodeSoldier> {
@@ -69,16 +62,10 @@ private:
     static constexpr float kMovementStuckTimeToExit = 1;
 
     void Pause();
-    Vec3 ScatterAround(Vec3 point) const;
     bool AttackIfWithinRange();
     void Chase(std::optional<Vec3> destination);
-    void StandAndWatch();
-    void Loiter();
-    void GiveUpIfStuck();
 
     Pursuit pursuit_;
-    float elapsedTimeWhenMovementStuck_ = 0;
-    Vec3 previousPosition_;
 };
 
 /// The base of each variant's choice of attack.

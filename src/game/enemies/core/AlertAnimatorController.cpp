@@ -1,0 +1,66 @@
+#include "game/enemies/core/AlertAnimatorController.h"
+
+#include "engine/core/Random.h"
+
+namespace kova {
+
+KOVA_TYPE(AlertAnimatorController, EntityAnimatorController) {
+    KOVA_FIELDS(ownerEntityTransform, alertOnStart, alertResetDuration, alertLevelTweenDuration,
+                syncPlanarSpeedToRunning, planarSpeedWhenRunning);
+    KOVA_METHODS(ToggleAlertState);
+}
+
+void AlertAnimatorController::OnFirstFrame() {
+    if (alertOnStart) ToggleAlertState(true);
+}
+
+void AlertAnimatorController::Tick() {
+    if (!readyToResetAlertLevel || alertLevel_ < 1 || Time::now() <= startAlertTime_ + alertResetDuration) return;
+
+    readyToResetAlertLevel = false;
+    ToggleAlertState(false);
+}
+
+void AlertAnimatorController::SetFloat(AnimatorId parameter, float value) {
+    if (animator) animator->SetFloat(parameter, value);
+}
+
+void AlertAnimatorController::SetAlertLevel(float level) {
+    alertLevel_ = level;
+    SetFloat(AnimParam_AlertLevel, level);
+}
+
+void AlertAnimatorController::ToggleAlertState(bool isAlert) {
+    if (isAlert) startAlertTime_ = Time::now();
+    alertLevelTween_.Kill();
+    alertLevelTween_ =
+        Tween::Property(this, &AlertAnimatorController::alertLevel, &AlertAnimatorController::SetAlertLevel,
+                        isAlert ? 1 : 0, alertLevelTweenDuration);
+}
+
+void AlertAnimatorController::UpdatePlanarSpeed(float speed) {
+    const bool isMoving = speed > 0.1f;
+    UpdateRun(isMoving);
+    if (isMoving) SetFloat(AnimParam_PlanarSpeed, speed);
+}
+
+void AlertAnimatorController::UpdateRun(bool isRunning) {
+    EntityAnimatorController::UpdateRun(isRunning);
+    if (syncPlanarSpeedToRunning) SetFloat(AnimParam_PlanarSpeed, planarSpeedWhenRunning);
+}
+
+void AlertAnimatorController::StartHurt() {
+    ToggleAlertState(true);
+    SetFloat(AnimParam_HurtType, Random::Value());
+    EntityAnimatorController::StartHurt();
+}
+
+void AlertAnimatorController::ResetParameters() {
+    alertLevelTween_.Kill();
+    for (const AnimatorId flag : {AnimParam_Running, AnimParam_Falling, AnimParam_Hurting}) SetBool(flag, false);
+    SetFloat(AnimParam_HurtType, 0);
+    SetAlertLevel(0);
+    readyToResetAlertLevel = false;
+}
+
+}  // namespace kova
