@@ -21,7 +21,7 @@ namespace kova {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kLevelCount = 12;
+constexpr int kLevelCount = 13;
 
 double ResidentMegabytes() {
     double total = 0, resident = 0;
