@@ -21,13 +21,15 @@ namespace kova {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kLevelCount = 13;
 
 double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * double(getpagesize()) / (1 << 20);
 }
+
+/// The story levels there are so far: world 1's fourteenth to eighteenth are still being laid out.
+void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 13)->DenseRange(19, 19); }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
@@ -82,7 +84,7 @@ void LevelFrame(benchmark::State& state) {
     const AllocationCounter allocations(state);
     for (auto _ : state) run.Step();
 }
-BENCHMARK(LevelFrame)->DenseRange(1, kLevelCount)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelFrame)->Apply(StoryLevels)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 /// Run this one alone for its memory figures: drawing would add the GL driver's.
 void LevelLoad(benchmark::State& state) {
@@ -95,7 +97,7 @@ void LevelLoad(benchmark::State& state) {
     state.counters["MB"] = ResidentMegabytes();
     state.counters["grownMB"] = ResidentMegabytes() - before;
 }
-BENCHMARK(LevelLoad)->DenseRange(1, kLevelCount)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoad)->Apply(StoryLevels)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// The opening view at 960×540, read back so that the driver has to finish it.
 void LevelPicture(benchmark::State& state) {
@@ -109,7 +111,7 @@ void LevelPicture(benchmark::State& state) {
     state.counters["triangles"] = Graphics::MeasureFrame().triangles;
     state.counters["drawCalls"] = Graphics::MeasureFrame().drawCalls;
 }
-BENCHMARK(LevelPicture)->DenseRange(1, kLevelCount)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelPicture)->Apply(StoryLevels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kova
