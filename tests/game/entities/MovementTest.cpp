@@ -81,13 +81,14 @@ TEST_F(MovementTest, HopsOntoLowLedgesThatItFaces) {
     }
 }
 
-// Also from a standstill on the rim, where a hero that stopped to look sets off again.
+// Also from a standstill on the rim, where a hero that stopped to look sets off again, even one that stands with half
+// its body over the pit and leaves the ground in its first frame of running.
 TEST_F(MovementTest, LeapsOneCellOfPitButNotTwo) {
     RemoveFloor();
     PlaceBlock({-5, -4, -5}, {5, 0, 3});
-    for (const double fps : {60, 20}) {
+    for (const double fps : {60, 30, 20}) {
         frameTime = 1 / fps;
-        for (const float start : {0.f, 2.95f}) {
+        for (const float start : {0.f, 2.95f, 3.2f}) {
             for (const auto& [gap, clears] : {std::pair{2.f, true}, {2.6f, true}, {4.f, false}}) {
                 SCOPED_TRACE(fmt::format("{} wide at {} fps, from {}", gap, fps, start));
                 const auto farSide = PlaceBlock({-5, -4, 3 + gap}, {5, 0, 30});
@@ -97,6 +98,30 @@ TEST_F(MovementTest, LeapsOneCellOfPitButNotTwo) {
                 EXPECT_EQ(feet().y > -0.1f, clears) << feet().z;
                 farSide->SetActive(false);
             }
+        }
+    }
+}
+
+TEST_F(MovementTest, CoastsToAStopAtTheRimAndLeapsFromThere) {
+    RemoveFloor();
+    PlaceBlock({-5, -4, -5}, {5, 0, 3});
+    PlaceBlock({-5, -4, 5}, {5, 0, 30});
+    for (const double fps : {60, 30}) {
+        frameTime = 1 / fps;
+        for (const float letGo : {0.1f, 0.4f, 0.8f}) {
+            SCOPED_TRACE(fmt::format("let go {} before the rim at {} fps", letGo, fps));
+            StandAt(kZero);
+            PushStick({0, 1});
+            ASSERT_TRUE(RunUntil([&] { return feet().z >= 3 - letGo; }, 2s));
+            ReleaseStick();
+            RunFor(1s);
+            EXPECT_NEAR(feet().y, 0, 0.03f);
+            EXPECT_LT(feet().z, 3.05f);
+
+            PushStick({0, 1});
+            RunFor(1.5s);
+            EXPECT_NEAR(feet().y, 0, 0.03f);
+            EXPECT_GT(feet().z, 6);
         }
     }
 }

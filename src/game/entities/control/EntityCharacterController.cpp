@@ -120,6 +120,7 @@ void EntityCharacterController::UpdateMovement() {
     const float verticalSpeed = velocity.y + (isWeightless ? 0 : gravity().y * deltaTime_);
     velocity = WithY(NextPlanarVelocity(), Clamp(verticalSpeed, -maxVerticalSpeed, maxVerticalSpeed));
     HoldOntoSlope();
+    StopAtRim();
 
     desiredMovement_ = (velocity + externalForce) * deltaTime_;
     if (updateMover) MoveTo(position() + desiredMovement_);
@@ -157,6 +158,18 @@ void EntityCharacterController::HoldOntoSlope() {
     if (!isOnSlope || !hasMovementInput() || velocity.y >= 0 || deltaTime_ <= 0) return;
 
     velocity -= object().up() * (groundHitDistance_ + kProbeMargin) / deltaTime_;
+}
+
+// A body that is only coasting halts where the ground ends, rather than drifting over a rim into a pit that it
+// would have leapt had the stick been held. What stops where the player lets go can set off from there.
+void EntityCharacterController::StopAtRim() {
+    if (!isGrounded_ || hasMovementInput() || deltaTime_ <= 0) return;
+
+    const Vec3 planar = Flat(velocity);
+    if (LengthSquared(planar) <= 0) return;
+    const Vec3 ahead = groundCheckOrigin->position() + planar * deltaTime_ + kUp * kProbeMargin;
+    const auto below = CastSolid(ahead, kDown, kProbeMargin + minPlatformHeightToLeap, platformLayers);
+    if (!below) velocity = WithY(kZero, velocity.y);
 }
 
 void EntityCharacterController::MoveTo(Vec3 position) {
@@ -282,7 +295,10 @@ void EntityCharacterController::ReleaseAirLocks() { dashStartInAir_ = dashLocked
 // Leaving the ground
 
 void EntityCharacterController::ProcessPlatformLeap() {
-    const bool hasRunUp = hasMovementInput() && isRunning_ && runElapsedTime_ >= minRunElapsedTimeToLeap;
+    // The speed of this frame counts, not the state of the last: at a low frame rate a body that set off from the
+    // rim leaves it in its first frame of motion, before it was ever seen running.
+    const bool isRunningNow = LengthSquared(Flat(velocity)) > minPlanarSpeedForRunning;
+    const bool hasRunUp = hasMovementInput() && isRunningNow && runElapsedTime_ >= minRunElapsedTimeToLeap;
     if (!canJump || !hasRunUp || velocity.y > 0) return;
     if (groundHitCollider_ && groundHitCollider_->object().tag() == ProjectConstants::Tags::DISABLE_PLATFORM_LEAP)
         return;

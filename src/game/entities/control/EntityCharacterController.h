@@ -159,6 +159,7 @@ private:
     Vec3 NextPlanarVelocity() const;
     float PlanarAcceleration() const;
     void HoldOntoSlope();
+    void StopAtRim();
     void ProbeGround();
     bool IsOnRimOfLedge(Vec3 point) const;
     void OnLanded();
