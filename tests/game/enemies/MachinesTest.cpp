@@ -68,6 +68,20 @@ TEST_F(MachinesTest, ALightningBallGlancesOffAFreeWalkerButShocksIt) {
     EXPECT_EQ(walker->hp(), walker->hpMax - 5);
 }
 
+TEST_F(MachinesTest, KaldersStunningSweepGlancesOffAFreeWalkerButStunsIt) {
+    const auto walker = SpawnWalker();
+    const auto kalder = SpawnHero(CharacterId::Kalder, {4, 0, 0});
+    RunFor(0.2s);
+    const Ref<SceneObject> sweep = kalder->object().FindDescendant("StunBox");
+    ASSERT_TRUE(sweep);
+    sweep->SetPosition(walker->position());
+    sweep->SetActive(true);
+    Step(2);
+    sweep->SetActive(false);
+    EXPECT_EQ(walker->hp(), walker->hpMax) << "The sweep's blow went through the armour.";
+    EXPECT_TRUE(walker->isImmobilize()) << "The sweep's stun glanced off with its blow.";
+}
+
 TEST_F(MachinesTest, AWalkerChargesAFarTargetOnItsThrustersAndRamsIt) {
     const auto walker = SpawnWalker("CodeAssaultWalker", {0, 0, 8.5f});
     ASSERT_TRUE(RunUntil([&] { return walker->stateMachine()->IsIn<EnemyCodeAssaultWalker_Charge>(); }, 4s));

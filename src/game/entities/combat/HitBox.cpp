@@ -73,7 +73,10 @@ void EntityHitboxBinder::OnHitBoxHitTarget(HitBox& hitbox, Entity& target) {
 
     // A target still reeling from an earlier hit counts as hurt, which is what lets a combo carry it along.
     const bool isHurt = target.isHurt();
-    if (isHurt) InflictAilments(target, hitbox.statusAilments, hitbox.statusAilmentDuration);
+    // Armour that turns the blow aside still takes the stun it carries, as it does from a shot.
+    if (isHurt || (damage > 0 && target.TakesAilmentsUnhurt())) {
+        InflictAilments(target, hitbox.statusAilments, hitbox.statusAilmentDuration);
+    }
     target.AddForce(CalculateHitboxHitForce(hitbox, isHurt));
 
     if (isHurt || target.isDestroyed()) {
