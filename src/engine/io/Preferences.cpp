@@ -52,8 +52,10 @@ struct Store {
         }
         try {
             Files::Write(file, Json::Write(stored));
+            hasFailedToWrite = false;
         } catch (const std::system_error& error) {
-            Log::Error("Cannot write the preferences: {}", error.what());
+            // A folder that refuses one write refuses them all: saying so at every change would drown the log.
+            if (!std::exchange(hasFailedToWrite, true)) Log::Error("Cannot write the preferences: {}", error.what());
         }
     }
 
@@ -73,6 +75,7 @@ struct Store {
     std::filesystem::path file;
     std::map<std::string, Preference, std::less<>> values;
     bool isChanged = false;
+    bool hasFailedToWrite = false;
 };
 
 AppState<Store> store;

@@ -1,5 +1,7 @@
 #include "engine/io/Preferences.h"
 
+#include <unistd.h>
+
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +35,26 @@ TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrame) {
     Preferences::SetInt("seen", 1);
     Step();
     EXPECT_EQ(Files::Read(settings.dataFolder / Preferences::kFileName), R"({"seen":1})");
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsReportedOnceAndTheChangesAreWrittenWhenItOpens) {
+    // No folder is read-only to root.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    permissions(settings.dataFolder, std::filesystem::perms(0555));
+    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+    for (int i = 1; i <= 3; ++i) {
+        Preferences::SetInt("seen", i);
+        Step();
+    }
+    ASSERT_EQ(seteuid(user), 0);
+    permissions(settings.dataFolder, std::filesystem::perms(0700));
+    EXPECT_EQ(CountLogged("Cannot write the preferences"), 1);
+    ExpectError("Cannot write the preferences");
+
+    Preferences::SetInt("seen", 4);
+    Step();
+    EXPECT_EQ(Files::Read(settings.dataFolder / Preferences::kFileName), R"({"seen":4})");
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsPutAsideAndDefaultsAreUsed) {
