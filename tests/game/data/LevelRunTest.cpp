@@ -1,7 +1,9 @@
+#include "engine/io/Files.h"
 #include "game/data/RunFixture.h"
 #include "game/data/run/GameStateEventListener.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LootManager.h"
+#include "game/framework/views/MessageBox.h"
 #include "game/level/pickups/Cron.h"
 #include "providers/analytics/LocalAnalytics.h"
 
@@ -76,6 +78,20 @@ TEST_F(LevelRunTest, APauseOutranksSlowMotionAndEndsWithTheLevel) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(firstRun);
     EXPECT_EQ(Scenes::current(), "World_1_Level_2");
+}
+
+TEST_F(LevelRunTest, AFailedSaveIsToldOnlyOnceThePlayerStopsPlaying) {
+    StartLevel();
+    Files::SimulateWriteFailure(ENOSPC);
+    GameDataManager::Save();
+    Files::SimulateWriteFailure(0);
+    RunFor(2s);
+    EXPECT_EQ(MessageBox::instance()->viewState(), ViewState::Closed) << "The notice came over play.";
+
+    run->PauseGame();
+    RunFor(1s);
+    EXPECT_NE(MessageBox::instance()->viewState(), ViewState::Closed);
+    ExpectError("Cannot write");
 }
 
 TEST_F(LevelRunTest, RevivalsArePricedByThePlaceInTheWorldAndMayRunOut) {

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "game/data/design/GadgetInfoManager.h"
+#include "game/data/run/RunState.h"
 #include "game/framework/DataSerializer.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/navigation/GameSceneManager.h"
@@ -94,9 +95,11 @@ void GameDataManager::Tell(std::string key) {
 }
 
 Routine GameDataManager::ShowNotices() {
-    // Not in the middle of whatever saved, nor of a change of scene, nor over a question that waits for an answer.
+    // Not in the middle of whatever saved, nor of a change of scene, nor over a question that waits for an answer,
+    // nor over play: a level waits until it is paused or over.
     const auto canShow = [] {
-        return !GameSceneManager::IsTransitioning() && MessageBox::instance()->viewState() == ViewState::Closed;
+        return !GameSceneManager::IsTransitioning() && MessageBox::instance()->viewState() == ViewState::Closed &&
+               (!IsLevelBeingPlayed() || IsGamePaused());
     };
     while (!notices_->empty()) {
         co_await NextFrame();
