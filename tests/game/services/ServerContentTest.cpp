@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/news/DateTimeManager.h"
@@ -76,6 +77,12 @@ TEST_F(ServerContentTest, TheSampleNewsShowsAndAWrongKeyIsRefusedWithoutBeingLog
     EXPECT_EQ(panel->NewsListItems().size(), 2);
     EXPECT_TRUE(IsShown("Event End in : "));
     EXPECT_TRUE(IsShown("Event Start in : "));
+    const auto arrowsShown = [&] {
+        return std::pair(panel->pageButtons[0]->isActive(), panel->pageButtons[1]->isActive());
+    };
+    EXPECT_EQ(arrowsShown(), std::pair(false, true)) << "An arrow led to no card.";
+    panel->scrollSnap->Get<PageView>()->NextPage();
+    EXPECT_EQ(arrowsShown(), std::pair(true, false)) << "An arrow led to no card.";
     panel->Close();
 
     OnlineSettings::current->newsServerKey = "stolen-key";

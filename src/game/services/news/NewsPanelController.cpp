@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRect.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/services/news/DateTimeManager.h"
@@ -82,6 +83,9 @@ void NewsPanelController::ShowPageControls(bool hasPages) {
     for (const Ref<SceneObject>& button : pageButtons) {
         if (button) button->SetActive(hasPages);
     }
+    // The pager then keeps only the arrows that lead to a card.
+    const Ref<PageView> pager = scrollSnap ? scrollSnap->Get<PageView>() : Ref<PageView>();
+    if (hasPages && pager) pager->JumpToPage(0);
 }
 
 void NewsPanelController::Close() {
