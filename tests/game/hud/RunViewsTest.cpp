@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/ui/hud/GameOverViewController.h"
@@ -63,6 +64,21 @@ TEST_F(RunViewsTest, RevivalsAreCountedDownAndThenNoLongerOffered) {
     RunFor(5s);
     EXPECT_EQ(revival->viewState(), ViewState::Closed);
     EXPECT_TRUE(IsShown("Retry"));
+}
+
+TEST_F(RunViewsTest, ALostRunNamesTheSquadMemberWhoseFallEndedIt) {
+    const auto lost = Scenes::Find<GameOverViewController>();
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {3, 0, 0});
+    save().SetCurrency(1000);
+    dunmo->Kill();
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(lost->textAdvice->text(), "Dunmo is down, and the squad leaves no one behind.");
+
+    TapOn("Pay");
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    game().GameOver();
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("MissionFailedAdvice")) << "No one fell.";
 }
 
 // The fuse burns by what the player sees: a device that draws four frames a second gives a slow fuse, not a lost

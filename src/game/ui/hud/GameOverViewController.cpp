@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/services/ads/MobileAdsManager.h"
@@ -92,7 +94,7 @@ void RevivalViewController::OnRewardVideoCompleted() {
 }
 
 KOVA_TYPE(GameOverViewController, UIViewController) {
-    KOVA_FIELDS(revivalViewController, buttons, music);
+    KOVA_FIELDS(revivalViewController, buttons, music, textAdvice, adviceFormat_standard, adviceFormat_squadMemberDown);
     KOVA_METHODS(Retry, Quit, ToggleButtons);
 }
 
@@ -105,6 +107,20 @@ void GameOverViewController::ActivateView() {
     GameUIManager::CrossFadeMusic(music, false);
     const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
     hasRewardedVideo_ = ads && ads->HasRewardedVideo();
+    ShowAdvice();
+}
+
+void GameOverViewController::ShowAdvice() {
+    if (!textAdvice) return;
+
+    const Ref<PlayerCharactersManager> squad = PlayerCharactersManager::instance();
+    const auto fallen = [](const Ref<PlayerEntity>& player) { return player && player->hp() <= 0; };
+    if (!squad || squad->allPlayers().size() < 2 || std::ranges::none_of(squad->allPlayers(), fallen)) {
+        return textAdvice->SetText(LocalizationManager::Localize(adviceFormat_standard));
+    }
+    const Ref<PlayerEntity> down = *std::ranges::find_if(squad->allPlayers(), fallen);
+    textAdvice->SetText(
+        Format(LocalizationManager::Localize(adviceFormat_squadMemberDown), EnumName(down->characterId)));
 }
 
 void GameOverViewController::OnViewReady() {

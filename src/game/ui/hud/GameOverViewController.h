@@ -59,6 +59,10 @@ public:
     Ref<RevivalViewController> revivalViewController;
     Ref<SceneObject> buttons;
     Asset<AudioClip> music;
+    /// Beneath the title. When one of a squad falls it names them, since that fall ends the run for all.
+    Ref<Label> textAdvice;
+    std::string adviceFormat_standard = "MissionFailedAdvice";  ///< Both are keys of the localisation table.
+    std::string adviceFormat_squadMemberDown = "SquadMemberDown";
 
     void Retry();
     void Quit();
@@ -72,6 +76,8 @@ protected:
     virtual void OnRevivalViewClosed();
 
 private:
+    void ShowAdvice();
+
     bool hasRewardedVideo_ = false;
 };
 
