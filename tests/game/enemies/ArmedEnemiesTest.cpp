@@ -2,6 +2,7 @@
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/droid/EnemyCodeHeavyDroid.h"
 #include "game/enemies/droid/EnemyCodeMagneticDroid.h"
+#include "game/enemies/robots/EnemyCodeTurret.h"
 #include "game/enemies/soldier/CodeSoldierAnimators.h"
 #include "game/enemies/soldier/CodeSoldierModels.h"
 #include "game/enemies/soldier/CodeSoldierShieldEquipment.h"
@@ -124,6 +125,32 @@ TEST_F(ArmedEnemiesTest, AMagnetDroidsReachTakesInATargetRightAtItsEdge) {
         magnet->UpdateAction();
         EXPECT_EQ(magnet->isMagneticFieldActivated(), isOn);
     }
+}
+
+// Every burst is announced: the warning comes on ahead of its first shot, and goes dark again between bursts.
+TEST_F(ArmedEnemiesTest, ATurretWarnsAheadOfEveryBurst) {
+    const auto turret = Spawn<EnemyCodeTurret>("CodePod", {0, 0, 4});
+    const Ref<ProjectileWeapon> gun = turret->weapons.at(0);
+    double lastShot = gun->lastFiringTime();
+    bool wasWarning = false;
+    bool isBurstCounted = false;
+    double warningStart = 0;
+    std::vector<double> leads;  // From the warning to the first shot of each burst.
+    const bool firedThrice = RunUntil(
+        [&] {
+            const bool warns = turret->burstWarning->isActive();
+            if (warns && !wasWarning) warningStart = Time::now(), isBurstCounted = false;
+            wasWarning = warns;
+            if (gun->lastFiringTime() == lastShot) return false;
+
+            lastShot = gun->lastFiringTime();
+            EXPECT_TRUE(warns) << "A shot came unannounced.";
+            if (warns && !std::exchange(isBurstCounted, true)) leads.push_back(Time::now() - warningStart);
+            return leads.size() == 3;
+        },
+        12s);
+    ASSERT_TRUE(firedThrice) << "The warning never went dark between bursts.";
+    for (const double lead : leads) EXPECT_GE(lead, turret->burstWarningDuration - 0.05) << "Too little warning.";
 }
 
 TEST_F(ArmedEnemiesTest, AShieldSoldierGuardsBehindAWallInFrontAndLowersItToCharge) {

@@ -18,6 +18,7 @@
 #include "game/level/hazards/WeaponTraps.h"
 #include "game/level/movers/SimpleMovers.h"
 #include "game/level/pickups/Cron.h"
+#include "game/level/switching/Switchable.h"
 #include "game/level/triggers/Checkpoint.h"
 #include "game/level/triggers/EntityTrigger.h"
 
@@ -75,6 +76,34 @@ TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
         EXPECT_LT(dummy->hp(), hp) << name;
         hazard->object().Destroy();
         dummy->object().Destroy();
+    }
+}
+
+TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
+    for (const std::string name : {"PulseLaser"}) {
+        SCOPED_TRACE(name);
+        const auto timer = Put<SwitchableOnOffTimer>(name, {4, 0, 0});
+        const Ref<ISwitchable> hazard = timer->target->Get<ISwitchable>();
+        ASSERT_TRUE(timer->warning);
+        Step();
+        bool wasOn = hazard->isOn();
+        bool wasWarning = false;
+        double warningStart = 0;
+        std::vector<double> leads;
+        const bool cameOnTwice = RunUntil(
+            [&] {
+                const bool warns = timer->warning->isActive();
+                if (warns && !wasWarning) warningStart = Time::now();
+                if (hazard->isOn() && !wasOn) leads.push_back(wasWarning ? Time::now() - warningStart : 0);
+                EXPECT_FALSE(hazard->isOn() && warns) << "It warned while it was on.";
+                wasWarning = warns;
+                wasOn = hazard->isOn();
+                return leads.size() == 2;
+            },
+            8s);
+        ASSERT_TRUE(cameOnTwice);
+        for (const double lead : leads) EXPECT_NEAR(lead, timer->warningDuration, 0.05);
+        timer->object().Destroy();
     }
 }
 

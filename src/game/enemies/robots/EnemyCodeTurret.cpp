@@ -12,7 +12,8 @@ KOVA_TYPE(EnemyCodeTurret, GenericEnemy) {
                 firingInterval, firingCoolDownDuration, firingDuration, minFiringDirectionDot, lasers,
                 laserCoolDownDuration, laserActivationDuration, canRotate, freezeRotationY, scoutRotateSpeed,
                 lockOnRotateSpeed, reverseScoutRotateDirection, scoutAngleRange, scoutIdleDuration, startShootDelay,
-                startShootIndicator, lostTargetDuration, updateWhenPotentialTargetExistedOnly);
+                startShootIndicator, burstWarning, burstWarningDuration, lostTargetDuration,
+                updateWhenPotentialTargetExistedOnly);
 }
 
 void EnemyCodeTurret::OnFirstFrame() {
@@ -45,6 +46,10 @@ void EnemyCodeTurret::EndShoot() {
 
 void EnemyCodeTurret::ToggleStartShootIndicator(bool active) {
     if (startShootIndicator) startShootIndicator->SetActive(active);
+}
+
+void EnemyCodeTurret::ToggleBurstWarning(bool active) {
+    if (burstWarning && burstWarning->isActive() != active) burstWarning->SetActive(active);
 }
 
 void EnemyCodeTurret::OnVisible(VisibilityEventRelay& sender) {
@@ -125,18 +130,21 @@ void EnemyCodeTurret_LockOnTarget::update(float deltaTime) {
     WatchTarget(deltaTime);
     if (context->canRotate) context->LookAt(context->position() + offset, *context->rotator, context->freezeRotationY);
 
-    const bool wasShooting = std::exchange(isShooting_, IsInSights(offset) && HasWarnedEnough(deltaTime));
+    const bool isInSights = IsInSights(offset);
+    const bool wasShooting = std::exchange(isShooting_, isInSights && HasWarnedEnough(deltaTime));
     if (isShooting_) {
         UpdateGuns();
         UpdateLasers();
     }
     if (isShooting_ != wasShooting) isShooting_ ? context->StartShoot() : context->EndShoot();
+    context->ToggleBurstWarning(isInSights && (!isShooting_ || IsAttackComing()));
 }
 
 void EnemyCodeTurret_LockOnTarget::end() {
     for (const Ref<LaserWeapon>& laser : context->lasers) laser->Deactivate();
     context->OnTargetLockOnCancelled();
     context->ToggleStartShootIndicator(false);
+    context->ToggleBurstWarning(false);
 }
 
 void EnemyCodeTurret_LockOnTarget::WatchTarget(float deltaTime) {
@@ -155,6 +163,17 @@ bool EnemyCodeTurret_LockOnTarget::HasWarnedEnough(float deltaTime) {
     elapsedShootDelayTime_ += deltaTime;
     context->ToggleStartShootIndicator(true);
     return false;
+}
+
+bool EnemyCodeTurret_LockOnTarget::IsAttackComing() const {
+    const double soon = Time::now() + context->burstWarningDuration;
+    const bool isBurstComing =
+        canFire_ || soon > lastStartFiringTime_ + context->firingDuration + context->firingCoolDownDuration;
+    const bool isRunComing = std::ranges::any_of(context->lasers, [&](const Ref<LaserWeapon>& laser) {
+        return laser->isActivated() ||
+               soon > laser->lastActivationTime() + context->laserActivationDuration + context->laserCoolDownDuration;
+    });
+    return (!context->weapons.empty() && isBurstComing) || isRunComing;
 }
 
 void EnemyCodeTurret_LockOnTarget::UpdateGuns() {

@@ -42,6 +42,10 @@ public:
     float scoutIdleDuration = 1;
     float startShootDelay = 0.5f;  ///< Counts only while the target is in its sights.
     Ref<SceneObject> startShootIndicator;
+    /// Optional. Comes on this many seconds before each burst or laser run and stays through it, so that no shot
+    /// comes unannounced; it also shows through the start delay.
+    Ref<SceneObject> burstWarning;
+    float burstWarningDuration = 0.5f;
     float lostTargetDuration = 1;
     bool updateWhenPotentialTargetExistedOnly = false;  ///< Sweeps only while someone is in range.
 
@@ -55,6 +59,7 @@ public:
     void StartShoot();
     void EndShoot();
     void ToggleStartShootIndicator(bool active);
+    void ToggleBurstWarning(bool active);
     void OnTargetLockOnBegin() { onTargetLockOnBegin(); }
     void OnTargetLockOnCancelled() { onTargetLockOnCancelled(); }
 
@@ -95,6 +100,7 @@ private:
     void WatchTarget(float deltaTime);
     bool IsInSights(Vec3 offset) const;
     bool HasWarnedEnough(float deltaTime);
+    bool IsAttackComing() const;
     void UpdateGuns();
     void UpdateLasers();
 

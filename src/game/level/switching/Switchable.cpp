@@ -35,7 +35,9 @@ void SwitchableMachine::SetIsActivated(bool isActivated) {
     SetPlaying(Get<AudioSource>(), isActivated);
 }
 
-KOVA_TYPE(SwitchableOnOffTimer, Component) { KOVA_FIELDS(target, onDuration, offDuration, elapsedTime); }
+KOVA_TYPE(SwitchableOnOffTimer, Component) {
+    KOVA_FIELDS(target, onDuration, offDuration, elapsedTime, warning, warningDuration);
+}
 
 void SwitchableOnOffTimer::OnFirstFrame() {
     if (target) switchable_ = target->Get<ISwitchable>();
@@ -45,10 +47,18 @@ void SwitchableOnOffTimer::OnFirstFrame() {
 void SwitchableOnOffTimer::Tick() {
     elapsedTime += GameTime::deltaTime();
     const float duration = switchable_->isOn() ? onDuration : offDuration;
-    if (elapsedTime <= duration) return;
+    if (elapsedTime > duration) {
+        elapsedTime -= duration;
+        switchable_->SetIsOn(!switchable_->isOn());
+    }
+    ShowWarning();
+}
 
-    elapsedTime -= duration;
-    switchable_->SetIsOn(!switchable_->isOn());
+void SwitchableOnOffTimer::ShowWarning() {
+    if (!warning) return;
+
+    const bool isComing = !switchable_->isOn() && offDuration - elapsedTime <= warningDuration;
+    if (warning->isActive() != isComing) warning->SetActive(isComing);
 }
 
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {

@@ -73,12 +73,17 @@ public:
     float onDuration = 1;
     float offDuration = 1;
     float elapsedTime = 0;  ///< Start it above 0 to run ahead of a neighbour.
+    /// Optional. Shown for the last `warningDuration` seconds of each off phase, so that a hazard shows it is coming.
+    Ref<SceneObject> warning;
+    float warningDuration = 0.8f;
 
 protected:
     void OnFirstFrame() override;
     void Tick() override;
 
 private:
+    void ShowWarning();
+
     Ref<ISwitchable> switchable_;
 };
 
