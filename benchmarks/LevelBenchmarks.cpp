@@ -29,7 +29,7 @@ double ResidentMegabytes() {
 }
 
 /// The story levels there are so far: world 1's fourteenth to eighteenth are still being laid out.
-void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 13)->DenseRange(19, 19); }
+void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 14)->DenseRange(19, 19); }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
