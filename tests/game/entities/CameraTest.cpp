@@ -45,6 +45,28 @@ TEST_F(CameraTest, FollowsAZigzagWithoutJerksAndKeepsTheHeroNearTheMiddle) {
     }
 }
 
+// The view holds its height over a fall, and comes down to the hero once it stands again.
+TEST_F(CameraTest, WatchesAFallFromWhereItBegan) {
+    const Rect inFrame{0.05f, 0.05f, 0.9f, 0.9f};
+    RemoveFloor();
+    PlaceBlock({-5, -1, -5}, {5, 0, 3});
+    PlaceBlock({-30, -9, -30}, {30, -8, 30});
+    RunFor(1s);
+    const float height = camera().position().y;
+
+    PushStick({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return feet().y < -0.5f; }, 2s));
+    ReleaseStick();
+    for (Step(); !movement().isGrounded(); Step()) {
+        ASSERT_GE(camera().position().y, height - 0.05f);
+        ASSERT_TRUE(inFrame.Contains(OnScreen(hero->position()))) << feet().y;
+    }
+    EXPECT_NEAR(feet().y, -8, 0.05f);
+    RunFor(1.5s);
+    EXPECT_NEAR(camera().position().y, height - 8, 0.1f);
+    EXPECT_LT(Distance(OnScreen(hero->position()), {0.5f, 0.5f}), 0.08f);
+}
+
 TEST_F(CameraTest, KeepsTheHeroAndItsTargetInFrame) {
     const Rect wellInside{0.1f, 0.1f, 0.8f, 0.8f};
     hero = SpawnHero(CharacterId::Vyra);

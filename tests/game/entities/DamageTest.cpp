@@ -1,9 +1,11 @@
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
 #include "game/entities/combat/DamageTrigger.h"
 #include "game/entities/combat/DamageVisuals.h"
 #include "game/entities/combat/HitBox.h"
 #include "game/entities/combat/HurtBox.h"
 #include "game/entities/combat/HurtDirectionMarker.h"
+#include "game/entities/combat/HurtNumber.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
 #include "game/entities/combat/PlayerTargetDetector.h"
 #include "game/entities/status/StatusEffectController.h"
@@ -199,6 +201,27 @@ TEST_F(DamageTest, AHeroIsShownWhereAHitCameFrom) {
     dummy->object().SetPosition(centre + kRight * 4.f);
     Step();
     EXPECT_LT(Length(marker->direction() - kRight), 1e-3f) << "it turns after an attacker that moves";
+}
+
+TEST_F(DamageTest, AHeroShowsTheHealthThatItLostTogether) {
+    SpawnHero();
+    const auto number = hero->GetInChildren<HurtNumber>();
+    hero->ApplyDamage({2, hero->position(), dummy, true});
+    Step();
+    hero->CancelHurt();
+    hero->ApplyDamage({1, hero->position(), dummy, true});
+    Step();
+    EXPECT_EQ(number->shownLoss(), 3);
+    EXPECT_EQ(number->label->text(), "-3");
+
+    RunFor(std::chrono::duration<double>(number->showDuration + 0.1));
+    hero->SetHp(hero->hpMax);
+    Step();
+    EXPECT_FALSE(number->isShowing()) << "a heal shows nothing";
+    hero->CancelHurt();
+    hero->ApplyDamage({1, hero->position(), dummy, true});
+    Step();
+    EXPECT_EQ(number->label->text(), "-1") << "a loss after the last has faded counts alone";
 }
 
 TEST_F(DamageTest, AWeaponAimsAtTheNearestThatItCanSeeAndHit) {

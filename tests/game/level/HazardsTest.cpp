@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/data/run/LootManager.h"
+#include "game/entities/combat/HurtNumber.h"
 #include "game/gadgets/projectiles/Projectile.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Breakables.h"
@@ -174,6 +175,7 @@ TEST_F(HazardsTest, PitSendsAHeroBackToTheCheckpointUntilHeCannotPay) {
     RunFor(1s);
     EXPECT_THAT(feet(), IsNear({0, 0, 3}, 0.1f));
     EXPECT_EQ(hpLost(), 1);
+    EXPECT_EQ(hero->GetInChildren<HurtNumber>()->shownLoss(), 1) << "the fall's cost shows on the hero";
 
     hero->SetHp(1);
     HoldStick({0, 1}, 1s);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/entities/camera/CameraEffector.h"
+#include "game/entities/control/EntityCharacterController.h"
 #include "game/framework/helpers/MathHelper.h"
 #include "game/framework/time/TimeScaleController.h"
 
@@ -71,9 +72,24 @@ void MainCameraController::TurnSmoothly(Quat goal, float speed) {
 }
 
 Vec3 MainCameraController::FindPivot() {
-    const Vec3 anchor = target->position() + target->rotation() * targetOffset;
+    const Vec3 anchor = HeldOverFall(target->position() + target->rotation() * targetOffset);
     const Vec3 others = GetAverageLockedOnTargetPosition();
     return lockedOnTargets_.empty() ? anchor : (anchor + others) / 2.f;
+}
+
+// A fall is watched from the height that it began at. Going down with the hero would sink the view into the pit, where
+// the hero drops out of it behind the scenery below the level, and would swing it back up to the checkpoint after.
+Vec3 MainCameraController::HeldOverFall(Vec3 anchor) {
+    const Ref<EntityCharacterController> movement = target->Get<EntityCharacterController>();
+    if (!movement) return anchor;
+
+    const bool isStanding = target->isActiveInScene() && movement->isGrounded();
+    if (isStanding || target != standingTarget_) {
+        standingTarget_ = target;
+        standingHeight_ = anchor.y;
+        return anchor;
+    }
+    return WithY(anchor, std::max(anchor.y, standingHeight_));
 }
 
 Vec3 MainCameraController::PositionLookingAt(Vec3 point, float fromDistance) const {

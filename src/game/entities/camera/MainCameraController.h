@@ -87,6 +87,7 @@ protected:
     void TurnSmoothly(Quat goal, float speed);
 
 private:
+    Vec3 HeldOverFall(Vec3 anchor);
     Vec3 PositionLookingAt(Vec3 point, float fromDistance) const;
 
     std::vector<Ref<SceneObject>> lockedOnTargets_;
@@ -97,6 +98,8 @@ private:
     Tween distanceTween_;
     Ref<TimeScaleController> timeScaleController_;
     Vec3 followRotationTargetOffset_;
+    Ref<SceneObject> standingTarget_;
+    float standingHeight_ = 0;  ///< Of the anchor, where the target last stood.
 };
 
 }  // namespace kova
