@@ -48,7 +48,8 @@ TEST_F(InteractionTest, LeverSwitchesItsThingsAtOnceOrInACloseUp) {
     const auto belt = Put<ConveyorBelt>("Belt", {6, 0, 0});
     const auto updraft = Put<Blower>("Updraft", {-6, 0, 0});
     lever->switchableSceneObjects = {belt->object(), updraft->object()};
-    lever->playSwitchOnEvent = true;
+    ASSERT_TRUE(lever->playSwitchOnEvent && lever->playSwitchOffEvent) << "A lever shows what it changes.";
+    lever->playSwitchOffEvent = false;
     Step(4);
     EXPECT_FALSE(updraft->isOn());  // Although its own first frame came later.
     EXPECT_FALSE(belt->isOn());

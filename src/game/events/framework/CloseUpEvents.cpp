@@ -1,8 +1,10 @@
 #include "game/events/framework/CloseUpEvents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
 
@@ -72,7 +74,8 @@ Ref<SceneObject> GenericDoorOpenEvent::ChooseTargetToReturnTo(Ref<SceneObject> f
 }
 
 KOVA_TYPE(GenericSwitchToggleEvent, GameEventObject) {
-    KOVA_FIELDS(target, cameraFocusDuration, switchToggleDelay, switchToggleDuration, isOn);
+    KOVA_FIELDS(target, cameraFocusDuration, switchToggleDelay, switchToggleDuration, isOn, switchOnSound,
+                switchOffSound);
 }
 
 Routine GenericSwitchToggleEvent::Play() {
@@ -82,6 +85,7 @@ Routine GenericSwitchToggleEvent::Play() {
 Routine GenericSwitchToggleEvent::Toggle() {
     co_await RealSeconds(switchToggleDelay);
     target->Get<ISwitchable>()->SetIsOn(isOn);
+    if (const Asset<AudioClip>& sound = isOn ? switchOnSound : switchOffSound) AudioManager::PlaySoundOneShot(sound);
     co_await RealSeconds(switchToggleDuration);
 }
 

@@ -5,6 +5,7 @@
 
 namespace kova {
 
+class AudioClip;
 class GenericDoor;
 
 /// The base of events that pause the level, take the camera to a place, and bring it back.
@@ -72,6 +73,9 @@ public:
     float switchToggleDelay = 0.5f;
     float switchToggleDuration = 0.5f;
     bool isOn = false;
+    /// Optional. Heard as the target changes, so that the close-up says what happened even where little moves.
+    Asset<AudioClip> switchOnSound;
+    Asset<AudioClip> switchOffSound;
 
     Routine Play() override;
 
