@@ -28,8 +28,8 @@ double ResidentMegabytes() {
     return resident * double(getpagesize()) / (1 << 20);
 }
 
-/// The story levels there are so far: world 1's fourteenth to eighteenth are still being laid out.
-void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 14)->DenseRange(19, 19); }
+/// The story levels there are so far: those of world 1 are laid out in two runs, from the thirteenth and the nineteenth.
+void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 14)->DenseRange(19, 20); }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
