@@ -28,7 +28,7 @@ double ResidentMegabytes() {
     return resident * double(getpagesize()) / (1 << 20);
 }
 
-/// The story levels there are so far: those of world 1 are laid out in two runs, from the thirteenth and the nineteenth.
+/// The story levels there are so far.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 14)->DenseRange(19, 20); }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
