@@ -42,6 +42,24 @@ TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
     }
 }
 
+// It flies through a post or a bush between the hero and the foe, with no spark there, and strikes only the foe.
+TEST_F(WeaponTest, TheYoyoPassesSceneryOnItsWayToAFoe) {
+    Spawn(CharacterId::Tavro);
+    const auto yoyo = weapon<YoyoWeapon>();
+    const Ref<SceneObject> spark = SceneObject::Create("Spark");
+    spark->SetTag("Spark");
+    yoyo->statsList.at(0).yoyoBallTemplate->hitEffectTemplate = spark;
+    PlaceBlock({-3, 0, 1.5f}, {3, 2, 2}, ProjectConstants::Layers::WALL);
+    const auto dummy = PlaceDummy({0, 0, 4});
+
+    const size_t sparks = Scenes::FindAllTagged("Spark").size();
+    yoyo->Throw(dummy->object());
+    const auto ball = Scenes::Find<YoyoBall>();
+    EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
+    EXPECT_EQ(dummy->hp(), 8);
+    EXPECT_EQ(Scenes::FindAllTagged("Spark").size(), sparks + 1) << "one on the foe, none on the wall";
+}
+
 TEST_F(WeaponTest, TheSlingshotFansOutOnlyWhenFullyCharged) {
     Spawn(CharacterId::Serrin);
     Hold(kWeapon, 0.4s);

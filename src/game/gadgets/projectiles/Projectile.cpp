@@ -68,10 +68,13 @@ void Projectile::TriggerEnter(Collider& otherCollider, bool ignoreTriggerCollide
     if (target && PassesThrough(*target)) return;
 
     const bool isTeamMate = target && ownerEntity && ownerEntity->entityTag == target->entityTag;
-    if (!target) {
-        const Ref<HitableObject> hitable = otherCollider.Get<HitableObject>();
-        if (hitable) hitable->StoreDamage(finalDamage(), position(), ownerEntity, breakDefense);
-    } else if (!isTeamMate) {
+    const Ref<HitableObject> hitable = target ? nullptr : otherCollider.Get<HitableObject>();
+    // A shot that flies on through what it meets, as the yoyo does on its way to a foe, leaves plain scenery alone:
+    // a spark on every post and bush that it passes would read as a blow that went astray.
+    if (!target && !hitable && !destroyOnHit) return;
+    if (hitable) {
+        hitable->StoreDamage(finalDamage(), position(), ownerEntity, breakDefense);
+    } else if (target && !isTeamMate) {
         Strike(*target);
     }
 
