@@ -53,6 +53,10 @@ void Send(Response& response, const json& reply, int status = 200) {
 
 void SendResult(Response& response, int status) { Send(response, {{"success", status == 200}}, status); }
 
+void SendRefusal(Response& response, int status, std::string_view reason) {
+    Send(response, {{"success", false}, {"error", reason}}, status);
+}
+
 void PostScore(ScoreBoard& scores, const Request& request, Response& response) {
     Fields fields(request);
     const PlayerScore row{fields.Id("user_id"), fields.Text("user_name"), fields.Count("scores")};
@@ -71,8 +75,14 @@ void PostArenaScore(ScoreBoard& scores, const Request& request, Response& respon
                          fields.Id("arena_id"),
                          fields.Id("character_id"),
                          fields.Count("player_level")};
-    if (fields.areValid()) scores.Post(row);
-    SendResult(response, fields.areValid() ? 200 : 400);
+    const std::string token = request.get_param_value("access_token");
+    if (!fields.areValid()) return SendResult(response, 400);
+    if (token.empty()) return SendRefusal(response, 401, "The post carries no access token: sign in first.");
+    if (token.size() > kLongestText || !scores.CheckToken(row.userId, token))
+        return SendRefusal(response, 403, "The access token is not this player's.");
+
+    scores.Post(row);
+    SendResult(response, 200);
 }
 
 void GetScores(ScoreBoard& scores, const Request& request, Response& response) {

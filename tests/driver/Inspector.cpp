@@ -12,6 +12,9 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
+#include "game/modes/arena/ArenaLevelManager.h"
+#include "game/modes/arena/ArenaModeGameManager.h"
+#include "game/modes/arena/ArenaPlatforms.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {
@@ -52,6 +55,9 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
     MakeGauge<Door>("isOpened", &Door::isOpened),
+    MakeGauge<ArenaLevelManager>("currentRoundIndex", &ArenaLevelManager::currentRoundIndex),
+    MakeGauge<ArenaPlatformManager>("isSwitchingPlatform", &ArenaPlatformManager::isSwitchingPlatform),
+    MakeGauge<ArenaModeGameManager>("score", &ArenaModeGameManager::CalculateScore),
     MakeGauge<EnemyCodeSoldier_Shield>("isGuarding", &EnemyCodeSoldier_Shield::IsGuarding),
     MakeGauge<RocketPunch>("isRetracking", &RocketPunch::isRetracking),
     MakeGauge<EnemyCodeBoss>("isLockAttacking", &EnemyCodeBoss::isLockAttacking),

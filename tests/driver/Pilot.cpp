@@ -219,17 +219,20 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
     driver_.Step();
 }
 
-void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget) {
+void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
+                 std::string_view what) {
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
-        if (IsLevelWon()) return true;
+        if (IsLevelWon() || (isDone && isDone())) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
         const Ref<Entity> enemy = NearestTarget(range, isTarget);
-        if (!enemy) return true;
+        if (!enemy && !isDone) return true;
         if (const std::optional<Vec3> refuge = EscapeFromWarnings()) {
             Release(kActionButton);
             SteerTowards(*refuge);
+        } else if (!enemy) {
+            PushStick({});
         } else if (DistanceFromHero(enemy->position()) > enemy->radius + kStrikingDistance) {
             HeadFor(enemy->position());
         } else {
@@ -239,7 +242,7 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
         return false;
     };
 
-    driver_.Until(fight, "the last enemy to fall");
+    driver_.Until(fight, what);
     Release(kActionButton);
     PushStick({});
     driver_.Step();

@@ -31,7 +31,9 @@ public:
     void FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget);
     /// Fights like `Fight`, but first steps out of every warning on the floor: the circles named "Telegraph" and the
     /// lanes named "TelegraphLane", as a player reads them.
-    void Duel(float range, const std::function<bool(const Entity&)>& isTarget);
+    /// With `isDone`, it goes on past the last enemy, keeping clear of warnings, until that holds.
+    void Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone = {},
+              std::string_view what = "the last enemy to fall");
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();

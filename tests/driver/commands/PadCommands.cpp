@@ -1,5 +1,6 @@
 // Playing a level.
 #include "driver/Command.h"
+#include "driver/Inspector.h"
 #include "driver/Pilot.h"
 #include "driver/Sight.h"
 #include "engine/ui/UIRect.h"
@@ -129,6 +130,16 @@ const Command kDuel("duel", "[RANGE]", "beats every enemy nearby, stepping out o
                         Pilot(driver).Duel(arguments.NumberOr(kFightRange),
                                            [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; });
                     });
+
+const Command kBrawl("brawl", "RANGE CONDITION",
+                     "fights whatever comes within range, keeping clear of warnings, until Class.field [< > ...] VALUE",
+                     [](Driver& driver, Arguments& arguments) {
+                         const float range = arguments.Number();
+                         const Comparison until(arguments);
+                         Pilot(driver).Duel(
+                             range, [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; },
+                             [&] { return until.Holds(); }, until.Describe());
+                     });
 
 const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
                      [](Driver& driver, Arguments& arguments) {

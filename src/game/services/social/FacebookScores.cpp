@@ -113,9 +113,10 @@ void Manager::PostScore(int score, LeaderboardType type) {
 void Manager::PostArenaScore(CharacterId characterId, ArenaId arenaId, int playerLevel, int score) {
     if (!CanPost()) return;
     const FacebookUser& user = **currentFacebookUser;
+    // The server keeps a score only for the player whom the token speaks for.
     Send(Post(Format(GameServerAPI::PostArenaScoreUrlFormat(), Escaped(user.id), Escaped(user.name),
                      EnumName(characterId), EnumName(arenaId), playerLevel, score),
-              GameServerAPI::EmptyForm()));
+              {{"access_token", SocialService::current().accessToken()->text}}));
 }
 
 void Manager::GetScores(LeaderboardType type) {

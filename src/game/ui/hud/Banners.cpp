@@ -6,6 +6,7 @@
 #include "game/data/design/GadgetInfoManager.h"
 #include "game/data/design/RewardManager.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/modes/arena/ArenaLevelManager.h"
 
 namespace kova {
 
@@ -49,6 +50,14 @@ void GadgetUnlockViewController::Show(GadgetId gadgetId) {
     textGadgetName->SetText(info ? LocalizationManager::Localize(info->name) : "");
     imageGadgetIcon->SetSprite(GadgetInfoManager::LoadGadgetIcon(gadgetId));
     Show();
+}
+
+KOVA_TYPE(ArenaRoundIntroPanelController, UIViewController) { KOVA_FIELDS(textRound, textRoundFormat); }
+
+void ArenaRoundIntroPanelController::Show() {
+    const int round = ArenaLevelManager::instance()->currentRoundIndex() + 1;
+    textRound->SetText(Format(LocalizationManager::Localize(textRoundFormat), round));
+    UIViewController::Show();
 }
 
 }  // namespace kova

@@ -59,4 +59,15 @@ private:
     GadgetId gadgetId_ = GadgetId::Undefined;
 };
 
+/// The banner that announces each arena round.
+class ArenaRoundIntroPanelController : public UIViewController {
+public:
+    static void Describe(TypeBuilder<ArenaRoundIntroPanelController>& type);
+
+    Ref<Label> textRound;
+    std::string textRoundFormat = "Round {0}";  ///< Also a key of the localisation table.
+
+    void Show() override;
+};
+
 }  // namespace kova

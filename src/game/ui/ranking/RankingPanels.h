@@ -49,6 +49,8 @@ public:
     bool isScorePosted = false;
     bool isGetScoresCompleted = false;
 
+    using UIViewController::Initialize;
+    void Initialize(ArenaId arenaId) { this->arenaId = arenaId; }
     void SelectCurrentUserScore();
 
     void OnCreate() override;
