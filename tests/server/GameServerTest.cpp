@@ -50,6 +50,14 @@ public:
         return Post("leaderboard/postScores", form).status;
     }
 
+    httplib::Response PostArenaScore(const std::string& user, const std::string& character, const std::string& score,
+                                     const std::string& token) {
+        const std::string path = fmt::format(
+            "arena/postScores?user_id={}&user_name={}&character_id={}&arena_id=HexZone&player_level=5&score={}", user,
+            user, character, score);
+        return token.empty() ? Post(path) : Post(path, {{"access_token", token}});
+    }
+
     std::string Ranking(const std::string& user = "anyone") {
         const Value rows = Json::Parse(Post("leaderboard/getScoresFriends/" + user + "/1").body);
         std::string text;
@@ -66,8 +74,8 @@ TEST_F(GameServerTest, KeepsEachPlayersBestAcrossARestart) {
     EXPECT_THAT(server->url(), StartsWith("http://127.0.0.1:"));
     PostScore("ann", "70", "t");
     PostScore("ann", "20", "t");
-    Post("arena/postScores?user_id=ann&user_name=Ann&character_id=Vyra&arena_id=HexZone&player_level=5&score=9");
-    Post("arena/postScores?user_id=ann&user_name=Ann&character_id=Brom&arena_id=HexZone&player_level=1&score=3");
+    PostArenaScore("ann", "Vyra", "9", "t");
+    PostArenaScore("ann", "Brom", "3", "t");
     Restart();
 
     EXPECT_EQ(Ranking(), "1. ann 70|2. Rival 50|");
@@ -86,6 +94,21 @@ TEST_F(GameServerTest, RefusesWrongTokensAndNonsense) {
         EXPECT_EQ(PostScore(user, score, token), status) << user << score;
     EXPECT_EQ(Post("arena/postScores?user_id=ann&score=5").status, 400);
     EXPECT_EQ(Ranking(), "1. Rival 50|2. ann 10|");
+}
+
+TEST_F(GameServerTest, AnArenaScoreIsKeptOnlyForThePlayerWhoseTokenComesWithIt) {
+    EXPECT_EQ(PostArenaScore("ann", "Vyra", "40", "hers").status, 200);
+
+    const httplib::Response anonymous = PostArenaScore("ann", "Brom", "90", "");
+    EXPECT_EQ(anonymous.status, 401);
+    EXPECT_THAT(anonymous.body, HasSubstr("no access token"));
+    EXPECT_EQ(PostArenaScore("ann", "Brom", "90", "stolen").status, 403);
+    EXPECT_EQ(PostArenaScore("rival", "Brom", "90", "any").status, 403);
+    EXPECT_EQ(PostArenaScore("ann", "Brom", "90", std::string(300, 't')).status, 403);
+
+    const std::string rows = Post("arena/getTopScores?user_id=ann&arena_id=HexZone").body;
+    EXPECT_THAT(rows, HasSubstr(R"("character_id":"Vyra","player_level":5,"rank":1,"score":40)"));
+    EXPECT_THAT(rows, ::testing::Not(HasSubstr("Brom")));
 }
 
 TEST_F(GameServerTest, HostileNamesAreOnlyNames) {
