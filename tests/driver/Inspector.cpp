@@ -15,6 +15,7 @@
 #include "game/modes/arena/ArenaLevelManager.h"
 #include "game/modes/arena/ArenaModeGameManager.h"
 #include "game/modes/arena/ArenaPlatforms.h"
+#include "game/ui/arena/ArenaResultViewController.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {
@@ -58,6 +59,7 @@ const Gauge kGauges[] = {
     MakeGauge<ArenaLevelManager>("currentRoundIndex", &ArenaLevelManager::currentRoundIndex),
     MakeGauge<ArenaPlatformManager>("isSwitchingPlatform", &ArenaPlatformManager::isSwitchingPlatform),
     MakeGauge<ArenaModeGameManager>("score", &ArenaModeGameManager::CalculateScore),
+    MakeGauge<ArenaResultViewController>("isTweeningLevelPanel", &ArenaResultViewController::isTweeningLevelPanel),
     MakeGauge<EnemyCodeSoldier_Shield>("isGuarding", &EnemyCodeSoldier_Shield::IsGuarding),
     MakeGauge<RocketPunch>("isRetracking", &RocketPunch::isRetracking),
     MakeGauge<EnemyCodeBoss>("isLockAttacking", &EnemyCodeBoss::isLockAttacking),
