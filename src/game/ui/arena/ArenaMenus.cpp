@@ -9,39 +9,11 @@
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/modes/arena/ArenaInfoManager.h"
 #include "game/ui/arena/ArenaEntranceDialogController.h"
-#include "game/ui/hud/UIUtility.h"
 #include "game/ui/ranking/RankingPanels.h"
 
 namespace kova {
 
-KOVA_TYPE(ArenaInfoPanelController, UIViewController) {
-    KOVA_FIELDS(textClearedRound, textTimeUsed, textScore, textLevel, expBar);
-}
-
-void ArenaInfoPanelController::SetClearedRound(int rounds) {
-    clearedRound_ = rounds;
-    textClearedRound->SetText(std::to_string(rounds));
-}
-
-void ArenaInfoPanelController::SetTimeUsed(float seconds) {
-    timeUsed_ = seconds;
-    textTimeUsed->SetText(UIUtility::GetTimerString(seconds));
-}
-
-void ArenaInfoPanelController::SetScore(int score) {
-    score_ = score;
-    textScore->SetText(std::to_string(score));
-}
-
-void ArenaInfoPanelController::SetLevel(int level) {
-    level_ = level;
-    textLevel->SetText(std::to_string(level));
-}
-
-void ArenaInfoPanelController::SetExpProgress(float progress) {
-    expProgress_ = progress;
-    expBar->SetFillAmount(Clamp01(progress));
-}
+KOVA_PLAIN_TYPE(ArenaInfoPanelController, ArenaFiguresView);
 
 void ArenaInfoPanelController::Initialize(const ArenaRecord& arenaRecord) {
     arenaRecord_ = arenaRecord;

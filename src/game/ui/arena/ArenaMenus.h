@@ -2,6 +2,7 @@
 
 #include "game/data/Ids.h"
 #include "game/data/save/SaveRecords.h"
+#include "game/ui/arena/ArenaFiguresView.h"
 #include "game/ui/hub/GameModesPanelController.h"
 
 namespace kova {
@@ -15,38 +16,17 @@ class Toggle;
 struct ArenaInfo;
 
 /// The player's record in one arena, beside their level.
-class ArenaInfoPanelController : public UIViewController {
+class ArenaInfoPanelController : public ArenaFiguresView {
 public:
     static void Describe(TypeBuilder<ArenaInfoPanelController>& type);
 
-    Ref<Label> textClearedRound;
-    Ref<Label> textTimeUsed;
-    Ref<Label> textScore;
-    Ref<Label> textLevel;
-    Ref<Image> expBar;
-
     const ArenaRecord& arenaRecord() const { return arenaRecord_; }
-    int clearedRound() const { return clearedRound_; }
-    void SetClearedRound(int rounds);
-    float timeUsed() const { return timeUsed_; }
-    void SetTimeUsed(float seconds);
-    int score() const { return score_; }
-    void SetScore(int score);
-    int level() const { return level_; }
-    void SetLevel(int level);
-    float expProgress() const { return expProgress_; }
-    void SetExpProgress(float progress);
 
     using UIViewController::Initialize;
     void Initialize(const ArenaRecord& arenaRecord);
 
 private:
     ArenaRecord arenaRecord_;
-    int clearedRound_ = 0;
-    float timeUsed_ = 0;
-    int score_ = 0;
-    int level_ = 0;
-    float expProgress_ = 0;
 };
 
 /// Marks a tab toggle with the page it opens.

@@ -16,7 +16,6 @@
 #include "game/ui/arena/ArenaEntranceDialogController.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
-#include "game/ui/hud/UIUtility.h"
 
 namespace kova {
 
@@ -47,47 +46,21 @@ void ArenaGameOverViewController::ShowResult() {
     Close();
 }
 
-KOVA_TYPE(ArenaResultViewController, UIViewController) {
-    KOVA_FIELDS(arenaEntranceDialogController, levelUpPanelController, textClearedRound, textTimeUsed, textScore,
-                textLevel, expBar, playerPortrait, playerPortraitShadow, music, backgroundMusic, buttonReplay,
-                expBarTweenDuration, cronTweenDuration);
+KOVA_TYPE(ArenaResultViewController, ArenaFiguresView) {
+    KOVA_FIELDS(arenaEntranceDialogController, levelUpPanelController, playerPortrait, playerPortraitShadow, music,
+                backgroundMusic, buttonReplay, expBarTweenDuration, cronTweenDuration);
     KOVA_METHODS(Replay, Quit);
 }
 
-void ArenaResultViewController::SetClearedRound(int rounds) {
-    clearedRound_ = rounds;
-    textClearedRound->SetText(std::to_string(rounds));
-}
-
-void ArenaResultViewController::SetTimeUsed(float seconds) {
-    timeUsed_ = seconds;
-    textTimeUsed->SetText(UIUtility::GetTimerString(seconds));
-}
-
-void ArenaResultViewController::SetScore(int score) {
-    score_ = score;
-    textScore->SetText(std::to_string(score));
-}
-
-void ArenaResultViewController::SetLevel(int level) {
-    level_ = level;
-    textLevel->SetText(std::to_string(level));
-}
-
-void ArenaResultViewController::SetExpProgress(float progress) {
-    expProgress_ = Clamp01(progress);
-    expBar->SetFillAmount(expProgress_);
-}
-
 void ArenaResultViewController::ActivateView() {
-    UIViewController::ActivateView();
+    ArenaFiguresView::ActivateView();
     Start(PlayMusic());
     if (const auto ads = MobileAdsManager::instance()) ads->LoadInterstitial();
     UpdateContent();
 
     const ArenaLevelDataManager& arena = *ArenaLevelDataManager::instance();
     GameData& save = *GameDataManager::gameData();
-    save.SetArenaRecord(arena.arenaId, clearedRound_, timeUsed_, score_);
+    save.SetArenaRecord(arena.arenaId, clearedRound(), timeUsed(), score());
 
     const Ref<PlayerCronPanelController> wallet = GameUIManager::instance()->playerCronPanel;
     wallet->Show();
@@ -98,7 +71,7 @@ void ArenaResultViewController::ActivateView() {
     buttonReplay->SetInteractable(CanReplay());
     if (FacebookGameServicesManager::instance()) {
         FacebookGameServicesManager::PostArenaScore(arena.characterId, arena.arenaId, save.playerLevelStats().level(),
-                                                    score_);
+                                                    score());
     }
 }
 
@@ -109,7 +82,7 @@ Routine ArenaResultViewController::PlayMusic() {
 }
 
 void ArenaResultViewController::OnViewReady() {
-    UIViewController::OnViewReady();
+    ArenaFiguresView::OnViewReady();
     AddExp();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/Ids.h"
+#include "game/ui/arena/ArenaFiguresView.h"
 #include "game/ui/hud/GameOverViewController.h"
 
 namespace kova {
@@ -26,17 +27,12 @@ protected:
 
 /// The end of an arena run. Opening it records the run, pays out what was collected and posts the score; then it
 /// fills the experience bar.
-class ArenaResultViewController : public UIViewController {
+class ArenaResultViewController : public ArenaFiguresView {
 public:
     static void Describe(TypeBuilder<ArenaResultViewController>& type);
 
     Ref<ArenaEntranceDialogController> arenaEntranceDialogController;
     Ref<UIViewController> levelUpPanelController;
-    Ref<Label> textClearedRound;
-    Ref<Label> textTimeUsed;
-    Ref<Label> textScore;
-    Ref<Label> textLevel;
-    Ref<Image> expBar;
     Ref<Image> playerPortrait;
     Ref<Image> playerPortraitShadow;
     Asset<AudioClip> music;  ///< The jingle.
@@ -45,16 +41,6 @@ public:
     float expBarTweenDuration = 0.5f;
     float cronTweenDuration = 1;
 
-    int clearedRound() const { return clearedRound_; }
-    void SetClearedRound(int rounds);
-    float timeUsed() const { return timeUsed_; }
-    void SetTimeUsed(float seconds);
-    int score() const { return score_; }
-    void SetScore(int score);
-    int level() const { return level_; }
-    void SetLevel(int level);
-    float expProgress() const { return expProgress_; }
-    void SetExpProgress(float progress);
     bool isTweeningLevelPanel() const { return isTweeningLevelPanel_; }
 
     void UpdateContent();
@@ -74,11 +60,6 @@ private:
     Routine PlayMusic();
     Routine TweenLevelPanel(bool levelRose);
 
-    int clearedRound_ = 0;
-    float timeUsed_ = 0;
-    int score_ = 0;
-    int level_ = 0;
-    float expProgress_ = 0;
     bool isTweeningLevelPanel_ = false;
 };
 
