@@ -211,17 +211,27 @@ private:
     }
 
     void PlaceProp(Value prop, Cell cell, const Mat4& pose) {
-        prop.AllowOnly({"prop", "solid", "layer", "position", "rotation", "scale", "lift", "name"});
+        prop.AllowOnly({"prop", "solid", "round", "layer", "position", "rotation", "scale", "lift", "name"});
         if (std::ranges::count(theme_.routeSigns, prop["prop"].AsString()) > 0) showsRoute_ = true;
         const float scale = prop.Find("scale") ? prop["scale"].AsFloat() : 1;
         scenery_.AddProp(cell, models_.Get(prop.Take("prop")), pose * PoseMatrix({}, Euler(0, 0, 0), Vec3(scale)));
 
         const Value solid = prop.Take("solid");
+        const Value round = prop.Take("round");
         if (solid.isNull()) return;
         const auto size = FromValue<Vec3>(solid);
         if (!prop.Find("layer")) prop.Set("layer", "Wall");
         prop.Set("name", "Prop");
-        prop.Set("BoxCollider", Value::Map({{"center", Listed(kUp * size.y / 2.f)}, {"size", Listed(size)}}));
+        const Value center = Listed(kUp * size.y / 2.f);
+        if (!round.isNull() && round.AsBool()) {
+            // A hero who runs into a tree or a bush off its middle slips round it, instead of stopping at a flat face.
+            const float radius = std::min(size.x, size.z) / 2;
+            prop.Set("CapsuleCollider", Value::Map({{"center", center},
+                                                    {"radius", double(radius)},
+                                                    {"height", double(std::max(size.y, 2 * radius))}}));
+        } else {
+            prop.Set("BoxCollider", Value::Map({{"center", center}, {"size", Listed(size)}}));
+        }
         propColliders_.push_back(std::move(prop));
     }
 

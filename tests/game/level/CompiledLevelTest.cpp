@@ -1,0 +1,67 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/level/triggers/LevelGoalTrigger.h"
+#include "support/EngineTest.h"
+
+namespace kova {
+namespace {
+
+constexpr float kCell = 2;
+
+/// What the compiler made of the plan of a test level.
+class CompiledLevelTest : public EngineTest {
+protected:
+    /// The mean brightness of the floor's corners that lie at a point, or -1 where there are none.
+    static float BrightnessAt(Vec3 point) {
+        float sum = 0;
+        int count = 0;
+        for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
+            if (!renderer->mesh || renderer->object().name() != "Chunk") continue;
+            for (const Vertex& vertex : renderer->mesh->geometry().vertices) {
+                const Vec3 at = Vec3(renderer->object().worldMatrix() * Vec4(vertex.position, 1));
+                if (vertex.normal.y < 0.99f || Distance(at, point) > 0.02f) continue;
+                sum += (vertex.color.r + vertex.color.g + vertex.color.b) / (3 * 255.f);
+                ++count;
+            }
+        }
+        return count ? sum / float(count) : -1;
+    }
+
+    /// A corner of a cell's top: `side` is -1 for the west or south one, 1 for the east or north.
+    static Vec3 Corner(int column, int row, float height, Vec2 side) {
+        return Vec3(float(column) * kCell, height, -float(row) * kCell) + Vec3(side.x, 0, side.y) * (kCell / 2);
+    }
+};
+
+TEST_F(CompiledLevelTest, HigherFloorsAreLighterAndTheFootOfAStepIsShaded) {
+    LoadScene("TestHeights");
+    float below = 0;
+    for (int step = 1; step <= 4; ++step) {
+        const float brightness = BrightnessAt(Corner(3 + step, 1, 0.5f * float(step), {-1, -1}));
+        EXPECT_GT(brightness, below + 0.01f) << "a floor " << step << " half units up";
+        below = brightness;
+    }
+
+    const float open = BrightnessAt(Corner(4, 1, 0.5f, {-1, -1}));
+    const float foot = BrightnessAt(Corner(4, 1, 0.5f, {1, -1}));
+    EXPECT_LT(foot, open - 0.02f) << "at the foot of the next step up";
+}
+
+TEST_F(CompiledLevelTest, ARouteOnTheFloorHidesTheGoalsArrowAndRoundPropsAreRound) {
+    LoadScene("TestHeights");
+    const Ref<LevelGoalTrigger> goal = Scenes::Find<LevelGoalTrigger>();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(goal->hidden);
+
+    bool hasRoundProp = false;
+    for (const Ref<CapsuleCollider>& collider : Scenes::FindAll<CapsuleCollider>())
+        hasRoundProp |= collider->object().name() == "Prop" && Distance(Flat(collider->position()), {16, 0, -2}) < 0.1f;
+    EXPECT_TRUE(hasRoundProp) << "the bush";
+
+    LoadScene("TestShowroom");
+    EXPECT_FALSE(Scenes::Find<LevelGoalTrigger>()->hidden) << "with no route on the floor";
+}
+
+}  // namespace
+}  // namespace kova
