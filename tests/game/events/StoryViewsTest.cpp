@@ -4,6 +4,7 @@
 #include "game/enemies/core/Waypoints.h"
 #include "game/events/framework/DialogPanelController.h"
 #include "game/events/framework/EnemyWatchers.h"
+#include "game/events/framework/EventStarters.h"
 #include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/events/framework/LevelEvents.h"
 #include "game/events/framework/TutorialPanelController.h"
@@ -47,6 +48,33 @@ TEST_F(StoryTest, ATapCompletesALineAndTheNextMovesOn) {
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_TRUE(dialog->isFinished());
     EXPECT_FALSE(game().isPaused());
+}
+
+TEST_F(StoryTest, ARetryPassesOverWhatTheTryBeforeItToldButANewVisitDoesNot) {
+    const auto walkIntoTalk = [&] {
+        const Ref<SceneObject> talk = Place("Story/Dialog", {0, 0, 3});
+        talk->Get<DialogEventTrigger>()->dialogInfoName = "Dialog_TestParade";
+        hero->object().SetPosition({0, kCenterHeight, 3});
+        RunFor(0.5s);
+        const bool isTold = hud().dialogPanelController->viewState() != ViewState::Closed;
+        hud().dialogPanelController->Close();
+        EXPECT_TRUE(QueueRunsDry());
+        return isTold;
+    };
+    const auto startOver = [&](auto enter) {
+        enter();
+        Step(2);
+        ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+        hero = nullptr;
+        SpawnHero();
+    };
+    EXPECT_TRUE(walkIntoTalk());
+    startOver([] { game().Replay(false); });
+    EXPECT_FALSE(walkIntoTalk()) << "The retry told it again.";
+    startOver([] { game().Replay(false); });
+    EXPECT_FALSE(walkIntoTalk()) << "A second retry told it again.";
+    startOver([this] { LoadScene("TestRoom"); });
+    EXPECT_TRUE(walkIntoTalk()) << "A new visit to the level missed it.";
 }
 
 TEST_F(StoryTest, ADialogCanReadItselfAndStayOpenOnItsLastLine) {

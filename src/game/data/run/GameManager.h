@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "engine/core/AppState.h"
 #include "game/data/design/UpgradeInfo.h"
 #include "game/framework/Singleton.h"
 
@@ -73,6 +76,10 @@ public:
     void ProceedToScene(const std::string& sceneName, bool showAds);
     void Replay(bool showAds);
     void Quit(bool showAds);
+
+    /// A story beat of this level, as it is told: false when a try before this retry told it already, so that a
+    /// retry goes straight to the play.
+    bool IsRetold(const std::string& beat);
     virtual void ProceedToNextLevel();
 
     void OnFirstFrame() override;
@@ -86,6 +93,11 @@ protected:
     Ref<BackgroundMusicController> backgroundMusicController;
 
 private:
+    // What the tries of the level told, kept over a retry: the scene being retried, and the beats it told.
+    static inline AppState<std::string> retriedScene_;
+    static inline AppState<std::set<std::string, std::less<>>> toldBefore_;
+    static inline AppState<std::set<std::string, std::less<>>> toldNow_;
+
     GameState gameState_ = GameState::Ready;
     int collectedCronCount_ = 0;
     bool isPaused_ = false;

@@ -1,6 +1,7 @@
 #include "game/events/framework/EventStarters.h"
 
 #include "engine/physics/Collider.h"
+#include "game/data/run/GameManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GenericEvents.h"
@@ -73,6 +74,12 @@ void GameEventTrigger::TriggerEvent() {
         GameEventManager::instance()->PlayEvent(eventName,
                                                 [this](GameEventObject& event) { OnGameEventInitialization(event); });
     }
+    if (deactivateOnTriggered) object().SetActive(false);
+}
+
+void GameEventTrigger::TriggerUnlessRetold(const std::string& beat) {
+    const Ref<GameManager> run = GameManager::instance();
+    if (!object().isActiveInScene() || !run || !run->IsRetold(beat)) return GameEventTrigger::TriggerEvent();
     if (deactivateOnTriggered) object().SetActive(false);
 }
 
