@@ -2,6 +2,8 @@
 #include "engine/platform/Links.h"
 #include "engine/render/Texture.h"
 #include "game/data/achievements/AchievementManager.h"
+#include "game/data/run/GameManager.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/services/OnlineTest.h"
 #include "game/services/social/FacebookAchievementsAPIPanel.h"
 #include "game/services/social/FacebookGameServicesManager.h"
@@ -12,6 +14,7 @@ namespace kova {
 namespace {
 
 using Social = FacebookGameServicesManager;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using enum StandIn::Behaviour;
@@ -160,6 +163,31 @@ TEST_F(SocialTest, OddRepliesAreReadAsFarAsTheyMakeSense) {
     Social::GetScores(LeaderboardType::AllLevels);
     Settle();
     EXPECT_FALSE(rows);
+}
+
+TEST_F(SocialTest, AHostileOrSilentArenaServerLeavesTheRunToEndAsUsual) {
+    LogIn();
+    for (const Reply& reply : {Reply{"<html>", 200},
+                               {R"({"success": true})", 500},
+                               {R"({"success": false})", 401},
+                               {R"({"success": true})", 200, Reply::Delivery::CutShort}}) {
+        Fake("/api/1.0/arena/postScores", reply);
+        Social::PostArenaScore(CharacterId::Tavro, ArenaId::HexZone, 3, 1200);
+        Settle();
+    }
+    EXPECT_THAT(posts, ElementsAre(false, false, false, false));
+
+    // A server that never answers holds nothing up: the result is shown, kept and left.
+    Fake("/api/1.0/arena/postScores", {"", 200, Reply::Delivery::Stalled});
+    LoadScene("Arena");
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance()->gameState() == GameState::Started; }));
+    GameManager::instance()->GameOver();
+    ASSERT_TRUE(RunUntil([] { return IsShown("Arena result"); }));
+    EXPECT_TRUE(GameDataManager::gameData()->GetArenaRecord(ArenaId::HexZone));
+    RunFor(3s);
+    Tap("Quit");
+    EXPECT_TRUE(Reaches("LevelSelection"));
+    EXPECT_THAT(impostorRequests(), Contains(HasSubstr("/api/1.0/arena/postScores?user_id=")));
 }
 
 TEST_F(SocialTest, AScoreIsSharedThroughASheetOrTheBrowser) {
