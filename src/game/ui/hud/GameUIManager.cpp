@@ -9,6 +9,7 @@
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/EnergyVisionViewController.h"
+#include "game/ui/hud/ObjectivePanelController.h"
 #include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/menus/SettingsPanels.h"
 
@@ -18,7 +19,7 @@ KOVA_TYPE(GameUIManager, Component) {
     KOVA_FIELDS(canvas_, hudCanvasGroup, playerCronPanel, pauseMenu, gameReadyView, gameWinView, gameLoseView,
                 cronPanelController, dialogPanelController, tutorialPanelController, scanraViewController,
                 invisibleViewController, sniperViewController, gadgetUnlockViewController, warningViewController,
-                countdownTimer, controlSettingsPanelTemplate, itemRewardPanel);
+                countdownTimer, controlSettingsPanelTemplate, itemRewardPanel, objectivePanel);
     KOVA_METHODS(ToggleHUDInteractability, ShowControlSettings);
 }
 

@@ -13,6 +13,7 @@ class DialogPanelController;
 class GadgetUnlockViewController;
 class InvisibleViewController;
 class ItemRewardHUDPanel;
+class ObjectivePanelController;
 class PlayerCronPanelController;
 class ScanraViewController;
 class SniperViewController;
@@ -42,6 +43,7 @@ public:
     Ref<CountdownTimer> countdownTimer;
     Ref<SceneObject> controlSettingsPanelTemplate;
     Ref<ItemRewardHUDPanel> itemRewardPanel;
+    Ref<ObjectivePanelController> objectivePanel;  ///< Ranked missions only.
 
     Ref<Canvas> canvas();  ///< The first one below this, unless content has chosen another.
     void AddToCanvas(SceneObject& panel);
