@@ -1,0 +1,114 @@
+#include "engine/scene/Broadcaster.h"
+#include "game/data/SaveFixture.h"
+#include "game/enemies/core/Enemy.h"
+#include "game/modes/MissionManager.h"
+
+namespace kova {
+namespace {
+
+/// The shipped daily missions, with the manager awake. A new player may do only the bot mission: the others want a
+/// story level cleared first, or an enemy met.
+class DailyMissionTest : public SaveFixture {
+public:
+    void Wake() {
+        Place<MissionManager>();
+        Step();
+    }
+
+    std::vector<std::string> ActiveIds() {
+        std::vector<std::string> ids;
+        for (const auto& record : save().missionRecords) ids.push_back(record->id);
+        return ids;
+    }
+
+    Ref<Enemy> Destroyed(EnemyId kind) {
+        const Ref<Enemy> enemy = Place<Enemy>();
+        enemy->enemyId = kind;
+        Broadcaster::Send("EnemyDestroyedByPlayer", enemy);
+        return enemy;
+    }
+};
+
+TEST_F(DailyMissionTest, ThreeTokensDrawThreeDifferentMissionsAndStartTheRefill) {
+    for (const int level : {3, 5, 9}) save().SetLevelRecord(level, 1, 0);
+    Wake();
+
+    const std::vector<std::string> ids = ActiveIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3u);
+    EXPECT_EQ(save().missionToken(), 0);
+    EXPECT_NEAR(save().GetTimeToNextMissionToken().totalHours(), 24, 0.01);
+    EXPECT_EQ(MissionManager::missionObjects().size(), 3u);
+    EXPECT_TRUE(MissionManager::IsCurrentMissionListFull());
+}
+
+TEST_F(DailyMissionTest, AClaimPaysOnceInOneSaveAndTheClaimedMissionIsNotDrawnNext) {
+    Wake();
+    ASSERT_EQ(ActiveIds(), std::vector<std::string>{"DestroyBots"});
+    EXPECT_EQ(save().missionToken(), 2);
+
+    // The only other candidate is the one claimed, so nothing comes in its place.
+    const Ref<MissionObject> tracker = MissionManager::GetMissionObject("DestroyBots");
+    tracker->missionRecord->progress = 10;
+    tracker->OnProgressUpdated();
+    MissionManager::ClaimAndRemoveMission(*tracker);
+    MissionManager::FillMissions();
+    EXPECT_TRUE(ActiveIds().empty());
+    EXPECT_FALSE(MissionManager::HasAvailableMission());
+
+    GameDataManager::Load();
+    EXPECT_EQ(save().currency(), 150);
+    EXPECT_TRUE(save().missionRecords.empty());
+}
+
+TEST_F(DailyMissionTest, AReplacementWithoutAnotherCandidateLeavesTheMissionAndTheTokens) {
+    Wake();
+    const auto record = save().GetMissionRecord("DestroyBots");
+    MissionManager::ReplaceMission(record);
+    EXPECT_EQ(save().GetMissionRecord("DestroyBots"), record);
+    EXPECT_EQ(save().missionToken(), 2);
+
+    save().SetLevelRecord(3, 1, 0);
+    MissionManager::ReplaceMission(record);
+    EXPECT_EQ(ActiveIds(), std::vector<std::string>{"Level3InTime"});
+    EXPECT_EQ(save().missionToken(), 1);
+    EXPECT_EQ(MissionManager::GetMissionObject("DestroyBots"), nullptr);
+}
+
+TEST_F(DailyMissionTest, TheBotTrackerCountsItsKindCompletesOnceAndThenStopsListening) {
+    Wake();
+    std::vector<std::string> completed;
+    MissionManager::MissionCompletedEvent->Subscribe([&](const std::string& id) { completed.push_back(id); });
+    const auto record = save().GetMissionRecord("DestroyBots");
+
+    Destroyed(EnemyId::CodeDroid);
+    for (int i = 0; i < 11; ++i) Destroyed(EnemyId::CodeBot);
+    EXPECT_EQ(record->progress, 11);
+    EXPECT_TRUE(record->isCompleted);
+    EXPECT_EQ(completed, std::vector<std::string>{"DestroyBots"});
+    EXPECT_EQ(MissionManager::GetMissionObject("DestroyBots")->GetCurrentProgressPercent(), 1);
+
+    EnterScene("Elsewhere");
+    Destroyed(EnemyId::CodeBot);
+    EXPECT_EQ(record->progress, 11);
+}
+
+TEST_F(DailyMissionTest, ARecordWhoseMissionHasGoneIsDroppedAndTheTrackersFollowANewSave) {
+    save().AddMissionRecord(std::make_shared<MissionRecord>(MissionRecord{.id = "Retired"}));
+    save().SetMissionToken(0);
+    Wake();
+    EXPECT_TRUE(ActiveIds().empty());
+    EXPECT_TRUE(WasLogged("'Retired' is no longer offered"));
+
+    // A copy from the cloud takes the live save's place, with a mission of its own.
+    auto other = std::make_shared<GameData>();
+    other->AddMissionRecord(std::make_shared<MissionRecord>(MissionRecord{.id = "DestroyBots", .progress = 4}));
+    GameDataManager::SetGameData(other);
+    EnterScene("Elsewhere");
+    ASSERT_EQ(MissionManager::missionObjects().size(), 1u);
+    Destroyed(EnemyId::CodeBot);
+    EXPECT_EQ(other->missionRecords[0]->progress, 5);
+}
+
+}  // namespace
+}  // namespace kova
