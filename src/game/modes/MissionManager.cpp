@@ -26,6 +26,7 @@ struct MissionManager::State {
     std::vector<Ref<MissionObject>> missionObjects;
     std::shared_ptr<MissionInfo> lastClaimedMissionInfo;
     const GameData* trackedGameData = nullptr;  ///< The save whose records the trackers follow.
+    bool isInitialized = false;                 ///< The templates have been read.
 };
 
 MissionManager::State& MissionManager::state() {
@@ -63,6 +64,8 @@ void MissionManager::OnFirstFrame() {
 
 // A cloud copy may have taken the live save's place since the trackers were made; they follow the new records then.
 void MissionManager::OnSceneLoaded() {
+    // Until the first frame has read the templates, every record would look orphaned.
+    if (!state().isInitialized) return;
     if (Save() && Save() != state().trackedGameData) {
         ClearMissionObjects();
         CreateMissionObjects();
@@ -95,6 +98,7 @@ void MissionManager::Initialize() {
         state.missionObjectTemplates.push_back(tracker);
         state.missionObjectTemplateLookup[original->name()] = tracker;
     }
+    state.isInitialized = true;
 }
 
 void MissionManager::FillMissions() {

@@ -6,8 +6,8 @@
 namespace kova {
 namespace {
 
-/// The shipped daily missions, with the manager awake. A new player may do only the bot mission: the others want a
-/// story level cleared first, or an enemy met.
+/// The shipped daily missions, with the manager awake. A new player may do the four enemy missions, three at a time;
+/// the others want a story level cleared first.
 class DailyMissionTest : public SaveFixture {
 public:
     void Wake() {
@@ -21,6 +21,22 @@ public:
         return ids;
     }
 
+    /// Completes and claims the first active mission that pays crons, and fills the slot it leaves.
+    std::shared_ptr<MissionInfo> ClaimFirstPaidInCrons() {
+        for (const Ref<MissionObject>& tracker : MissionManager::missionObjects()) {
+            if (tracker->missionInfo->reward.type != RewardType::Currency) continue;
+            const auto info = tracker->missionInfo;
+            tracker->missionRecord->progress = info->targetProgress;
+            tracker->OnProgressUpdated();
+            MissionManager::ClaimAndRemoveMission(*tracker);
+            save().AddMissionToken();
+            MissionManager::FillMissions();
+            return info;
+        }
+        ADD_FAILURE() << "No active mission pays crons.";
+        return nullptr;
+    }
+
     Ref<Enemy> Destroyed(EnemyId kind) {
         const Ref<Enemy> enemy = Place<Enemy>();
         enemy->enemyId = kind;
@@ -30,7 +46,6 @@ public:
 };
 
 TEST_F(DailyMissionTest, ThreeTokensDrawThreeDifferentMissionsAndStartTheRefill) {
-    for (const int level : {3, 5, 9}) save().SetLevelRecord(level, 1, 0);
     Wake();
 
     const std::vector<std::string> ids = ActiveIds();
@@ -44,38 +59,36 @@ TEST_F(DailyMissionTest, ThreeTokensDrawThreeDifferentMissionsAndStartTheRefill)
 
 TEST_F(DailyMissionTest, AClaimPaysOnceInOneSaveAndTheClaimedMissionIsNotDrawnNext) {
     Wake();
-    ASSERT_EQ(ActiveIds(), std::vector<std::string>{"DestroyBots"});
-    EXPECT_EQ(save().missionToken(), 2);
-
-    // The only other candidate is the one claimed, so nothing comes in its place.
-    const Ref<MissionObject> tracker = MissionManager::GetMissionObject("DestroyBots");
-    tracker->missionRecord->progress = 10;
-    tracker->OnProgressUpdated();
-    MissionManager::ClaimAndRemoveMission(*tracker);
-    MissionManager::FillMissions();
-    EXPECT_TRUE(ActiveIds().empty());
-    EXPECT_FALSE(MissionManager::HasAvailableMission());
+    const auto claimed = ClaimFirstPaidInCrons();
+    EXPECT_EQ(save().GetMissionRecord(claimed->id), nullptr);
+    EXPECT_EQ(ActiveIds().size(), 3u);
+    // Every other mission is active, and the one claimed may not come straight back.
+    EXPECT_EQ(MissionManager::SelectMission(), nullptr);
 
     GameDataManager::Load();
-    EXPECT_EQ(save().currency(), 150);
-    EXPECT_TRUE(save().missionRecords.empty());
+    EXPECT_EQ(save().currency(), claimed->reward.amount);
+    EXPECT_EQ(save().GetMissionRecord(claimed->id), nullptr);
 }
 
 TEST_F(DailyMissionTest, AReplacementWithoutAnotherCandidateLeavesTheMissionAndTheTokens) {
     Wake();
-    const auto record = save().GetMissionRecord("DestroyBots");
+    ClaimFirstPaidInCrons();
+    save().SetMissionToken(2);
+    const auto record = save().missionRecords.front();
     MissionManager::ReplaceMission(record);
-    EXPECT_EQ(save().GetMissionRecord("DestroyBots"), record);
+    EXPECT_EQ(save().missionRecords.front(), record);
     EXPECT_EQ(save().missionToken(), 2);
 
     save().SetLevelRecord(3, 1, 0);
     MissionManager::ReplaceMission(record);
-    EXPECT_EQ(ActiveIds(), std::vector<std::string>{"Level3InTime"});
+    EXPECT_EQ(ActiveIds().back(), "Level3InTime");
+    EXPECT_EQ(ActiveIds().size(), 3u);
     EXPECT_EQ(save().missionToken(), 1);
-    EXPECT_EQ(MissionManager::GetMissionObject("DestroyBots"), nullptr);
+    EXPECT_EQ(MissionManager::GetMissionObject(record->id), nullptr);
 }
 
 TEST_F(DailyMissionTest, TheBotTrackerCountsItsKindCompletesOnceAndThenStopsListening) {
+    save().AddMissionRecord(std::make_shared<MissionRecord>(MissionRecord{.id = "DestroyBots"}));
     Wake();
     std::vector<std::string> completed;
     MissionManager::MissionCompletedEvent->Subscribe([&](const std::string& id) { completed.push_back(id); });
