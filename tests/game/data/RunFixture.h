@@ -31,16 +31,22 @@ public:
             Place<GameEventManager>();
             Place<PlayerCharactersManager>();
             run = Place<LevelModeGameManager>();
-            hud = Place<GameUIManager>();
-            hud->gameReadyView = Place<UIViewController>();
-            hud->gameReadyView->autoClose = true;
-            hud->gameReadyView->autoCloseDelay = 0.5f;
-            hud->gameWinView = Place<UIViewController>();
-            hud->gameLoseView = Place<UIViewController>();
-            (hud->cronPanelController = Place<CronPanelController>())->textCronCount = Place<Label>();
-            (hud->playerCronPanel = Place<PlayerCronPanelController>())->textCronCount = Place<Label>();
-            (hud->countdownTimer = Place<CountdownTimer>())->textTimer = Place<Label>();
+            hud = PlaceHud();
         });
+    }
+
+    /// The HUD's views as bare objects.
+    Ref<GameUIManager> PlaceHud() {
+        const Ref<GameUIManager> bare = Place<GameUIManager>();
+        bare->gameReadyView = Place<UIViewController>();
+        bare->gameReadyView->autoClose = true;
+        bare->gameReadyView->autoCloseDelay = 0.5f;
+        bare->gameWinView = Place<UIViewController>();
+        bare->gameLoseView = Place<UIViewController>();
+        (bare->cronPanelController = Place<CronPanelController>())->textCronCount = Place<Label>();
+        (bare->playerCronPanel = Place<PlayerCronPanelController>())->textCronCount = Place<Label>();
+        (bare->countdownTimer = Place<CountdownTimer>())->textTimer = Place<Label>();
+        return bare;
     }
 
     void WaitForStart() {

@@ -1,7 +1,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/data/SaveFixture.h"
+#include "game/data/RunFixture.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/GameEventManager.h"
@@ -22,7 +22,7 @@ namespace kova {
 namespace {
 
 /// A ranked scene with nothing in it but its referee, its goal, the objective card and a bare HUD.
-class RankedMissionTest : public SaveFixture {
+class RankedMissionTest : public RunFixture {
 public:
     RankedMissionTest() {
         // Empty templates hide the shipped intros, which would pause the run and need the real HUD.
@@ -50,15 +50,7 @@ public:
             Place<PlayerCharactersManager>();
             run = Place<RankedMissionModeGameManager>();
             goal = Place<RankedMissionMissionManager>();
-            hud = Place<GameUIManager>();
-            hud->gameReadyView = Place<UIViewController>();
-            hud->gameReadyView->autoClose = true;
-            hud->gameReadyView->autoCloseDelay = 0.5f;
-            hud->gameWinView = Place<UIViewController>();
-            hud->gameLoseView = Place<UIViewController>();
-            (hud->cronPanelController = Place<CronPanelController>())->textCronCount = Place<Label>();
-            (hud->playerCronPanel = Place<PlayerCronPanelController>())->textCronCount = Place<Label>();
-            (hud->countdownTimer = Place<CountdownTimer>())->textTimer = Place<Label>();
+            hud = PlaceHud();
             hud->objectivePanel = panel = Place<ObjectivePanelController>({}, [this](ObjectivePanelController& it) {
                 it.view = SceneObject::Create("View");
                 it.textObjective = Place<Label>();
@@ -76,7 +68,6 @@ public:
 
     Ref<RankedMissionModeGameManager> run;
     Ref<RankedMissionMissionManager> goal;
-    Ref<GameUIManager> hud;
     Ref<ObjectivePanelController> panel;
 };
 
