@@ -222,6 +222,19 @@ TEST_F(PushingTest, BoxGoesAlongItsAxisOntoAPadAndIsPulledOffAgain) {
     EXPECT_THAT(box->position(), IsNear(left));
 }
 
+// A push held on for seconds past the plate still leaves the box on the middle of it.
+TEST_F(PushingTest, APlateTakesABoxPushedOntoItAndSettlesIt) {
+    const auto box = Put<PushableObject>("PushBox", {0.2f, 0.76f, 1.5f});
+    const auto plate = Put<Switch>("CratePlate", {0, 0, 6});
+    Step(4);
+
+    TakeHold();
+    Steer({0, 1}, 4s);
+    EXPECT_TRUE(plate->isOn());
+    EXPECT_THAT(box->position(), IsNear({0, 0.76f, 6}, 0.05f));
+    EXPECT_FALSE(actions().HasInteraction());
+}
+
 TEST_F(PushingTest, StepIsPushedUpToALedgeAndClimbed) {
     const auto step = Put<PushableObject>("PushStep", {0, 0.5f, 1.5f});
     PlaceBlock({-3, 0, 5}, {3, 2, 9});

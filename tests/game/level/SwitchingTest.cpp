@@ -1,10 +1,12 @@
 #include "KitTest.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/level/hazards/Explosions.h"
 #include "game/level/interaction/Terminals.h"
 #include "game/level/movers/MovingPlatform.h"
+#include "game/level/switching/Door.h"
 #include "game/level/switching/Gates.h"
 #include "game/level/switching/Power.h"
 
@@ -66,6 +68,24 @@ TEST_F(SwitchingTest, EveryDoorBarsTheWayUntilItsSwitchIsTrodden) {
         door->object().Destroy();
         plate->object().Destroy();
     }
+}
+
+TEST_F(SwitchingTest, AGateThatWantsTwoSwitchesShowsWhichOfThemHold) {
+    const auto plate = Put<Switch>("FloorSwitch", {3, 0, 0});
+    const auto timer = Put<Switch>("TimedSwitch", {-3, 0, 0});
+    const auto gate = Put<Door>("BarDoor", {0, 0, 4});
+    gate->switches = {plate, timer};
+    const auto single = Put<Door>("BarDoor", {6, 0, 4});
+    single->switches = {plate};
+    Step(2);
+
+    const auto lamps = gate->GetInChildren<DoorSwitchLamps>();
+    ASSERT_EQ(lamps->lamps().size(), 2u);
+    EXPECT_TRUE(single->GetInChildren<DoorSwitchLamps>()->lamps().empty()) << "one switch needs no lamps";
+    plate->SetIsOn(true);
+    Step();
+    EXPECT_EQ(lamps->lamps()[0]->color, lamps->onColor);
+    EXPECT_EQ(lamps->lamps()[1]->color, lamps->offColor);
 }
 
 TEST_F(SwitchingTest, DoorZoneShutsADoorBehindTheHeroOnce) {

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
 #include "game/enemies/core/Enemy.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/events/framework/GenericGameEventPlayer.h"
@@ -120,6 +122,28 @@ KOVA_TYPE(SlidingDoor_WithLightIndicator, SlidingDoor) {
 Tween SlidingDoor_WithLightIndicator::CreateAnimationSequence() {
     const Color color = isOpened() ? doorLightColor_Opened : doorLightColor_Closed;
     return SlidingDoor::CreateAnimationSequence().At(0, Tween::Tint(doorLight->material(), color, openDuration));
+}
+
+KOVA_TYPE(DoorSwitchLamps, Component) { KOVA_FIELDS(door, lamp, spacing, minSwitches, onColor, offColor); }
+
+void DoorSwitchLamps::OnFirstFrame() {
+    if (!door) door = GetInParents<Door>();
+    const int count = door && door->dependOnAllSwitches ? int(door->switches.size()) : 0;
+    if (count < minSwitches) return;
+
+    for (int i = 0; i < count; ++i) {
+        const Vec3 place = kRight * (spacing * (float(i) - float(count - 1) / 2));
+        lamps_.push_back(Instantiate(lamp, {.parent = object(), .position = place}));
+        lamps_.back()->object().SetActive(true);
+    }
+    LateTick();
+}
+
+void DoorSwitchLamps::LateTick() {
+    for (size_t i = 0; i < lamps_.size(); ++i) {
+        const Ref<Switch>& each = door->switches[i];
+        lamps_[i]->color = each && each->isOn() ? onColor : offColor;
+    }
 }
 
 KOVA_TYPE(DoorOnOffCycleTimer, Component) { KOVA_FIELDS(door, openDuration, closeDuration, elapsedTime); }

@@ -9,6 +9,7 @@ namespace kova {
 class Animator;
 class AudioClip;
 class Renderer;
+class SpriteRenderer;
 class Switch;
 
 /// Opens and closes by its switches, and sets them to match whenever it does.
@@ -101,6 +102,29 @@ public:
 
 protected:
     Tween CreateAnimationSequence() override;
+};
+
+/// A lamp over a door for each of the switches that it wants at once, lit while that switch holds, so that a gate that
+/// stays shut shows which of its switches still has to be worked. Doors with fewer switches show none.
+class DoorSwitchLamps : public Component {
+public:
+    static void Describe(TypeBuilder<DoorSwitchLamps>& type);
+
+    Ref<Door> door;            ///< The one above it, when left empty.
+    Ref<SpriteRenderer> lamp;  ///< Inactive; copied for each switch, side by side.
+    float spacing = 0.5f;      ///< Units between the lamps' middles.
+    int minSwitches = 2;
+    Color onColor = Color::Hex(0x4CF08A);
+    Color offColor = Color::Hex(0xFF4545);
+
+    const std::vector<Ref<SpriteRenderer>>& lamps() const { return lamps_; }
+
+protected:
+    void OnFirstFrame() override;
+    void LateTick() override;
+
+private:
+    std::vector<Ref<SpriteRenderer>> lamps_;
 };
 
 /// Opens and closes a door in a steady rhythm.

@@ -1,5 +1,8 @@
 #include "game/level/switching/Switch.h"
 
+#include "engine/tween/Tween.h"
+#include "game/level/interaction/Pushing.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -86,6 +89,7 @@ void FloorSwitch::OnSteppedOn(CollisionMessageRelay& /*sender*/, Collider& other
 
     if (turnOffIfNothingAbove) triggerEntities_.Add(*weight, other);
     SetIsOn(true);
+    OnWeightArrived(*weight);
 }
 
 void FloorSwitch::OnSteppedOff(CollisionMessageRelay& /*sender*/, Collider& other) {
@@ -108,7 +112,16 @@ void FloorSwitch::TurnOffIfEmpty() {
     if (triggerEntities_.isEmpty() && !(dontTurnOffIfDoorIsOpened && isDoorOpened())) SetIsOn(false);
 }
 
-KOVA_PLAIN_TYPE(FloorSwitchCrate, FloorSwitch);
+KOVA_TYPE(FloorSwitchCrate, FloorSwitch) { KOVA_FIELDS(settleDuration); }
+
+void FloorSwitchCrate::OnWeightArrived(Entity& weight) {
+    const Ref<PushableObject> box = weight.Get<PushableObject>();
+    if (!box) return;
+
+    if (box->handler) box->handler->ForceEndInteraction();
+    const Vec3 middle = WithY(position(), box->position().y);
+    Tween::Move(box->object(), middle, settleDuration).InPhase(TweenPhase::Physics);
+}
 
 Ref<Entity> FloorSwitchCrate::FindWeight(const Collider& other) const {
     if (const auto player = other.Get<PlayerEntity>()) return player;

@@ -72,6 +72,7 @@ protected:
     void OnFirstFrame() override;
     void Tick() override;
     virtual Ref<Entity> FindWeight(const Collider& other) const;
+    virtual void OnWeightArrived(Entity& /*weight*/) {}
 
 private:
     void OnSteppedOn(CollisionMessageRelay& sender, Collider& other);
@@ -81,10 +82,17 @@ private:
     Occupants triggerEntities_;
 };
 
-/// A plate for heroes and crates.
+/// A plate for heroes and crates. A box pushed onto it is taken from the pusher and settles on its middle, so that a
+/// push held a moment too long doesn't carry it on past.
 class FloorSwitchCrate : public FloorSwitch {
+public:
+    static void Describe(TypeBuilder<FloorSwitchCrate>& type);
+
+    float settleDuration = 0.2f;
+
 protected:
     Ref<Entity> FindWeight(const Collider& other) const override;
+    void OnWeightArrived(Entity& weight) override;
 };
 
 /// Turns on once someone has stayed in its area for long enough. An `EntityValidator` beside it decides who counts.
