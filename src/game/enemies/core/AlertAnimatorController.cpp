@@ -25,6 +25,11 @@ void AlertAnimatorController::SetFloat(AnimatorId parameter, float value) {
     if (animator) animator->SetFloat(parameter, value);
 }
 
+void AlertAnimatorController::TurnAimBone(SceneObject& bone, const Ref<SceneObject>& aimTarget, Vec3 rotationOffset) {
+    const Vec3 aim = aimTarget ? aimTarget->position() - ownerEntityTransform->position() : forward();
+    bone.SetRotation(LookRotation(aim) * Euler(rotationOffset));
+}
+
 void AlertAnimatorController::SetAlertLevel(float level) {
     alertLevel_ = level;
     SetFloat(AnimParam_AlertLevel, level);

@@ -39,6 +39,9 @@ protected:
     void Tick() override;
 
     void SetFloat(AnimatorId parameter, float value);
+    /// Points a bone at the aim target from the owner, or along the controller's forward without one, overriding the
+    /// clip's pose of it.
+    void TurnAimBone(SceneObject& bone, const Ref<SceneObject>& aimTarget, Vec3 rotationOffset);
 
 private:
     float alertLevel_ = 0;

@@ -105,12 +105,10 @@ void AnimatorStateMachine_CodeMercenary::OnStateExit(Animator& animator, const A
     }
 }
 
-namespace {
-
-template <class Controller>
-void BeginComboHit(Animator& animator, int hitCount) {
-    animator.SetBool(AnimatorController_CodeMercenary_Melee::AnimParam_ContinueNextHit, false);
-    const auto controller = AnimatorStateMachineUtility::GetEntityAnimatorController<Controller>(animator);
+void AnimatorController_CodeMercenary_Melee::BeginComboHit(Animator& animator, int hitCount) {
+    animator.SetBool(AnimParam_ContinueNextHit, false);
+    const auto controller =
+        AnimatorStateMachineUtility::GetEntityAnimatorController<AnimatorController_CodeMercenary_Melee>(animator);
     if (!controller) {
         Log::Error("A combo state of {} is on a model whose entity has no controller of that kind.",
                    animator.object().name());
@@ -121,12 +119,10 @@ void BeginComboHit(Animator& animator, int hitCount) {
     controller->OnAttackStateEnter();
 }
 
-}  // namespace
-
 KOVA_TYPE(AnimatorStateMachine_CodeMercenary_Hammer, StateBehaviour) { KOVA_FIELDS(hitCount); }
 
 void AnimatorStateMachine_CodeMercenary_Hammer::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
-    BeginComboHit<AnimatorController_CodeMercenary_Hammer>(animator, hitCount);
+    AnimatorController_CodeMercenary_Melee::BeginComboHit(animator, hitCount);
 }
 
 Ref<AnimatorController_CodeMercenary_Hammer> AnimatorStateMachine_CodeMercenary_Hammer::GetPlayerAnimatorController(
@@ -137,7 +133,7 @@ Ref<AnimatorController_CodeMercenary_Hammer> AnimatorStateMachine_CodeMercenary_
 KOVA_TYPE(AnimatorStateMachine_CodeMercenary_Staff, StateBehaviour) { KOVA_FIELDS(hitCount); }
 
 void AnimatorStateMachine_CodeMercenary_Staff::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
-    BeginComboHit<AnimatorController_CodeMercenary_Staff>(animator, hitCount);
+    AnimatorController_CodeMercenary_Melee::BeginComboHit(animator, hitCount);
 }
 
 Ref<AnimatorController_CodeMercenary_Staff> AnimatorStateMachine_CodeMercenary_Staff::GetPlayerAnimatorController(

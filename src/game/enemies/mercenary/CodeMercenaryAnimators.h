@@ -65,6 +65,9 @@ public:
     /// A playable body's press of the attack button: a first blow only on the ground, a next while there is room.
     void PressAttackButton(CombatWeapon& weapon) const;
 
+    /// What a combo state's behaviour does as the blow `hitCount` starts: the next one waits to be asked for again.
+    static void BeginComboHit(Animator& animator, int hitCount);
+
 protected:
     void Tick() override;
 

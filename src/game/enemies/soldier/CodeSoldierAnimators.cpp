@@ -134,9 +134,7 @@ bool AnimatorController_CodeSoldier_MachineGun::IsMachineGunFiring() const {
 void AnimatorController_CodeSoldier_MachineGun::LateTick() {
     if (!machineGunAimBone || !IsMachineGunFiring()) return;
 
-    const Vec3 aim =
-        machineGunAimTarget_ ? machineGunAimTarget_->position() - ownerEntityTransform->position() : forward();
-    machineGunAimBone->SetRotation(LookRotation(aim) * Euler(machineGunAimBoneRotationOffset));
+    TurnAimBone(*machineGunAimBone, machineGunAimTarget_, machineGunAimBoneRotationOffset);
 }
 
 // The shield
