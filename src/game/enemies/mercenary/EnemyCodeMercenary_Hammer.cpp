@@ -10,18 +10,15 @@
 
 namespace kova {
 
-KOVA_TYPE(Weapon_CodeMercenaryHammer, CombatWeapon) {
-    KOVA_FIELDS(characterController, modelBinder, animatorController, dashForceMin, dashForceMax, dashForceChargeRate,
-                energyCost, hammerSmashEffectDuration, hammerSmashAimIndicatorLengthMin,
-                hammerSmashAimIndicatorLengthMax, hammerSmashEffectDelay);
+KOVA_TYPE(Weapon_CodeMercenaryHammer, Weapon_CodeMercenaryCombo) {
+    KOVA_FIELDS(characterController, animatorController, dashForceMin, dashForceMax, dashForceChargeRate, energyCost,
+                hammerSmashEffectDuration, hammerSmashAimIndicatorLengthMin, hammerSmashAimIndicatorLengthMax,
+                hammerSmashEffectDelay);
     KOVA_METHODS(OnHammerSmashFinished);
 }
 
-void Weapon_CodeMercenaryHammer::OnFirstFrame() {
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &Weapon_CodeMercenaryHammer::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+Ref<AnimatorController_CodeMercenary_Melee> Weapon_CodeMercenaryHammer::comboAnimator() const {
+    return animatorController;
 }
 
 void Weapon_CodeMercenaryHammer::OnEntityModelSet(EntityModel& model) {
@@ -41,16 +38,6 @@ void Weapon_CodeMercenaryHammer::Tick() {
 
     currentDashForce_ = Clamp(currentDashForce_ + dashForceChargeRate * Time::delta(), dashForceMin, dashForceMax);
     UpdateHammerSmashAimIndicator();
-}
-
-void Weapon_CodeMercenaryHammer::OnActionButtonDown() { animatorController->PressAttackButton(*this); }
-
-void Weapon_CodeMercenaryHammer::StartAttack() { animatorController->StartAttack(); }
-
-void Weapon_CodeMercenaryHammer::ContinueNextHit() { animatorController->ContinueNextHit(); }
-
-void Weapon_CodeMercenaryHammer::CancelNextHit() {
-    if (animatorController) animatorController->CancelNextHit();
 }
 
 void Weapon_CodeMercenaryHammer::Cancel() {

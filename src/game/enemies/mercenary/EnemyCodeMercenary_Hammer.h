@@ -2,23 +2,20 @@
 
 #include "game/enemies/core/AttackState.h"
 #include "game/enemies/mercenary/EnemyCodeMercenaryStates.h"
-#include "game/gadgets/weapons/CombatWeapon.h"
+#include "game/enemies/mercenary/Weapon_CodeMercenaryCombo.h"
 
 namespace kova {
 
 class AnimatorController_CodeMercenary_Hammer;
 class EntityCharacterController;
-class EntityModel;
-class EntityModelBinder;
 
 /// A two-blow combo, and a ground smash that is charged on the spot and then dashes forward. It also answers the
 /// primary button of a playable body that carries it.
-class Weapon_CodeMercenaryHammer : public CombatWeapon {
+class Weapon_CodeMercenaryHammer : public Weapon_CodeMercenaryCombo {
 public:
     static void Describe(TypeBuilder<Weapon_CodeMercenaryHammer>& type);
 
     Ref<EntityCharacterController> characterController;  ///< Free to move again once a smash is over.
-    Ref<EntityModelBinder> modelBinder;
     Ref<AnimatorController_CodeMercenary_Hammer> animatorController;
     float dashForceMin = 50;
     float dashForceMax = 200;
@@ -33,13 +30,7 @@ public:
     float currentDashForce() const { return currentDashForce_; }
 
     void Tick() override;
-    void OnActionButtonDown() override;
-    void OnActionButtonPressed() override {}
-    void OnActionButtonUp() override {}
     void Cancel() override;
-    void StartAttack() override;
-    void ContinueNextHit() override;
-    void CancelNextHit() override;
 
     void HammerSmashStandby();
     void UnleashHammerSmash();
@@ -53,8 +44,8 @@ public:
     void UpdateHammerSmashAimIndicator();
 
 protected:
-    void OnFirstFrame() override;
-    virtual void OnEntityModelSet(EntityModel& model);
+    void OnEntityModelSet(EntityModel& model) override;
+    Ref<AnimatorController_CodeMercenary_Melee> comboAnimator() const override;
 
 private:
     Routine ShowHammerSmashEffect();

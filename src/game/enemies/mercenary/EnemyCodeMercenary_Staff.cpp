@@ -5,27 +5,14 @@
 
 namespace kova {
 
-KOVA_TYPE(Weapon_CodeMercenaryStaff, CombatWeapon) { KOVA_FIELDS(modelBinder, animatorController); }
+KOVA_TYPE(Weapon_CodeMercenaryStaff, Weapon_CodeMercenaryCombo) { KOVA_FIELDS(animatorController); }
 
-void Weapon_CodeMercenaryStaff::OnFirstFrame() {
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &Weapon_CodeMercenaryStaff::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+Ref<AnimatorController_CodeMercenary_Melee> Weapon_CodeMercenaryStaff::comboAnimator() const {
+    return animatorController;
 }
 
 void Weapon_CodeMercenaryStaff::OnEntityModelSet(EntityModel& model) {
     if (const auto staff = Ref(model).As<CodeMercenaryModel_Staff>()) SetHitboxBinder(staff->hitboxBinder);
-}
-
-void Weapon_CodeMercenaryStaff::OnActionButtonDown() { animatorController->PressAttackButton(*this); }
-
-void Weapon_CodeMercenaryStaff::StartAttack() { animatorController->StartAttack(); }
-
-void Weapon_CodeMercenaryStaff::ContinueNextHit() { animatorController->ContinueNextHit(); }
-
-void Weapon_CodeMercenaryStaff::CancelNextHit() {
-    if (animatorController) animatorController->CancelNextHit();
 }
 
 KOVA_TYPE(EnemyCodeMercenary_Staff, EnemyCodeMercenary) { KOVA_FIELDS(weapon, attackRange); }

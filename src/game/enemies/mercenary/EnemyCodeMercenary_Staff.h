@@ -1,32 +1,22 @@
 #pragma once
 
 #include "game/enemies/mercenary/EnemyCodeMercenaryStates.h"
-#include "game/gadgets/weapons/CombatWeapon.h"
+#include "game/enemies/mercenary/Weapon_CodeMercenaryCombo.h"
 
 namespace kova {
 
 class AnimatorController_CodeMercenary_Staff;
-class EntityModel;
-class EntityModelBinder;
 
 /// A combo of three sweeps. It also answers the primary button of a playable body that carries it.
-class Weapon_CodeMercenaryStaff : public CombatWeapon {
+class Weapon_CodeMercenaryStaff : public Weapon_CodeMercenaryCombo {
 public:
     static void Describe(TypeBuilder<Weapon_CodeMercenaryStaff>& type);
 
-    Ref<EntityModelBinder> modelBinder;
     Ref<AnimatorController_CodeMercenary_Staff> animatorController;
 
-    void OnActionButtonDown() override;
-    void OnActionButtonPressed() override {}
-    void OnActionButtonUp() override {}
-    void StartAttack() override;
-    void ContinueNextHit() override;
-    void CancelNextHit() override;
-
 protected:
-    void OnFirstFrame() override;
-    virtual void OnEntityModelSet(EntityModel& model);
+    void OnEntityModelSet(EntityModel& model) override;
+    Ref<AnimatorController_CodeMercenary_Melee> comboAnimator() const override;
 };
 
 /// The quick mercenary. It swings once after every sidestep, wherever it lands, and tires after a full combo.
