@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/io/Pack.h"
 #include "engine/scene/Scenes.h"
+#include "game/bosses/leader/EnemyCodeMercenary_Leader.h"
 #include "game/bosses/seamonster/KrakenSpawner.h"
 #include "game/bosses/vulk/EnemyBoss_Vulk.h"
 #include "game/data/run/RunState.h"
@@ -38,25 +39,24 @@ void SeaMonsterFight(benchmark::State& state) {
 
 BENCHMARK(SeaMonsterFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
-/// Whole frames of Vulk's fight in his yard, with the HUD: he slams and charges at a hero who circles him and whom
-/// nothing can kill.
-void VulkFight(benchmark::State& state) {
-    const auto dataFolder = std::filesystem::temp_directory_path() / "kova-bench-vulk";
+/// Whole frames of a fight in its arena, with the HUD: the boss that `wake` starts fights a hero who circles it at
+/// `radius` and whom nothing can kill.
+void CircleTheBoss(benchmark::State& state, const std::string& scene, float radius,
+                   const std::function<Ref<GenericEnemy>()>& wake) {
+    const auto dataFolder = std::filesystem::temp_directory_path() / ("kova-bench-" + scene);
     std::filesystem::create_directories(dataFolder);
     const Engine engine({.dataFolder = dataFolder, .pack = Engine::ShippedPack()});
     Resources::Mount(Pack::Open(Engine::ShippedPack().replace_filename("tests.pack")));
-    Scenes::Load("TestVulkYard");
+    Scenes::Load(scene);
     while (!IsLevelBeingPlayed()) Engine::RunFrame(kFrame);
 
     const Ref<PlayerEntity> hero = PlayerCharactersManager::instance()->selectedPlayer();
     hero->infiniteHp = true;
     hero->characterController->shouldProcessInput = false;
-    const Ref<EnemyBoss_Vulk> vulk = Scenes::Find<EnemyBoss_Vulk>(Inactive::Include);
-    vulk->SetEnabled(true);
-    const Vec3 middle = vulk->position();
+    const Vec3 middle = wake()->position();
 
     const auto runFrame = [&] {
-        const Vec3 goal = middle + Euler(0, float(Time::now()) * 25, 0) * kForward * 9.f;
+        const Vec3 goal = middle + Euler(0, float(Time::now()) * 25, 0) * kForward * radius;
         hero->characterController->SetPlanarMovementDirection(Normalized(Flat(goal - hero->position())));
         Engine::RunFrame(kFrame);
     };
@@ -66,7 +66,29 @@ void VulkFight(benchmark::State& state) {
     for (auto _ : state) runFrame();
 }
 
+/// Vulk slams and charges in his yard.
+void VulkFight(benchmark::State& state) {
+    CircleTheBoss(state, "TestVulkYard", 9, [] {
+        const Ref<EnemyBoss_Vulk> vulk = Scenes::Find<EnemyBoss_Vulk>(Inactive::Include);
+        vulk->SetEnabled(true);
+        return vulk;
+    });
+}
+
 BENCHMARK(VulkFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+/// The mercenaries' leader in his camp: combos, fans of bolts and sidesteps, and from half health the power-up and
+/// its charged slams, with their waves.
+void MercenaryLeaderFight(benchmark::State& state) {
+    CircleTheBoss(state, "TestLeaderCamp", 5, [] {
+        const Ref<EnemyCodeMercenary_Leader> leader = Scenes::Find<EnemyCodeMercenary_Leader>(Inactive::Include);
+        leader->SetEnabled(true);
+        leader->SetHp(leader->hpMax / 2);
+        return leader;
+    });
+}
+
+BENCHMARK(MercenaryLeaderFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kova

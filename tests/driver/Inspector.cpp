@@ -3,6 +3,8 @@
 #include "driver/Sight.h"
 #include "engine/io/Json.h"
 #include "game/bosses/laserarray/EnemyCodeBoss.h"
+#include "game/bosses/leader/AnimatorController_CodeMercenary_Leader.h"
+#include "game/bosses/leader/EnemyCodeMercenary_Leader.h"
 #include "game/bosses/seamonster/EnemyBoss_Kraken_Body.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
@@ -67,6 +69,13 @@ const Gauge kGauges[] = {
     MakeGauge<GadgetSlot>("gadgetId", &GadgetSlot::gadgetId),
     MakeGauge<EnemyBoss_Kraken>("overallHp", [](EnemyBoss_Kraken&) { return EnemyBoss_Kraken::overallHp(); }),
     MakeGauge<EnemyBoss_Kraken_Body>("isAttacking", &EnemyBoss_Kraken_Body::isAttacking),
+    MakeGauge<EnemyCodeMercenary_Leader>("isShooting", &EnemyCodeMercenary_Leader::IsShooting),
+    MakeGauge<EnemyCodeMercenary_Leader>("isPowerUp", &EnemyCodeMercenary_Leader::IsPowerUp),
+    MakeGauge<EnemyCodeMercenary_Leader>("isPlayingChargeAttack",
+                                         [](EnemyCodeMercenary_Leader& leader) {
+                                             const auto animator = leader.leaderAnimator();
+                                             return animator && animator->IsPlayingChargeAttack();
+                                         }),
     MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState",
                                      [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
 };

@@ -121,10 +121,16 @@ TEST_F(MercenaryLeaderTest, PowersUpOnceAtHalfHealth) {
     leader->SetHp(1);
     EXPECT_FALSE(leader->ShouldPowerUp()) << "Never twice.";
 
-    leader->SetHp(0);
+    leader->SetHp(2);
+    RunFor(0.5s);
     leader->ApplyDamage({5, leader->position(), hero});
-    EXPECT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_Defeated>(*leader, 2s));
+    EXPECT_TRUE(IsIn<EnemyCodeMercenaryState_Leader_Defeated>(*leader));
     EXPECT_EQ(leader->bossLevel, leader->initialBossLevel) << "His strength goes with him.";
+    leader->currentTarget = nullptr;
+    leader->SetCurrentTarget(hero);  // as when the hero bumps into his body
+    RunFor(1s);
+    EXPECT_TRUE(IsIn<EnemyCodeMercenaryState_Leader_Defeated>(*leader)) << "Nothing wakes him.";
+    EXPECT_TRUE(hero->playerCharacterController()->canControl);
 }
 
 // Stunned on his way to the point, he gives the hero and the camera back at once.
@@ -139,21 +145,24 @@ TEST_F(MercenaryLeaderTest, APowerUpCutShortGivesTheHeroBack) {
     EXPECT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_PowerUp>(*leader, 5s)) << "He tries again.";
 }
 
-// A shot he sees coming is sidestepped within five units, not at six, and not again until his cooldown is over.
+// A shot he sees coming is sidestepped within five units, not at six, and not again until his cooldown is over; one
+// noticed farther off is sidestepped once it comes within reach.
 TEST_F(MercenaryLeaderTest, SidestepsAShotInSightWithinReach) {
     struct Case {
         float distance;
+        float speed;
         bool onCooldown;
         bool evades;
     };
-    for (const Case& c : {Case{6, false, false}, Case{4.5f, true, false}, Case{4.5f, false, true}}) {
+    for (const Case& c : {Case{6, 0.01f, false, false}, Case{4.5f, 0.01f, true, false}, Case{4.5f, 0.01f, false, true},
+                          Case{8, 6, false, true}}) {
         SCOPED_TRACE(c.distance);
         const auto leader = WakeLeader(14);
         RunFor(0.1s);
         leader->evadeOnCooldown = c.onCooldown;
-        const auto shot = ShootAt(*leader, c.distance);
-        RunFor(0.2s);
-        EXPECT_EQ(leader->isEvading, c.evades);
+        const auto shot = ShootAt(*leader, c.distance, c.speed);
+        EXPECT_EQ(RunUntil([&] { return leader->isEvading; }, 0.5s), c.evades);
+        EXPECT_TRUE(leader->isLive());
         shot->object().Destroy();
         leader->object().Destroy();
         RunFor(0.1s);

@@ -30,7 +30,10 @@ void AnimatorController_CodeMercenary_Leader::OnEntityModelSet(EntityModel& mode
     crossbowAimEffect = leader->crossbowAimingEffect;
 }
 
-void AnimatorController_CodeMercenary_Leader::LateTick() {
+void AnimatorController_CodeMercenary_Leader::LateTick() { UpdateCrossbowAimBoneRotation(); }
+
+// After the clip has posed the arm, the crossbow is turned on to the aim while it fires, and left alone otherwise.
+void AnimatorController_CodeMercenary_Leader::UpdateCrossbowAimBoneRotation() {
     if (crossbowAimBone && IsCrossbowFiring())
         TurnAimBone(*crossbowAimBone, crossbowAimTarget_, crossbowAimBoneRotationOffset);
 }

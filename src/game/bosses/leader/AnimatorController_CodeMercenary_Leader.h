@@ -62,6 +62,7 @@ protected:
 
 private:
     void OnEntityModelSet(EntityModel& model);
+    void UpdateCrossbowAimBoneRotation();
 
     float weaponLevel_ = 1;
     Ref<SceneObject> crossbowAimTarget_;

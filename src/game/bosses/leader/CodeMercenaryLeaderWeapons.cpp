@@ -11,17 +11,14 @@ namespace kova {
 
 // The hammer
 
-KOVA_TYPE(WeaponMelee_CodeMercenaryLeader, CombatWeapon) {
-    KOVA_FIELDS(modelBinder, animatorController, chargeAttackAimIndicator, chargeAttackEffectDelay,
-                chargeAttackEffectDuration, chargeAttackProjectileTemplate);
+KOVA_TYPE(WeaponMelee_CodeMercenaryLeader, Weapon_CodeMercenaryCombo) {
+    KOVA_FIELDS(animatorController, chargeAttackAimIndicator, chargeAttackEffectDelay, chargeAttackEffectDuration,
+                chargeAttackProjectileTemplate);
     KOVA_METHODS(OnHammerSmashFinished);
 }
 
-void WeaponMelee_CodeMercenaryLeader::OnFirstFrame() {
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &WeaponMelee_CodeMercenaryLeader::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+Ref<AnimatorController_CodeMercenary_Melee> WeaponMelee_CodeMercenaryLeader::comboAnimator() const {
+    return animatorController;
 }
 
 void WeaponMelee_CodeMercenaryLeader::OnEntityModelSet(EntityModel& model) {
@@ -32,16 +29,6 @@ void WeaponMelee_CodeMercenaryLeader::OnEntityModelSet(EntityModel& model) {
     chargeAttackStandbyEffect = leader->chargeAttackStandbyEffect;
     slashWave = leader->slashWave;
     SetHitboxBinder(leader->hitboxBinder);
-}
-
-void WeaponMelee_CodeMercenaryLeader::OnActionButtonDown() { animatorController->PressAttackButton(*this); }
-
-void WeaponMelee_CodeMercenaryLeader::StartAttack() { animatorController->StartAttack(); }
-
-void WeaponMelee_CodeMercenaryLeader::ContinueNextHit() { animatorController->ContinueNextHit(); }
-
-void WeaponMelee_CodeMercenaryLeader::CancelNextHit() {
-    if (animatorController) animatorController->CancelNextHit();
 }
 
 Ref<SceneObject> WeaponMelee_CodeMercenaryLeader::CurrentAimIndicator() const {

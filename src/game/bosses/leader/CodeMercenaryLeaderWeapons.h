@@ -2,23 +2,20 @@
 
 #include "engine/scene/Routine.h"
 #include "game/data/LevelStats.h"
-#include "game/gadgets/weapons/CombatWeapon.h"
+#include "game/enemies/mercenary/Weapon_CodeMercenaryCombo.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 
 namespace kova {
 
 class AnimatorController_CodeMercenary_Leader;
-class EntityModel;
-class EntityModelBinder;
 class SlashWave;
 
 /// The leader's hammer: combos played by his clips and, from his second level on, a slam charged on the spot that
 /// throws a wave along the floor. Each level from the second has its own aim marker and wave.
-class WeaponMelee_CodeMercenaryLeader : public CombatWeapon {
+class WeaponMelee_CodeMercenaryLeader : public Weapon_CodeMercenaryCombo {
 public:
     static void Describe(TypeBuilder<WeaponMelee_CodeMercenaryLeader>& type);
 
-    Ref<EntityModelBinder> modelBinder;
     Ref<AnimatorController_CodeMercenary_Leader> animatorController;
     Ref<SceneObject> chargeAttackEffectGroup;                ///< From the model; holds the wave thrower.
     Ref<SceneObject> chargeAttackStandbyEffect;              ///< From the model.
@@ -28,13 +25,7 @@ public:
     Ref<SlashWave> slashWave;                                     ///< From the model.
     std::vector<Ref<Projectile>> chargeAttackProjectileTemplate;  ///< Entry `level` − 2 is thrown.
 
-    void OnActionButtonDown() override;
-    void OnActionButtonPressed() override {}
-    void OnActionButtonUp() override {}
     void Cancel() override;
-    void StartAttack() override;
-    void ContinueNextHit() override;
-    void CancelNextHit() override;
 
     void ChargeAttackStandby();
     void UnleashChargeAttack();
@@ -45,10 +36,10 @@ public:
     void OnHammerSmashFinished() { Cancel(); }
 
 protected:
-    void OnFirstFrame() override;
+    void OnEntityModelSet(EntityModel& model) override;
+    Ref<AnimatorController_CodeMercenary_Melee> comboAnimator() const override;
 
 private:
-    void OnEntityModelSet(EntityModel& model);
     Ref<SceneObject> CurrentAimIndicator() const;
     Routine ActivatingHammerSmashEffect();
 

@@ -133,7 +133,7 @@ bool EnemyCodeMercenary_Leader::IsIncomingProjectileInRange(const SceneObject& p
     return LengthSquared(projectile.position() - position()) <= projectileDetectionRange * projectileDetectionRange;
 }
 
-void EnemyCodeMercenary_Leader::TryEvade(const Ref<Projectile>& projectile) {
+void EnemyCodeMercenary_Leader::TryEvade(Ref<Projectile> projectile) {
     if (!projectile || !EvadeRangedAttack(*projectile) || !IsIncomingProjectileInRange(projectile->object())) return;
 
     detectedProjectile = nullptr;
@@ -183,8 +183,9 @@ bool EnemyCodeMercenary_Leader::IsShooting() const {
     return animator && animator->IsCrossbowFiring();
 }
 
+// Never once he has fallen: his death takes his strength back, and must not bring the show round again.
 bool EnemyCodeMercenary_Leader::ShouldPowerUp() const {
-    return !IsPowerUp() && float(hp()) / float(hpMax) <= powerUpLimitTrigger;
+    return !IsPowerUp() && !isDestroyed() && float(hp()) / float(hpMax) <= powerUpLimitTrigger;
 }
 
 void EnemyCodeMercenary_Leader::InitializeBossLevel() {
@@ -267,7 +268,8 @@ void EnemyCodeMercenary_Leader::OnKilled(Ref<Entity> attacker) {
 
 void EnemyCodeMercenary_Leader::OnTargetDetected() {
     GenericEnemy::OnTargetDetected();
-    if (stateMachine_ && !invisible()) stateMachine_->changeState<EnemyCodeMercenaryState_Leader_AttackDecision>();
+    if (stateMachine_ && !invisible() && !isDestroyed())
+        stateMachine_->changeState<EnemyCodeMercenaryState_Leader_AttackDecision>();
 }
 
 void EnemyCodeMercenary_Leader::OnStatusEffectAdded(StatusEffect& effect) {

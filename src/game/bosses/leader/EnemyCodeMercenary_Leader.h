@@ -103,7 +103,7 @@ private:
     void InitializeBossLevel();
     void FollowScriptedMove();
     void UpdateEvadeCooldown();
-    void TryEvade(const Ref<Projectile>& projectile);
+    void TryEvade(Ref<Projectile> projectile);  ///< By value: it clears the field it is often given.
 
     std::unique_ptr<AIStateMachine<EnemyCodeMercenary_Leader>> stateMachine_;
 };
