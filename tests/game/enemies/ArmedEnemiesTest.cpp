@@ -153,6 +153,18 @@ TEST_F(ArmedEnemiesTest, ATurretWarnsAheadOfEveryBurst) {
     for (const double lead : leads) EXPECT_GE(lead, turret->burstWarningDuration - 0.05) << "Too little warning.";
 }
 
+TEST_F(ArmedEnemiesTest, ATurretSquashesAtABlowAndStandsUpAgain) {
+    const auto turret = Spawn<EnemyCodeTurret>("CodePod", {0, 0, 4});
+    RunFor(0.1s);
+    const Ref<SceneObject> model = turret->mainRenderer->object();
+    Strike(*turret);
+    ASSERT_TRUE(turret->isHurt());
+    Step(3);
+    EXPECT_GT(Distance(model->localScale(), kOne), 0.05f) << "The blow left no mark.";
+    RunFor(0.5s);
+    EXPECT_THAT(model->localScale(), IsNear(kOne, 0.01f));
+}
+
 TEST_F(ArmedEnemiesTest, AShieldSoldierGuardsBehindAWallInFrontAndLowersItToCharge) {
     const auto soldier = Spawn<EnemyCodeSoldier_Shield>("CodeSoldier_Shield", {0, 0, 6});
     const auto wall =
