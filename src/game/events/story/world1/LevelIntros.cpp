@@ -33,6 +33,7 @@ KOVA_PLAIN_TYPE(LevelIntro_Level_2, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_3, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_37, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_GadgetLevel_DashBoots, LevelIntroEvent);
 
 void LevelIntro_Level_1::OnEventStarted() { GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Movement"); }
 
@@ -50,6 +51,8 @@ Routine LevelIntro_Level_5::PlayOnDialogFinished() {
     CountDownTo(GenericGameEventPlayer::GameOverEventName, kTimeLimit);
     co_return;
 }
+
+Routine LevelIntro_GadgetLevel_DashBoots::PlayOnDialogFinished() { co_return HideGadgetControls(); }
 
 void LevelIntro_Level_37::OnEventStarted() {
     HideStatsPanel(CharacterId::Pirel);

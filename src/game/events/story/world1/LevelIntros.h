@@ -26,6 +26,12 @@ class LevelIntro_Level_5 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// A level whose portal hands out a gadget: the gadget controls stay hidden until the portal's tutorial brings them
+/// back.
+class LevelIntro_GadgetLevel_DashBoots : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
 /// Pirel and Dunmo are in the squad, but cannot be played until they are rescued.
 class LevelIntro_Level_37 : public LevelIntroEvent {
     void OnEventStarted() override;
