@@ -1,4 +1,5 @@
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "game/data/SaveFixture.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/enemies/core/Enemy.h"
@@ -179,6 +180,67 @@ TEST_F(ArenaTest, EnteringPaysOnceAndNeedsAFighter) {
     EXPECT_EQ(save().currency(), 700 - arenaInfo->entranceFee);
     ASSERT_TRUE(RunUntil([] { return Scenes::current() == "Arena"; }));
     EXPECT_EQ(ArenaLevelDataManager::instance()->characterId, CharacterId::Vyra);
+}
+
+TEST_F(ArenaTest, AWaveWithNobodyToSpawnCountsAsFinishedAndSequentialWavesWaitTheirTurn) {
+    const std::string bot = "<EnemySpawnInfo><enemyId>CodeBot</enemyId></EnemySpawnInfo>";
+    const auto wave = [](const std::string& delay, const std::string& spawns) {
+        return "<EnemyWaveInfo><delay>" + delay + "</delay><spawnInfoList>" + spawns +
+               "</spawnInfoList></EnemyWaveInfo>";
+    };
+    const auto round = [](const std::string& appearance, const std::string& waves) {
+        return "<ArenaRoundInfo><enemyWaveSets><EnemyWaveSet><appearanceType>" + appearance +
+               "</appearanceType><waveInfoList>" + waves +
+               "</waveInfoList></EnemyWaveSet></enemyWaveSets></ArenaRoundInfo>";
+    };
+    // Vulk has no template among the arena's enemies.
+    AddText("Arena/Data/LevelData/ArenaLevelData_HexZone",
+            "<ArenaLevelData><roundInfoList>" +
+                round("Sequential",
+                      wave("0", bot) + wave("0", "<EnemySpawnInfo><enemyId>Vulk</enemyId></EnemySpawnInfo>")) +
+                round("Delay", wave("0", bot) + wave("5", bot)) + "</roundInfoList></ArenaLevelData>");
+    StartArena();
+    const auto enemies = [] { return Scenes::FindAll<Enemy>(); };
+    ASSERT_TRUE(RunUntil([&] { return enemies().size() == 1; }));
+    EXPECT_EQ(rounds->currentRound()->waves().size(), 1u);
+
+    enemies()[0]->Kill();
+    ASSERT_TRUE(RunUntil([&] { return rounds->currentRoundIndex() == 1; }));
+    ExpectError("no enemy that the arena can spawn");
+
+    ASSERT_TRUE(RunUntil([&] { return enemies().size() == 1; }));
+    EXPECT_EQ(rounds->currentRound()->waves().size(), 2u);
+    RunFor(2s);
+    EXPECT_EQ(enemies().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return enemies().size() == 2; }));
+}
+
+TEST_F(ArenaTest, WithNobodyMetOrNoArenaListedNothingIsChosenAndNothingEntered) {
+    EnterScene("Hub");
+    const auto chooser = Place<ArenaCharacterSelectionPanelController>({}, [this](auto& panel) {
+        panel.imageSelection = Place<Image>();
+        panel.buttonPrevious = Place<Button>();
+        panel.buttonNext = Place<Button>();
+    });
+    const auto dialog = Place("Arena/EntranceDialog")->Get<ArenaEntranceDialogController>();
+    const auto view = Place<ArenaModePanelController>({}, [&](auto& panel) {
+        panel.arenaCharacterSelectionPanelController = chooser;
+        panel.arenaEntranceDialogController = dialog;
+        panel.SetEnabled(false);  // as though the arena list could not be read: no first arena to open with
+    });
+    view->SelectArena(nullptr);
+    view->PromptEnterArena();
+
+    const auto stranger = ReadArena(
+        "<ArenaInfo><selectableCharacterIds><CharacterId>Joren</CharacterId>"
+        "</selectableCharacterIds></ArenaInfo>");
+    chooser->Initialize(stranger);
+    chooser->SelectNextCharacter();
+    chooser->SelectPreviousCharacter();
+    EXPECT_EQ(chooser->selectedCharacterId(), CharacterId::Undefined);
+    EXPECT_FALSE(chooser->buttonNext->object().isActive());
+    Step(10);
+    EXPECT_EQ(dialog->viewState(), ViewState::Closed);
 }
 
 }  // namespace
