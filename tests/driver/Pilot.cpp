@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
+#include "game/entities/combat/IllusionaryEntityController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
@@ -24,6 +25,7 @@ constexpr int kActionButton = 1;
 constexpr float kArrived = 0.3f;
 constexpr float kTouching = 1.8f;  ///< As near as one gets to something solid.
 constexpr float kStrikingDistance = 1.3f;
+constexpr float kWaitingDistance = 3.5f;  ///< From a shimmering foe: out of its blades' reach, near enough to close in.
 constexpr int kFramesPerRoute = 20;
 constexpr int kFramesPerBlow = 10;
 constexpr int kFramesUntilStuck = 30;
@@ -220,7 +222,11 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
 }
 
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
-                 std::string_view what) {
+                 std::string_view what, bool waitsForOpenings) {
+    const auto shimmers = [](const Entity& enemy) {
+        const Ref<IllusionaryEntityController> illusion = enemy.Get<IllusionaryEntityController>();
+        return illusion && illusion->isIllusionary();
+    };
     const auto fight = [&] {
         if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
         if (IsLevelWon() || (isDone && isDone())) return true;
@@ -233,6 +239,14 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
             SteerTowards(*refuge);
         } else if (!enemy) {
             PushStick({});
+        } else if (waitsForOpenings && shimmers(*enemy)) {
+            Release(kActionButton);
+            const Vec3 away = Flat(HeroPosition() - enemy->position());
+            if (Length(away) < enemy->radius + kWaitingDistance) {
+                SteerTowards(HeroPosition() + (LengthSquared(away) > 0 ? Normalized(away) : kBack));
+            } else {
+                PushStick({});
+            }
         } else if (DistanceFromHero(enemy->position()) > enemy->radius + kStrikingDistance) {
             HeadFor(enemy->position());
         } else {

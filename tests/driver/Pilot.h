@@ -32,8 +32,10 @@ public:
     /// Fights like `Fight`, but first steps out of every warning on the floor: the circles named "Telegraph" and the
     /// lanes named "TelegraphLane", as a player reads them.
     /// With `isDone`, it goes on past the last enemy, keeping clear of warnings, until that holds.
+    /// With `waitsForOpenings`, it strikes only a foe that stands solid: while one shimmers, every blow would pass
+    /// through it, so the hero keeps a step out of its reach and waits for it to show an opening.
     void Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone = {},
-              std::string_view what = "the last enemy to fall");
+              std::string_view what = "the last enemy to fall", bool waitsForOpenings = false);
 
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();

@@ -141,6 +141,14 @@ const Command kBrawl("brawl", "RANGE CONDITION",
                              [&] { return until.Holds(); }, until.Describe());
                      });
 
+const Command kBide("bide", "[RANGE]", "beats every enemy nearby as duel does, striking only while it stands solid",
+                    [](Driver& driver, Arguments& arguments) {
+                        Pilot(driver).Duel(
+                            arguments.NumberOr(kFightRange),
+                            [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; }, {},
+                            "the last enemy to fall", true);
+                    });
+
 const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
                      [](Driver& driver, Arguments& arguments) {
                          const std::string name = arguments.Word();
