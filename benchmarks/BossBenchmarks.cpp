@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/io/Pack.h"
 #include "engine/scene/Scenes.h"
+#include "game/bosses/grax/Enemy_Grax_BossMode.h"
 #include "game/bosses/leader/EnemyCodeMercenary_Leader.h"
 #include "game/bosses/seamonster/KrakenSpawner.h"
 #include "game/bosses/vulk/EnemyBoss_Vulk.h"
@@ -40,9 +41,9 @@ void SeaMonsterFight(benchmark::State& state) {
 BENCHMARK(SeaMonsterFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 /// Whole frames of a fight in its arena, with the HUD: the boss that `wake` starts fights a hero who circles it at
-/// `radius` and whom nothing can kill.
+/// `radius` and whom nothing can kill. `act`, when given, has the hero do more each frame.
 void CircleTheBoss(benchmark::State& state, const std::string& scene, float radius,
-                   const std::function<Ref<GenericEnemy>()>& wake) {
+                   const std::function<Ref<GenericEnemy>()>& wake, const std::function<void(PlayerEntity&)>& act = {}) {
     const auto dataFolder = std::filesystem::temp_directory_path() / ("kova-bench-" + scene);
     std::filesystem::create_directories(dataFolder);
     const Engine engine({.dataFolder = dataFolder, .pack = Engine::ShippedPack()});
@@ -58,6 +59,7 @@ void CircleTheBoss(benchmark::State& state, const std::string& scene, float radi
     const auto runFrame = [&] {
         const Vec3 goal = middle + Euler(0, float(Time::now()) * 25, 0) * kForward * radius;
         hero->characterController->SetPlanarMovementDirection(Normalized(Flat(goal - hero->position())));
+        if (act) act(*hero);
         Engine::RunFrame(kFrame);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) runFrame();
@@ -89,6 +91,28 @@ void MercenaryLeaderFight(benchmark::State& state) {
 }
 
 BENCHMARK(MercenaryLeaderFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+/// Grax on his rooftop, struck three times a second: the blows that pass through him make him flip back and strike
+/// back, and those in his openings hurt him.
+void GraxFight(benchmark::State& state) {
+    Ref<Enemy_Grax_BossMode> grax;
+    int frame = 0;
+    CircleTheBoss(
+        state, "TestGraxRooftop", 5,
+        [&] {
+            grax = Scenes::Find<Enemy_Grax_BossMode>(Inactive::Include);
+            grax->SetEnabled(true);
+            grax->infiniteHp = true;
+            return grax;
+        },
+        [&](PlayerEntity& hero) {
+            if (++frame % 20 != 0) return;
+            if (grax->ShouldIgnoreDamageCollision(&hero.object())) return grax->OnDamagePassedBy(&hero);
+            grax->ApplyDamage({1, grax->position(), &hero});
+        });
+}
+
+BENCHMARK(GraxFight)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kova
