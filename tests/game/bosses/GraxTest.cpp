@@ -219,7 +219,10 @@ TEST_F(GraxTest, AFanSpreadsEvenlyAroundItsPointsForward) {
 
 TEST_F(GraxTest, PowersUpOnceAtThirtyPercentAndThenHitsHarder) {
     const auto grax = WakeGrax();
-    grax->SetHp(RoundToInt(0.3f * float(grax->hpMax)));
+    grax->hpMax = 30;
+    grax->SetHp(10);
+    EXPECT_FALSE(RunUntilIn<Enemy_Grax_State_PowerUp>(*grax, 0.5s)) << "A third is not yet 30 %.";
+    grax->SetHp(9);
     ASSERT_TRUE(RunUntilIn<Enemy_Grax_State_PowerUp>(*grax, 1s));
     EXPECT_TRUE(grax->invulnerable);
     EXPECT_TRUE(grax->entityModel()->powerUpEffect->isActive());
