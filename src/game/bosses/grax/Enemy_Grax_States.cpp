@@ -134,36 +134,30 @@ void Enemy_Grax_State_ThrowPinsLinear::end() {
 
 void Enemy_Grax_State_ThrowPinsLinear::Exit() { ExitAfterPins(*context, *machine); }
 
-// ThrowPinsRadial
+// The fan and the slash
 
-void Enemy_Grax_State_ThrowPinsRadial::begin() {
+void Enemy_Grax_State_ClipAttack::begin() {
     AIState::begin();
     elapsedCooldownDuration = 0;
     elapsedWaitDuration_ = 0;
     readyToCooldown = false;
-    context->ignoreDamageCollision = true;
     context->StopVelocity();
     animationController_ = context->animationController;
     if (animationController_) {
-        animationController_->ThrowPinsRadial_FinishedEvent.Unsubscribe(this,
-                                                                        &Enemy_Grax_State_ThrowPinsRadial::OnFinished);
-        animationController_->ThrowPinsRadial_FinishedEvent.Subscribe(this,
-                                                                      &Enemy_Grax_State_ThrowPinsRadial::OnFinished);
-        animationController_->ThrowPinsRadial_ReadyToThrowEvent.Unsubscribe(
-            this, &Enemy_Grax_State_ThrowPinsRadial::OnReadyToThrow);
-        animationController_->ThrowPinsRadial_ReadyToThrowEvent.Subscribe(
-            this, &Enemy_Grax_State_ThrowPinsRadial::OnReadyToThrow);
+        Unsubscribe();
+        FinishedEvent(*animationController_).Subscribe(this, &Enemy_Grax_State_ClipAttack::OnFinished);
+        ReadyEvent(*animationController_).Subscribe(this, &Enemy_Grax_State_ClipAttack::OnReady);
     }
-    context->TriggerThrowPinsRadial();
+    Trigger();
     context->EnablePerfectEvade();
 }
 
-// A frozen animator never reaches the throw's event: past the longest wait he throws as if it had come.
-void Enemy_Grax_State_ThrowPinsRadial::update(float deltaTime) {
+// A frozen animator never reaches the clip's event: past the longest wait the attack leaves as if it had come.
+void Enemy_Grax_State_ClipAttack::update(float deltaTime) {
     if (!readyToCooldown) {
         elapsedWaitDuration_ += deltaTime;
         if (elapsedWaitDuration_ > context->maxAnimationWaitDuration) {
-            animationController_ ? animationController_->OnThrowPinsRadial_ReadyToThrow() : OnReadyToThrow();
+            animationController_ ? ReadyEvent (*animationController_)() : OnReady();
         }
     }
     if (!context->currentTarget) return;
@@ -172,81 +166,49 @@ void Enemy_Grax_State_ThrowPinsRadial::update(float deltaTime) {
     if (!readyToCooldown) return;
 
     elapsedCooldownDuration += deltaTime;
-    if (elapsedCooldownDuration > context->throwPinsRadialCooldownDuration) Exit();
+    if (elapsedCooldownDuration > cooldownDuration()) Exit();
 }
 
-void Enemy_Grax_State_ThrowPinsRadial::end() {
+void Enemy_Grax_State_ClipAttack::end() {
     AIState::end();
-    if (animationController_) {
-        animationController_->ThrowPinsRadial_FinishedEvent.Unsubscribe(this,
-                                                                        &Enemy_Grax_State_ThrowPinsRadial::OnFinished);
-        animationController_->ThrowPinsRadial_ReadyToThrowEvent.Unsubscribe(
-            this, &Enemy_Grax_State_ThrowPinsRadial::OnReadyToThrow);
-    }
+    if (animationController_) Unsubscribe();
     context->CancelPerfectEvade();
 }
 
-void Enemy_Grax_State_ThrowPinsRadial::OnReadyToThrow() {
+void Enemy_Grax_State_ClipAttack::Unsubscribe() {
+    FinishedEvent(*animationController_).Unsubscribe(this, &Enemy_Grax_State_ClipAttack::OnFinished);
+    ReadyEvent(*animationController_).Unsubscribe(this, &Enemy_Grax_State_ClipAttack::OnReady);
+}
+
+void Enemy_Grax_State_ClipAttack::OnReady() {
     context->CancelPerfectEvade();
     readyToCooldown = true;
+}
+
+Event<>& Enemy_Grax_State_ThrowPinsRadial::ReadyEvent(AnimatorController_Grax& animator) const {
+    return animator.ThrowPinsRadial_ReadyToThrowEvent;
+}
+
+Event<>& Enemy_Grax_State_ThrowPinsRadial::FinishedEvent(AnimatorController_Grax& animator) const {
+    return animator.ThrowPinsRadial_FinishedEvent;
+}
+
+void Enemy_Grax_State_ThrowPinsRadial::Trigger() {
+    context->ignoreDamageCollision = true;
+    context->TriggerThrowPinsRadial();
 }
 
 void Enemy_Grax_State_ThrowPinsRadial::Exit() { ExitAfterPins(*context, *machine); }
 
-// PlasmaSlashBeam
-
-void Enemy_Grax_State_PlasmaSlashBeam::begin() {
-    AIState::begin();
-    elapsedCooldownDuration = 0;
-    elapsedWaitDuration_ = 0;
-    readyToCooldown = false;
-    context->StopVelocity();
-    animationController_ = context->animationController;
-    if (animationController_) {
-        animationController_->PlasmaSlashBeam_FinishedEvent.Unsubscribe(this,
-                                                                        &Enemy_Grax_State_PlasmaSlashBeam::OnFinished);
-        animationController_->PlasmaSlashBeam_FinishedEvent.Subscribe(this,
-                                                                      &Enemy_Grax_State_PlasmaSlashBeam::OnFinished);
-        animationController_->PlasmaSlashBeam_ReadyToSpawnEvent.Unsubscribe(
-            this, &Enemy_Grax_State_PlasmaSlashBeam::OnReadyToSpawn);
-        animationController_->PlasmaSlashBeam_ReadyToSpawnEvent.Subscribe(
-            this, &Enemy_Grax_State_PlasmaSlashBeam::OnReadyToSpawn);
-    }
-    context->TriggerPlasmaSlashBeam();
-    context->EnablePerfectEvade();
+Event<>& Enemy_Grax_State_PlasmaSlashBeam::ReadyEvent(AnimatorController_Grax& animator) const {
+    return animator.PlasmaSlashBeam_ReadyToSpawnEvent;
 }
 
-void Enemy_Grax_State_PlasmaSlashBeam::update(float deltaTime) {
-    if (!readyToCooldown) {
-        elapsedWaitDuration_ += deltaTime;
-        if (elapsedWaitDuration_ > context->maxAnimationWaitDuration) {
-            animationController_ ? animationController_->OnPlasmaSlashBeam_ReadyToSpawn() : OnReadyToSpawn();
-        }
-    }
-    if (!context->currentTarget) return;
-
-    context->LookAt(context->AimPoint(context->throwPinsRadialAimLookAheadTimeMultiplier), true);
-    if (!readyToCooldown) return;
-
-    elapsedCooldownDuration += deltaTime;
-    if (elapsedCooldownDuration > context->slashBeamCooldownDuration) Exit();
+Event<>& Enemy_Grax_State_PlasmaSlashBeam::FinishedEvent(AnimatorController_Grax& animator) const {
+    return animator.PlasmaSlashBeam_FinishedEvent;
 }
 
-void Enemy_Grax_State_PlasmaSlashBeam::end() {
-    AIState::end();
-    if (animationController_) {
-        animationController_->PlasmaSlashBeam_FinishedEvent.Unsubscribe(this,
-                                                                        &Enemy_Grax_State_PlasmaSlashBeam::OnFinished);
-        animationController_->PlasmaSlashBeam_ReadyToSpawnEvent.Unsubscribe(
-            this, &Enemy_Grax_State_PlasmaSlashBeam::OnReadyToSpawn);
-    }
-    context->CancelPerfectEvade();
-}
-
-void Enemy_Grax_State_PlasmaSlashBeam::OnReadyToSpawn() {
-    context->CancelPerfectEvade();
-    readyToCooldown = true;
-}
+void Enemy_Grax_State_PlasmaSlashBeam::Trigger() { context->TriggerPlasmaSlashBeam(); }
 
 void Enemy_Grax_State_PlasmaSlashBeam::Exit() {
     if (context->currentTarget) return context->StartAttackStandby<Enemy_Grax_State_MeleeAttack>();

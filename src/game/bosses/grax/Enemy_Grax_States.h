@@ -52,8 +52,9 @@ private:
     void Exit();
 };
 
-/// A fan of pins at the clip's event; the opening after it starts there.
-class Enemy_Grax_State_ThrowPinsRadial : public AIState<Enemy_Grax_BossMode> {
+/// What the fan and the slash share: the attack leaves at its clip's event, which also opens the short opening after
+/// it; until then he turns to lead his target. Without a target he waits where he is.
+class Enemy_Grax_State_ClipAttack : public AIState<Enemy_Grax_BossMode> {
 public:
     void begin() override;
     void update(float deltaTime) override;
@@ -62,32 +63,40 @@ public:
     float elapsedCooldownDuration = 0;
     bool readyToCooldown = false;
 
+protected:
+    virtual Event<>& ReadyEvent(AnimatorController_Grax& animator) const = 0;
+    virtual Event<>& FinishedEvent(AnimatorController_Grax& animator) const = 0;
+    virtual void Trigger() = 0;
+    virtual float cooldownDuration() const = 0;
+    virtual void Exit() = 0;
+
 private:
+    void OnReady();
     void OnFinished() {}
-    void OnReadyToThrow();
-    void Exit();
+    void Unsubscribe();
 
     Ref<AnimatorController_Grax> animationController_;
     float elapsedWaitDuration_ = 0;
 };
 
-/// Once powered up, after each combo: a slash beam at the clip's event, then a short opening.
-class Enemy_Grax_State_PlasmaSlashBeam : public AIState<Enemy_Grax_BossMode> {
-public:
-    void begin() override;
-    void update(float deltaTime) override;
-    void end() override;
+/// A fan of pins.
+class Enemy_Grax_State_ThrowPinsRadial : public Enemy_Grax_State_ClipAttack {
+protected:
+    Event<>& ReadyEvent(AnimatorController_Grax& animator) const override;
+    Event<>& FinishedEvent(AnimatorController_Grax& animator) const override;
+    void Trigger() override;
+    float cooldownDuration() const override { return context->throwPinsRadialCooldownDuration; }
+    void Exit() override;
+};
 
-    float elapsedCooldownDuration = 0;
-    bool readyToCooldown = false;
-
-private:
-    void OnFinished() {}
-    void OnReadyToSpawn();
-    void Exit();
-
-    Ref<AnimatorController_Grax> animationController_;
-    float elapsedWaitDuration_ = 0;
+/// Once powered up, after each combo: a slash beam.
+class Enemy_Grax_State_PlasmaSlashBeam : public Enemy_Grax_State_ClipAttack {
+protected:
+    Event<>& ReadyEvent(AnimatorController_Grax& animator) const override;
+    Event<>& FinishedEvent(AnimatorController_Grax& animator) const override;
+    void Trigger() override;
+    float cooldownDuration() const override { return context->slashBeamCooldownDuration; }
+    void Exit() override;
 };
 
 /// A combo of plasma blades, each hit lunging at the target and asking for the next; then the opening.
