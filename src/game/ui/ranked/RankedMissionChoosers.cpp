@@ -113,13 +113,17 @@ void RankedMissionRewardPanelController::DisplayReward() {
     }
 }
 
+// Both forms, so that a slot left over from a mission with more rewards never shows in the other.
 void RankedMissionRewardPanelController::ResetRewardsDisplay() {
-    const auto& slots = showIcons ? rewardIconObject : listIconObject;
-    const auto& icons = showIcons ? rewardIcons : listIcons;
-    const auto& texts = showIcons ? rewardAmountTexts : listTexts;
-    for (const Ref<Image>& icon : icons) icon->SetEnabled(false);
-    for (const Ref<Label>& text : texts) text->SetText("");
-    for (const Ref<SceneObject>& slot : slots) slot->SetActive(false);
+    for (const auto* icons : {&rewardIcons, &listIcons}) {
+        for (const Ref<Image>& icon : *icons) icon->SetEnabled(false);
+    }
+    for (const auto* texts : {&rewardAmountTexts, &listTexts}) {
+        for (const Ref<Label>& text : *texts) text->SetText("");
+    }
+    for (const auto* slots : {&rewardIconObject, &listIconObject}) {
+        for (const Ref<SceneObject>& slot : *slots) slot->SetActive(false);
+    }
 }
 
 void RankedMissionRewardPanelController::ChangeDisplayType() {
