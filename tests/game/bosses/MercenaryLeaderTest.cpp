@@ -81,6 +81,17 @@ TEST_F(MercenaryLeaderTest, EveryPhaseEndsWithHisAnimatorRunningOrStopped) {
         ASSERT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_Standby>(*leader, 4s));
         EXPECT_TRUE(leader->canEvade);
 
+        // Pushed off the middle during a volley, he runs back to it before he shoots on. The hero who steps back is
+        // not forgotten.
+        MoveHero({0, 0, -8});
+        RunFor(0.5s);
+        EXPECT_EQ(leader->currentTarget, hero);
+        powerPoint->SetPosition({6, 0, 2});
+        leader->stateMachine()->changeState<EnemyCodeMercenaryState_Leader_Shoot>();
+        ASSERT_TRUE(RunUntil([&] { return leader->IsNearerThan(2, powerPoint->position()); }, 10s));
+        ASSERT_TRUE(RunUntilOutOf<EnemyCodeMercenaryState_Leader_Shoot>(*leader, 8s));
+
+        MoveHero(kZero);
         leader->object().Destroy();
         RunFor(0.1s);
     }

@@ -54,7 +54,7 @@ void AnimatorController_CodeMercenary_Leader::Crossbow_StartFiring() {
 }
 
 void AnimatorController_CodeMercenary_Leader::Crossbow_EndFiring() {
-    if (!isAnimatorActive() || !isEnabled()) return;
+    if (!isRunning()) return;
 
     SetBool(AnimParam_CrossbowFiring, false);
     readyToResetAlertLevel = true;

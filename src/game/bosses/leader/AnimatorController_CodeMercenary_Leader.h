@@ -45,6 +45,7 @@ public:
 
     bool IsPlayingChargeAttack() const { return IsInStateTagged(AnimTag_ChargeAttack); }
     bool IsCrossbowFiring() const;
+    bool isRunning() const { return isAnimatorActive() && isEnabled(); }  ///< Off screen, it is not.
     void Crossbow_StartFiring();
     void Crossbow_EndFiring();  ///< Only while the animator runs, so an unseen leader keeps his pose.
     void ToggleAimLine(bool active);

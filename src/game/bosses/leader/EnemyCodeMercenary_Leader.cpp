@@ -144,6 +144,7 @@ void EnemyCodeMercenary_Leader::TryEvade(Ref<Projectile> projectile) {
 void EnemyCodeMercenary_Leader::OnZoneEnter(Collider& other) {
     const Ref<Projectile> projectile = other.Get<Projectile>();
     if (!projectile) return GenericEnemy::OnZoneEnter(other);
+    if (projectile->ownerEntity == this) return;  // his own bolts, on their way out
 
     projectile->WeakenPush(0.5f);
     if (isEvading || evadeOnCooldown || !canEvade) return;

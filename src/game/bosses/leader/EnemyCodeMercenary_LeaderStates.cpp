@@ -267,8 +267,10 @@ void EnemyCodeMercenaryState_Leader_Shoot::CheckCenter(float deltaTime) {
     shouldReturnToCenter = true;
 }
 
+// The crossbow comes down before he runs; an animator that has stopped never lowers it, so then he runs at once.
 void EnemyCodeMercenaryState_Leader_Shoot::ReturnToCenter() {
-    if (context->IsShooting()) {
+    const auto animator = context->leaderAnimator();
+    if (context->IsShooting() && animator && animator->isRunning()) {
         EndVolley();
         context->movementSpeed = 0;
         return;
