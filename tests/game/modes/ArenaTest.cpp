@@ -1,8 +1,12 @@
+#include "engine/scene/Pool.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "game/data/SaveFixture.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/enemies/core/Enemy.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/entities/squad/PlayerSpawner.h"
 #include "game/framework/DataSerializer.h"
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/modes/arena/ArenaEnemyManager.h"
@@ -125,6 +129,45 @@ TEST_F(ArenaTest, EnemiesComeInOnTheRingAndFaceThePlatformFromWhereTheyStand) {
     EXPECT_NEAR(wave.spawnInfoList[40].spawnAngles().y, 270, 1e-3f);
     EXPECT_EQ(wave.spawnInfoList[41].spawnPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(wave.spawnInfoList[41].spawnAngles(), Vec3(0, 45, 0));
+}
+
+TEST_F(ArenaTest, TheFloorChangesOnlyOnceTheFighterStepsIntoTheOpenWarp) {
+    const auto round = [](const std::string& floor) {
+        return "<ArenaRoundInfo><platformInfo><platformType>" + floor +
+               "</platformType></platformInfo><enemyWaveSets><EnemyWaveSet><waveInfoList><EnemyWaveInfo>"
+               "<spawnInfoList><EnemySpawnInfo><enemyId>CodeBot</enemyId></EnemySpawnInfo></spawnInfoList>"
+               "</EnemyWaveInfo></waveInfoList></EnemyWaveSet></enemyWaveSets></ArenaRoundInfo>";
+    };
+    AddText("Arena/Data/LevelData/ArenaLevelData_HexZone",
+            "<ArenaLevelData><roundInfoList>" + round("Normal") + round("Trap") + "</roundInfoList></ArenaLevelData>");
+    StartArena();
+    const Ref<ArenaPlatformManager> platforms = ArenaPlatformManager::instance();
+    const Ref<ArenaPlatform> normal = platforms->currentPlatform();
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    hero->infiniteHp = true;
+    // It comes in on the warp point; the warp opens under nobody, since it only listens a frame after it opens.
+    hero->SetPosition(hero->position() + Vec3(6, 0, 0));
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindAll<Enemy>().size() == 1; }));
+    Scenes::FindAll<Enemy>()[0]->Kill();
+
+    ASSERT_TRUE(RunUntil([&] { return normal->warpPoint->isActive(); }));
+    const Vec3 warp = normal->warpPoint->position();
+    const auto bot = Pool::Spawn(LoadTemplate<Enemy>("Enemies/CodeBot"), warp);
+    RunFor(1s);
+    EXPECT_EQ(platforms->currentPlatform(), normal);
+    EXPECT_TRUE(hero->object().isActive());
+    bot->object().Destroy();
+
+    hero->SetPosition(warp + kUp * 0.8f);
+    ASSERT_TRUE(RunUntil([&] { return !hero->object().isActive(); }));
+    ASSERT_TRUE(RunUntil([&] { return !platforms->isSwitchingPlatform(); }));
+    EXPECT_EQ(platforms->currentPlatform()->type, ArenaPlatformType::Trap);
+    EXPECT_FALSE(normal);
+    EXPECT_TRUE(hero->object().isActive());
+    const Ref<SceneObject> trapWarp = platforms->currentPlatform()->warpPoint;
+    EXPECT_LT(Length(Flat(hero->position() - trapWarp->position())), 0.1f);
+    EXPECT_FALSE(trapWarp->isActive());
+    EXPECT_EQ(rounds->currentRoundIndex(), 1);
 }
 
 TEST_F(ArenaTest, EachRoundWindsTheClockUpToAMinuteAndTheScoreCountsTheSecondsLeft) {
