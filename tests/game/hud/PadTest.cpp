@@ -145,6 +145,19 @@ TEST_F(PadTest, APortraitShowsHealthAndWarnsOfItsOwnLackOfEnergy) {
     EXPECT_FALSE(IsShown("TooLow"));
 }
 
+TEST_F(PadTest, APortraitWarnsWhileItsMemberIsNearlyDown) {
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {3, 0, 0});
+    const auto warns = [&](const Ref<PlayerEntity>& member) {
+        return portraits->GetPlayerStatsPanel(member)->lowHpWarning->isActive();
+    };
+    for (const auto& [hp, shown] : {std::pair{3, false}, {2, true}, {1, true}, {5, false}}) {
+        dunmo->SetHp(hp);
+        Step();
+        EXPECT_EQ(warns(dunmo), shown) << hp << " hit points";
+        EXPECT_FALSE(warns(hero));
+    }
+}
+
 TEST_F(PadTest, TheLeaveButtonTakesADisguiseOff) {
     const auto crate = Place("Parts/CrateDisguise", hero->position())->Get<PlayerEntity>();
     crate->Get<DisguiseIdentity>()->originalPlayerEntity = hero;

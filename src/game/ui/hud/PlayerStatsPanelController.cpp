@@ -11,7 +11,9 @@
 
 namespace kova {
 
-KOVA_TYPE(PlayerStatsPanelController, Component) { KOVA_FIELDS(button, iconPlayer, hpMeter, sliderEnergy, keyHint); }
+KOVA_TYPE(PlayerStatsPanelController, Component) {
+    KOVA_FIELDS(button, iconPlayer, hpMeter, sliderEnergy, keyHint, lowHpWarning, lowHp);
+}
 
 void PlayerStatsPanelController::Initialize(Ref<PlayerEntity> playerEntity) {
     playerEntity_ = playerEntity;
@@ -36,6 +38,9 @@ void PlayerStatsPanelController::Tick() {
     if (!playerEntity_) return;
     hpMeter->SetValue(playerEntity_->hp());
     sliderEnergy->SetValue(playerEntity_->energy() / playerEntity_->energyMax);
+
+    const bool isInDanger = playerEntity_->hp() > 0 && playerEntity_->hp() <= lowHp;
+    if (lowHpWarning && lowHpWarning->isActive() != isInDanger) lowHpWarning->SetActive(isInDanger);
 }
 
 }  // namespace kova

@@ -21,6 +21,9 @@ public:
     Ref<ValueMeter> hpMeter;
     Ref<EnergySlider> sliderEnergy;
     Ref<KeyHint> keyHint;  ///< Optional.
+    /// Optional. Shown while the member is down to `lowHp` hit points or fewer: any one fall ends the run for all.
+    Ref<SceneObject> lowHpWarning;
+    int lowHp = 2;
 
     Ref<PlayerEntity> playerEntity() const { return playerEntity_; }
     void Initialize(Ref<PlayerEntity> playerEntity);
