@@ -8,8 +8,8 @@
 namespace kova {
 
 KOVA_TYPE(RankedMissionMissionManager, Component) {
-    KOVA_FIELDS(OnObjectiveComplete, missionType, missionTypeBasedOnData, countdownFinishedEvent, clearRequirement,
-                rewards);
+    KOVA_FIELDS(OnObjectiveComplete, missionType, missionTypeBasedOnData, objectiveText, countdownFinishedEvent,
+                clearRequirement, rewards);
     KOVA_METHODS(OnObjectiveCompleted);
 }
 

@@ -20,7 +20,9 @@ public:
 
     RankedMissionType missionType = RankedMissionType::Undefined;
     bool missionTypeBasedOnData = true;  ///< Off only for a scene that carries its own mission, below.
-    std::string objectiveText;           ///< Written by the objective panel, read again by the result.
+    /// Written by the objective panel and read again by the result; a time attack's scene sets its own, a text or its
+    /// key in the localisation table.
+    std::string objectiveText;
     std::string countdownFinishedEvent = "GameOverEvent";
     float clearRequirement = 0;
     std::vector<Reward> rewards;

@@ -60,7 +60,8 @@ void RankedMissionResultViewController::ActivateView() {
     MobileAdsManager::RewardedVideoCompletedEvent->Subscribe(
         this, &RankedMissionResultViewController::OnRewardVideoCompleted);
 
-    if (const auto manager = RankedMissionMissionManager::instance()) textObjective->SetText(manager->objectiveText);
+    if (const auto manager = RankedMissionMissionManager::instance())
+        textObjective->SetText(LocalizationManager::Localize(manager->objectiveText));
     textClearTime->SetText(UIUtility::GetTimerString(gameManager_->levelClearTime()));
     // The wallet reads the save as it opens, and so starts from the sum before this mission's crons.
     Wallet()->Show();
@@ -145,6 +146,7 @@ Tween RankedMissionResultViewController::TweenCron(int increment) {
 Routine RankedMissionResultViewController::GiveRewards() {
     if (!missionInfo_) co_return;
 
+    isGivingRewards_ = true;
     for (std::size_t i = 0; i < missionInfo_->rewardsList.size(); ++i) {
         const Reward reward = missionInfo_->rewardsList[i];
         RewardManager::GiveReward(reward);
@@ -153,15 +155,21 @@ Routine RankedMissionResultViewController::GiveRewards() {
         co_await NextFrame();
         co_await Until([panel] { return !panel || panel->viewState() == ViewState::Closed; });
     }
+    isGivingRewards_ = false;
 }
 
-void RankedMissionResultViewController::OnTweenSequenceCompleted() {
-    if (RateAppPanelController::ShouldPromptRateApp()) return RateAppPanelController::instance()->Show();
+void RankedMissionResultViewController::OnTweenSequenceCompleted() { Start(OfferOnceTheRewardsAreTaken()); }
+
+// The rewards' panels may still be coming one after another; an offer on top of them would hide what was won.
+Routine RankedMissionResultViewController::OfferOnceTheRewardsAreTaken() {
+    co_await Until([this] { return !isGivingRewards_; });
+    if (viewState() != ViewState::Ready) co_return;
+    if (RateAppPanelController::ShouldPromptRateApp()) co_return RateAppPanelController::instance()->Show();
 
     const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
     if (levelCollectedCronCount_ <= 0 || Time::localDate() <= *nextDoubleRewardDateTime_ || !ads ||
         !ads->HasRewardedVideo())
-        return;
+        co_return;
 
     MessageBox::instance()->Show(LocalizationManager::Localize(messagePromptDoubleReward), MessageBoxButtons::YesNo,
                                  [ads](MessageBoxResult answer) {

@@ -83,6 +83,7 @@ private:
     Tween TweenCron(int increment);
     Routine GiveRewards();
     void OnTweenSequenceCompleted();
+    Routine OfferOnceTheRewardsAreTaken();
     void OnRewardVideoCompleted();
 
     static inline AppState<DateTime> nextDoubleRewardDateTime_;
@@ -94,6 +95,7 @@ private:
     RankedMissionResult missionResult_;
     std::optional<RankedMissionRecord> previousMissionRecord_;
     int levelCollectedCronCount_ = 0;
+    bool isGivingRewards_ = false;
     int nextLevel_ = 0;  ///< The mission asked for by Continue, stored once its scene is on its way.
     Tween resultTweenSequence_;
 };
