@@ -97,7 +97,9 @@ void ObjectivePanelController::UpdateProgress() {
     textProgress->SetText(FormatNumber(shown));
     if (!isComplete_) return;
 
+    // The count stays, green, and the line beside it says where to go now.
     textObjective->SetText(LocalizationManager::Localize(GoToEndpoint));
+    textObjective->object().SetActive(true);
     textProgress->SetColor(objectiveClearColor);
 }
 
