@@ -9,6 +9,7 @@
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
+#include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
@@ -334,6 +335,32 @@ void Pilot::HeadFor(Vec3 destination) {
         if (route_.empty()) routeExpiry_ = driver_.frame() + Driver::kFramesPerSecond;
     }
     SteerTowards(route_.empty() ? destination : route_.front());
+}
+
+bool Pilot::Leap(Vec3 from, Vec3 to) {
+    constexpr float kCenterHeight = 0.76f;  // Of a hero's origin over its feet, as it is spawned.
+    constexpr float kLeapSeconds = 1.5f;
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (!hero) throw StepFailure("There is no hero to play.");
+
+    PushStick({});
+    hero->SetHp(hero->hpMax);
+    hero->object().SetPose(from + kUp * kCenterHeight, LookRotation(Flat(to - from)));
+    hero->characterController->Stop();
+    driver_.Wait(0.3f);
+    for (int frame = 0; frame < kLeapSeconds * Driver::kFramesPerSecond && hero->object().isActive(); ++frame) {
+        if (DismissInterruption() || AreControlsWithheld()) return Leap(from, to);
+        if (DistanceFromHero(to) < kArrived) break;
+        SteerTowards(to);
+        driver_.Step();
+    }
+    PushStick({});
+    driver_.Wait(0.4f);
+
+    const bool stands = hero->object().isActive() && hero->characterController->isGrounded() &&
+                        std::abs(hero->position().y - kCenterHeight - to.y) < 0.15f;
+    driver_.Until([&] { return hero->object().isActive(); }, "the hero back from a fall");
+    return stands;
 }
 
 void Pilot::SteerTowards(Vec3 point) {
