@@ -254,6 +254,15 @@ TEST_F(GraxTest, BreaksFreeOfAStunThatLastsTooLong) {
     EXPECT_TRUE(grax->statusEffectController->effects().empty());
 }
 
+TEST_F(GraxTest, TakenAwayMidLeapHeLeavesNoSlowMotionBehind) {
+    const auto grax = WakeGrax();
+    Hit(*grax);
+    ASSERT_EQ(Time::scale(), grax->evadeSlowDownTimeScale);
+    grax->object().SetActive(false);
+    Step();
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(GraxTest, APitPutsHimBackWhereHeStoodUnhurt) {
     const auto grax = WakeGrax();
     grax->SetPosition(grax->startPosition + Vec3{3, -6, 0});

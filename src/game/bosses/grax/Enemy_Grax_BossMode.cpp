@@ -140,8 +140,12 @@ void Enemy_Grax_BossMode::UseDebugKeys() {
     if (Input::WentDown(Key::Digit4)) stateMachine_->changeState<Enemy_Grax_State_PowerUp>();
 }
 
+// Taken away in the middle of a leap, he would leave the whole game in slow motion.
 void Enemy_Grax_BossMode::OnDeactivated() {
     GenericEnemy::OnDeactivated();
+    if (std::exchange(isSlowingDownTime_, false)) {
+        if (const auto game = GameManager::instance()) game->ResetTimeScale();
+    }
     StopVelocity();
     UpdateAnimator();
 }
@@ -237,8 +241,10 @@ void Enemy_Grax_BossMode::StartEvade() {
 }
 
 Routine Enemy_Grax_BossMode::SlowDownTime() {
+    isSlowingDownTime_ = true;
     Time::SetScale(evadeSlowDownTimeScale);
     co_await Seconds(evadeSlowDownTimeDuration);
+    isSlowingDownTime_ = false;
     if (const auto game = GameManager::instance()) game->ResetTimeScale();
 }
 

@@ -148,6 +148,7 @@ private:
     Ref<EntityModel_Grax> entityModel_;
     std::optional<AIStateType> selectedAttackStateType_;
     RoutineHandle throwPinsLinearRoutine_;
+    bool isSlowingDownTime_ = false;
 };
 
 }  // namespace kova
