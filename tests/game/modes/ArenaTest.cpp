@@ -4,6 +4,7 @@
 #include "game/data/SaveFixture.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/enemies/core/Enemy.h"
+#include "game/enemies/core/VisionCone.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
@@ -246,6 +247,8 @@ TEST_F(ArenaTest, AWaveWithNobodyToSpawnCountsAsFinishedAndSequentialWavesWaitTh
     const auto enemies = [] { return Scenes::FindAll<Enemy>(); };
     ASSERT_TRUE(RunUntil([&] { return enemies().size() == 1; }));
     EXPECT_EQ(rounds->currentRound()->waves().size(), 1u);
+    // It hunts from the start, and shows no sight cone, which would reach a hundred units.
+    EXPECT_FALSE(enemies()[0]->GetInChildren<VisionCone>(Inactive::Include)->isEnabled());
 
     enemies()[0]->Kill();
     ASSERT_TRUE(RunUntil([&] { return rounds->currentRoundIndex() == 1; }));

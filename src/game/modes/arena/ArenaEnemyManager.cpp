@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/enemies/core/GenericEnemy.h"
+#include "game/enemies/core/VisionCone.h"
 #include "game/entities/Effects.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
@@ -49,7 +50,13 @@ Ref<Enemy> ArenaEnemyManager::SpawnEnemy(EnemyId enemyId, Vec3 position, Vec3 an
     enemy->ResetStats();
 
     if (const Ref<GenericEnemy> hunter = enemy.As<GenericEnemy>()) {
-        if (overrideEnemyTargetDetectionRange) hunter->SetTargetDetectionRange(enemyTargetDetectionRange);
+        if (overrideEnemyTargetDetectionRange) {
+            hunter->SetTargetDetectionRange(enemyTargetDetectionRange);
+            // A sight cone drawn to that range would lie red across the whole arena, and tells nothing to a fighter
+            // whom every enemy hunts from the start.
+            for (const Ref<VisionCone>& cone : hunter->GetAllInChildren<VisionCone>(Inactive::Include))
+                cone->SetEnabled(false);
+        }
         hunter->shouldToggleAlertIconOnTargetDetected = shouldToggleEnemyAlertIcon;
         const Ref<PlayerEntity> player = PlayerCharactersManager::instance()->selectedPlayer();
         if (player && !player->isDestroyed()) hunter->SetCurrentTarget(player);
