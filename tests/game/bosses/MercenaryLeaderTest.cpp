@@ -97,6 +97,25 @@ TEST_F(MercenaryLeaderTest, EveryPhaseEndsWithHisAnimatorRunningOrStopped) {
     }
 }
 
+// The charged slam lands where it shows: in the lit circle ahead of him, and not beside him, away from its lanes.
+TEST_F(MercenaryLeaderTest, TheChargedSlamLandsWhereItShows) {
+    for (const auto& [place, isHit] : {std::pair{Vec3{0, 0, 1}, true}, std::pair{Vec3{5, 0, 4}, false}}) {
+        const auto leader = WakeLeader(4);
+        leader->canEvade = false;
+        leader->bossLevel = 2;
+        leader->weapon->level = 2;
+        leader->stateMachine()->changeState<EnemyCodeMercenaryState_Leader_ChargeAttack>();
+        RunFor(1.2s);  // past his aim, so he turns no more
+        MoveHero(place);
+        const int hp = hero->hp();
+        ASSERT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_Tired>(*leader, 5s));
+        EXPECT_EQ(hero->hp() < hp, isHit) << place.x;
+        MoveHero(kZero);
+        leader->object().Destroy();
+        RunFor(0.1s);
+    }
+}
+
 // A volley from the middle lasts its two seconds and tires him; the fans grow by one bolt a shot.
 TEST_F(MercenaryLeaderTest, AVolleyFromTheMiddleTiresHim) {
     const auto leader = WakeLeader(10);
