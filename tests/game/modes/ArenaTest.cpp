@@ -17,6 +17,7 @@
 #include "game/modes/arena/ArenaPlatforms.h"
 #include "game/ui/arena/ArenaEntranceDialogController.h"
 #include "game/ui/arena/ArenaMenus.h"
+#include "game/ui/arena/ArenaResultViewController.h"
 #include "game/ui/hud/CountdownTimer.h"
 
 namespace kova {
@@ -207,6 +208,19 @@ TEST_F(ArenaTest, TheRunEndsWhenTheClockRunsOutAndTheResultRecordsIt) {
     const auto record = save().GetArenaRecord(ArenaId::HexZone);
     EXPECT_EQ(record->clearedRound, 0);
     EXPECT_EQ(record->score, arena->CalculateScore());
+
+    // The buttons wait for the experience bar.
+    const auto result = Scenes::Find<ArenaResultViewController>();
+    ASSERT_TRUE(RunUntil([&] { return result->isTweeningLevelPanel(); }));
+    save().SetCurrency(5000);
+    result->Replay();
+    result->Quit();
+    Step(3);
+    EXPECT_EQ(result->arenaEntranceDialogController->viewState(), ViewState::Closed);
+    EXPECT_EQ(Scenes::current(), "Arena");
+    ASSERT_TRUE(RunUntil([&] { return !result->isTweeningLevelPanel(); }));
+    result->Quit();
+    EXPECT_TRUE(RunUntil([] { return Scenes::current() != "Arena"; }));
 }
 
 TEST_F(ArenaTest, EnteringPaysOnceAndNeedsAFighter) {
