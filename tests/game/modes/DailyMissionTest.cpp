@@ -2,6 +2,9 @@
 #include "game/data/SaveFixture.h"
 #include "game/enemies/core/Enemy.h"
 #include "game/modes/MissionManager.h"
+#include "game/services/ads/MobileAdsManager.h"
+#include "game/ui/missions/MissionListItem.h"
+#include "game/ui/missions/MissionPanelController.h"
 
 namespace kova {
 namespace {
@@ -121,6 +124,42 @@ TEST_F(DailyMissionTest, ARecordWhoseMissionHasGoneIsDroppedAndTheTrackersFollow
     ASSERT_EQ(MissionManager::missionObjects().size(), 1u);
     Destroyed(EnemyId::CodeBot);
     EXPECT_EQ(other->missionRecords[0]->progress, 5);
+}
+
+}  // namespace
+}  // namespace kova
+
+namespace kova {
+namespace {
+
+class DailyMissionPanelTest : public DailyMissionTest {
+public:
+    Ref<MissionPanelController> Open() {
+        const auto panel = Place("Hub/MissionPanel")->Get<MissionPanelController>();
+        panel->Show();
+        EXPECT_TRUE(RunUntil([&] { return panel->viewState() == ViewState::Ready; }));
+        return panel;
+    }
+};
+
+TEST_F(DailyMissionPanelTest, AVideoThePanelDidNotAskForPaysNothingAndAClaimPaysOnce) {
+    Wake();
+    const auto panel = Open();
+    const std::vector<std::string> before = ActiveIds();
+    (*MobileAdsManager::RewardedVideoCompletedEvent)();
+    EXPECT_EQ(ActiveIds(), before);
+    EXPECT_EQ(save().missionToken(), 0);
+
+    const Ref<MissionListItem> row = panel->missionListItems().front();
+    const auto info = row->missionObject()->missionInfo;
+    row->missionObject()->missionRecord->progress = info->targetProgress;
+    row->missionObject()->OnProgressUpdated();
+    panel->InitializeMissionListItems();
+    const int paidBefore = save().currency() + (info->reward.type == RewardType::Currency ? info->reward.amount : 0);
+    row->ClaimReward();
+    row->ClaimReward();
+    EXPECT_EQ(save().currency(), paidBefore);
+    EXPECT_EQ(ActiveIds().size(), 2u);
 }
 
 }  // namespace
