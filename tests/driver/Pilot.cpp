@@ -337,23 +337,31 @@ void Pilot::HeadFor(Vec3 destination) {
     SteerTowards(route_.empty() ? destination : route_.front());
 }
 
-bool Pilot::Leap(Vec3 from, Vec3 to) {
+bool Pilot::Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt) {
     constexpr float kCenterHeight = 0.76f;  // Of a hero's origin over its feet, as it is spawned.
     constexpr float kLeapSeconds = 1.5f;
+    constexpr int kDashButton = 2;
     const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
     if (!hero) throw StepFailure("There is no hero to play.");
 
     PushStick({});
     hero->SetHp(hero->hpMax);
+    hero->SetEnergy(hero->energyMax);
     hero->object().SetPose(from + kUp * kCenterHeight, LookRotation(Flat(to - from)));
     hero->characterController->Stop();
     driver_.Wait(0.3f);
+    bool hasDashed = false;
     for (int frame = 0; frame < kLeapSeconds * Driver::kFramesPerSecond && hero->object().isActive(); ++frame) {
-        if (DismissInterruption() || AreControlsWithheld()) return Leap(from, to);
+        if (DismissInterruption() || AreControlsWithheld()) return Leap(from, to, dashAt);
         if (DistanceFromHero(to) < kArrived) break;
         SteerTowards(to);
+        if (dashAt && !hasDashed && Dot(Flat(HeroPosition() - *dashAt), Flat(to - from)) >= 0) {
+            if (!Press(kDashButton)) throw StepFailure("The hero has no gadget button to dash with.");
+            hasDashed = true;
+        }
         driver_.Step();
     }
+    if (hasDashed) Release(kDashButton);
     PushStick({});
     driver_.Wait(0.4f);
 

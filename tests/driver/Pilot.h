@@ -40,9 +40,10 @@ public:
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();
 
-    /// Stands the hero still at `from`, facing `to`, and runs straight at it as a player would, letting go once there.
-    /// True when the hero ends up standing at the height of `to`; one that falls is waited for until it is back.
-    bool Leap(Vec3 from, Vec3 to);
+    /// Stands the hero still at `from`, facing `to`, and runs straight at it as a player would, letting go once there;
+    /// with `dashAt`, it holds the first gadget's button from that point on. True when the hero ends up standing at
+    /// the height of `to`; one that falls is waited for until it is back.
+    bool Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt = {});
 
 private:
     bool DismissInterruption();
