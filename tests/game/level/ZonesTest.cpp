@@ -1,6 +1,7 @@
 #include "KitTest.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "game/data/run/LootManager.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/pickups/Cron.h"
@@ -127,11 +128,22 @@ TEST_F(ZonesTest, ZoneRunsItsReactionsLaterThoughItIsGoneAndCounterWaitsForAll) 
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ZonesTest, HealPadGivesAHitPointASecond) {
+TEST_F(ZonesTest, HealPadGivesAHitPointASecondAndShowsTheNextOneFillingUp) {
+    hero->SetHp(hero->hpMax - 3);
+    const auto pad = Put<RecoveryZone>("HealPad", kZero);
+    const Ref<Image> dial = pad->recoveryMeter;
+    RunFor(2.5s);
+    EXPECT_EQ(hero->hp(), hero->hpMax - 1);
+    EXPECT_TRUE(dial->object().isActive());
+    EXPECT_NEAR(dial->fillAmount(), 0.5f, 0.05f);
+
+    RunFor(1s);
+    EXPECT_EQ(hero->hp(), hero->hpMax);
+    EXPECT_FALSE(dial->object().isActive()) << "It went on filling for a hero who was whole.";
     hero->SetHp(1);
-    Put("HealPad", kZero);
-    RunFor(2.2s);
-    EXPECT_EQ(hero->hp(), 3);
+    RunFor(0.3s);
+    StandAt({-5, 0, 0});
+    EXPECT_FALSE(dial->object().isActive()) << "It stayed up after the hero left.";
 }
 
 TEST_F(ZonesTest, EnergyPadGivesEachHeroHisOwnRateBack) {

@@ -2,11 +2,12 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "game/entities/PlayerEntity.h"
 
 namespace kova {
 
-KOVA_TYPE(RecoveryZone, Component) { KOVA_FIELDS(hpRecoverRate, energyRecoverRate, recoveryEffect); }
+KOVA_TYPE(RecoveryZone, Component) { KOVA_FIELDS(hpRecoverRate, energyRecoverRate, recoveryEffect, recoveryMeter); }
 
 void RecoveryZone::OnZoneEnter(Collider& other) {
     const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
@@ -24,11 +25,21 @@ void RecoveryZone::OnZoneStay(Collider& other) {
     const int whole = int(fraction);
     fraction -= float(whole);
     if (whole > 0) player->SetHp(player->hp() + whole);
+    ShowRecovery(player->hp() < player->hpMax, fraction);
 }
 
 void RecoveryZone::OnZoneExit(Collider& other) {
     playerHPRecoveryAmountLookup_.erase(other.Get<PlayerEntity>());
-    if (playerHPRecoveryAmountLookup_.empty()) recoveryEffect->Stop();
+    if (!playerHPRecoveryAmountLookup_.empty()) return;
+
+    recoveryEffect->Stop();
+    ShowRecovery(false, 0);
+}
+
+void RecoveryZone::ShowRecovery(bool isHealing, float fraction) {
+    if (!recoveryMeter) return;
+    if (recoveryMeter->object().isActive() != isHealing) recoveryMeter->object().SetActive(isHealing);
+    recoveryMeter->SetFillAmount(fraction);
 }
 
 KOVA_TYPE(EnergyRecovery, Component) { KOVA_FIELDS(multiplier); }

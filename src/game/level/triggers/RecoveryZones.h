@@ -4,6 +4,7 @@
 
 namespace kova {
 
+class Image;
 class ParticleSystem;
 class PlayerEntity;
 
@@ -15,6 +16,8 @@ public:
     float hpRecoverRate = 1;  ///< A second, as is the next.
     float energyRecoverRate = 1;
     Ref<ParticleSystem> recoveryEffect;
+    /// Optional. Shown while it heals a hurt hero, filling as the next hit point builds up.
+    Ref<Image> recoveryMeter;
 
 protected:
     void OnZoneEnter(Collider& other) override;
@@ -22,6 +25,8 @@ protected:
     void OnZoneExit(Collider& other) override;
 
 private:
+    void ShowRecovery(bool isHealing, float fraction);
+
     /// Who is inside, with the fraction of a hit point that each has built up.
     std::map<Ref<PlayerEntity>, float> playerHPRecoveryAmountLookup_;
 };
