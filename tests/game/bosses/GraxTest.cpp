@@ -81,8 +81,11 @@ TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
         Of<Enemy_Grax_State_PowerUp>("PowerUp"),
     };
     const auto grax = WakeGrax({0, 0, 4});
+    const float longestWait = grax->maxAnimationWaitDuration;
     for (const bool frozen : {false, true}) {
         grax->animationController->animator->SetEnabled(!frozen);
+        // On screen his clips must end each state themselves, long before he would stop waiting for them.
+        grax->maxAnimationWaitDuration = frozen ? longestWait : 100;
         for (const Case& each : cases) {
             grax->stateMachine()->changeState<Enemy_Grax_State_Hurt>();
             each.enter(*grax->stateMachine());
