@@ -5,10 +5,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/design/Reward.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/services/ads/MobileAdsManager.h"
+#include "game/ui/hud/Banners.h"
 #include "game/ui/hud/GameOverViewController.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/GameWinViewController.h"
 #include "game/ui/hud/PauseMenuController.h"
 #include "game/ui/ingame/GadgetMenuController.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
@@ -79,6 +83,19 @@ TEST_F(RunViewsTest, ALostRunNamesTheSquadMemberWhoseFallEndedIt) {
     game().GameOver();
     ASSERT_TRUE(Opens(revival));
     EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("MissionFailedAdvice")) << "No one fell.";
+}
+
+TEST_F(RunViewsTest, AWonRunPutsAwayTheChestsBannerSoThatItsHeadingStandsAlone) {
+    const auto hud = GameUIManager::instance();
+    hud->itemRewardPanel->Show(Reward{.type = RewardType::Currency, .amount = 100});
+    ASSERT_TRUE(Opens(hud->itemRewardPanel));
+
+    // The heading alone: the figures below it want a story level's referee.
+    const Ref<RunEndViewController> won = hud->gameWinView.As<RunEndViewController>();
+    won->showLevelResultView = false;
+    won->Show();
+    ASSERT_TRUE(Opens(hud->gameWinView));
+    EXPECT_NE(hud->itemRewardPanel->viewState(), ViewState::Ready);
 }
 
 // The fuse burns by what the player sees: a device that draws four frames a second gives a slow fuse, not a lost

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/services/ads/MobileAdsManager.h"
+#include "game/ui/hud/Banners.h"
 #include "game/ui/hud/GameUIManager.h"
 
 namespace kova {
@@ -24,6 +25,8 @@ void RunEndViewController::OnFirstFrame() {
 
 void RunEndViewController::ActivateView() {
     UIViewController::ActivateView();
+    // A chest opened just before the goal would otherwise name its reward over the run's heading.
+    if (const auto hud = GameUIManager::instance(); hud && hud->itemRewardPanel) hud->itemRewardPanel->Close();
     Start(PlayMusic());
     if (const auto ads = MobileAdsManager::instance()) ads->LoadInterstitial();
 }
