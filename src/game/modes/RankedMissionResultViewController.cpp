@@ -67,7 +67,9 @@ void RankedMissionResultViewController::ActivateView() {
     Wallet()->Show();
     RecordResult();
     SetCollectedCronCount(0);
-    for (const Ref<SceneObject>& piece : {objectivePanel, timePanel, labelNewHighscore, cronPanel}) {
+    // The verdict waits for its turn in the sequence too: while the view fades in, neither label may show.
+    for (const Ref<SceneObject>& piece :
+         {objectivePanel, timePanel, labelNewHighscore, cronPanel, missionStatusPanel, labelComplete, labelFail}) {
         if (piece) piece->SetActive(false);
     }
 

@@ -157,7 +157,7 @@ TEST_F(RankedMissionTest, AMissionWithoutDataIsPlayedForNothing) {
 /// The result screen of a ranked run, with its parts as bare objects.
 class RankedResultTest : public RankedMissionTest {
 public:
-    void ShowResult() {
+    void PlaceResult() {
         result = Place<RankedMissionResultViewController>({}, [&](RankedMissionResultViewController& it) {
             for (auto* label : {&it.textObjective, &it.textClearTime, &it.textScore, &it.textCollectedCronCount})
                 *label = Place<Label>();
@@ -166,6 +166,10 @@ public:
                                 &it.labelNewHighscore, &it.labelComplete, &it.labelFail})
                 *piece = SceneObject::Create("Piece");
         });
+    }
+
+    void ShowResult() {
+        PlaceResult();
         result->Show();
         ASSERT_TRUE(RunUntil([&] { return result->viewState() == ViewState::Ready && !result->IsTweeningResult(); }));
     }
@@ -204,6 +208,17 @@ TEST_F(RankedResultTest, AFailedRunKeepsItsBestScoreButPaysOnlyItsCrons) {
     EXPECT_FALSE(save().GetRankedMissionRecord("Rank_1_Mission_5")->isCompleted);
     EXPECT_EQ(save().currency(), 10);
     EXPECT_TRUE(result->labelFail->isActive());
+}
+
+TEST_F(RankedResultTest, TheVerdictStaysHiddenUntilTheViewIsReady) {
+    Start(RankedMissionType::EnemyCount, 1);
+    End(20, true);
+    PlaceResult();
+    result->Show();
+
+    ASSERT_EQ(result->viewState(), ViewState::TransitioningReady);
+    for (const Ref<SceneObject>& piece : {result->missionStatusPanel, result->labelComplete, result->labelFail})
+        EXPECT_FALSE(piece->isActive());
 }
 
 TEST_F(RankedResultTest, TheTenthRecordOfARankOpensTheNext) {
