@@ -199,6 +199,21 @@ TEST_F(MercenaryLeaderTest, SidestepsAShotInSightWithinReach) {
     }
 }
 
+// A sidestep cut short by a stun ends with it: the clip's late end neither pulls him out of his stun nor leaves him
+// unable to sidestep again.
+TEST_F(MercenaryLeaderTest, ASidestepCutShortByAStunEndsWithIt) {
+    const auto leader = WakeLeader(2);
+    leader->stateMachine()->changeState<EnemyCodeMercenaryState_Leader_Evade>();
+    ASSERT_TRUE(leader->isEvading);
+    leader->statusEffectController->AddStatusAilment(StatusAilmentType::Stun, 3);
+    ASSERT_TRUE(IsIn<EnemyCodeMercenaryState_Leader_Immobilized>(*leader));
+    EXPECT_FALSE(leader->isEvading);
+
+    leader->leaderAnimator()->OnEvadeFinished();  // the clip ends after all
+    RunFor(0.5s);
+    EXPECT_TRUE(IsIn<EnemyCodeMercenaryState_Leader_Immobilized>(*leader));
+}
+
 TEST_F(MercenaryLeaderTest, AShotThatComesNearLosesHalfItsPush) {
     const auto leader = WakeLeader(30);
     leader->canEvade = false;

@@ -378,10 +378,9 @@ void EnemyCodeMercenaryState_Leader_RushAttack::Hide() {
 // The sidestep
 
 void EnemyCodeMercenaryState_Leader_Evade::begin() {
-    if (const auto animator = context->animationController) {
-        animator->EvadeFinishedEvent.Unsubscribe(this, &EnemyCodeMercenaryState_Leader_Evade::OnEvadeFinished);
+    StopListening();
+    if (const auto animator = context->animationController)
         animator->EvadeFinishedEvent.Subscribe(this, &EnemyCodeMercenaryState_Leader_Evade::OnEvadeFinished);
-    }
     FaceTargetOf(*context);
     context->StartEvade(true);
 }
@@ -391,11 +390,29 @@ void EnemyCodeMercenaryState_Leader_Evade::update(float) {
     if (machine->elapsedTimeInState() > kClipPatience) OnEvadeFinished();
 }
 
+// The sidestep always ends here; only a sidestep still under way chooses again, so one cut short by a stun or his fall
+// leaves him where that put him.
 void EnemyCodeMercenaryState_Leader_Evade::OnEvadeFinished() {
-    context->animationController->EvadeFinishedEvent.Unsubscribe(
-        this, &EnemyCodeMercenaryState_Leader_Evade::OnEvadeFinished);
+    StopEvading();
+    if (machine->IsIn<EnemyCodeMercenaryState_Leader_Evade>())
+        machine->changeState<EnemyCodeMercenaryState_Leader_AttackDecision>();
+}
+
+// Left before its clip ended (stunned, fallen, reset), the sidestep is over too: an unseen leader's stopped animator
+// would never end it, and he would never sidestep again.
+void EnemyCodeMercenaryState_Leader_Evade::end() {
+    StopListening();
+    if (context->isEvading) context->CancelPerfectEvade();
+}
+
+void EnemyCodeMercenaryState_Leader_Evade::StopEvading() {
+    StopListening();
     context->CancelPerfectEvade();
-    machine->changeState<EnemyCodeMercenaryState_Leader_AttackDecision>();
+}
+
+void EnemyCodeMercenaryState_Leader_Evade::StopListening() {
+    if (const auto animator = context->animationController)
+        animator->EvadeFinishedEvent.Unsubscribe(this, &EnemyCodeMercenaryState_Leader_Evade::OnEvadeFinished);
 }
 
 // Tiredness

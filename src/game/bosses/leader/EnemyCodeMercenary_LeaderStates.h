@@ -118,10 +118,12 @@ class EnemyCodeMercenaryState_Leader_Evade : public LeaderState {
 public:
     void begin() override;
     void update(float deltaTime) override;
+    void end() override;
 
 private:
-    void FaceTarget();
     void OnEvadeFinished();
+    void StopEvading();
+    void StopListening();
 };
 
 /// Spent after a combo, a slam or a volley: he stands still in his tired colour and cannot sidestep.
