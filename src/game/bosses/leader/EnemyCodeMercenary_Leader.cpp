@@ -144,10 +144,11 @@ void EnemyCodeMercenary_Leader::TryEvade(Ref<Projectile> projectile) {
 void EnemyCodeMercenary_Leader::OnZoneEnter(Collider& other) {
     const Ref<Projectile> projectile = other.Get<Projectile>();
     if (!projectile) return GenericEnemy::OnZoneEnter(other);
-    if (projectile->ownerEntity == this) return;  // his own bolts, on their way out
 
+    // Every shot that comes through his guard loses half its push, his own on their way out too; only others' shots
+    // are watched for a sidestep, so that one of his own never hides a hero's.
     projectile->WeakenPush(0.5f);
-    if (isEvading || evadeOnCooldown || !canEvade) return;
+    if (isEvading || evadeOnCooldown || !canEvade || projectile->ownerEntity == this) return;
 
     detectedProjectile = projectile;
     TryEvade(projectile);

@@ -19,6 +19,12 @@ class EnemyCodeMercenary_Leader : public EnemyCodeMercenary {
 public:
     static void Describe(TypeBuilder<EnemyCodeMercenary_Leader>& type);
 
+    /// He gathers speed slowly, and runs fast once he has it.
+    EnemyCodeMercenary_Leader() {
+        runAccel = 10;
+        runSpeed = 40;
+    }
+
     Ref<WeaponMelee_CodeMercenaryLeader> weapon;
     Ref<CrossbowWeapon> projectileWeapon;
     FloatRange attackIntervalRange{2, 4};  ///< Drawn each time he stands by.
