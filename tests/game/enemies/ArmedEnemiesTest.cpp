@@ -2,6 +2,7 @@
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/droid/EnemyCodeHeavyDroid.h"
 #include "game/enemies/droid/EnemyCodeMagneticDroid.h"
+#include "game/enemies/mercenary/EnemyCodeMercenary.h"
 #include "game/enemies/robots/EnemyCodeTurret.h"
 #include "game/enemies/soldier/CodeSoldierAnimators.h"
 #include "game/enemies/soldier/CodeSoldierModels.h"
@@ -248,6 +249,26 @@ TEST_F(ArmedEnemiesTest, AGunnerHitWhileAimingAimsAgainFromTheStart) {
         EXPECT_EQ(shots, 0) << "It fired without aiming anew.";
         EXPECT_TRUE(RunUntil([&] { return shots > 0; }, 2s));
         soldier->object().Destroy();
+        Step();
+    }
+}
+
+// Raised while unseen, a soldier's stopped animator keeps the bearing it had; a mercenary's takes the new one.
+TEST_F(ArmedEnemiesTest, AnUnseenSoldiersAnimatorKeepsItsAlertBearing) {
+    for (const auto& [kind, follows] :
+         {std::pair{"CodeSoldier_Baton", false}, std::pair{"CodeMercenary_Staff", true}}) {
+        SCOPED_TRACE(kind);
+        const auto guard = Spawn<GuardEnemy>(kind, {0, 0, 30});
+        Step();
+        const auto facade = guard->alertAnimator();
+        facade->ToggleAlertState(false);
+        RunFor(0.5s);
+        facade->animator->SetEnabled(false);
+        facade->ToggleAlertState(true);
+        RunFor(0.5s);
+        EXPECT_EQ(facade->alertLevel(), 1);
+        EXPECT_EQ(facade->animator->GetFloat(AlertAnimatorController::AnimParam_AlertLevel), follows ? 1 : 0);
+        guard->object().Destroy();
         Step();
     }
 }

@@ -32,7 +32,7 @@ void AlertAnimatorController::TurnAimBone(SceneObject& bone, const Ref<SceneObje
 
 void AlertAnimatorController::SetAlertLevel(float level) {
     alertLevel_ = level;
-    SetFloat(AnimParam_AlertLevel, level);
+    if (writesAlertLevelWhileStopped || isAnimatorActive()) SetFloat(AnimParam_AlertLevel, level);
 }
 
 void AlertAnimatorController::ToggleAlertState(bool isAlert) {

@@ -39,6 +39,8 @@ protected:
     void Tick() override;
 
     void SetFloat(AnimatorId parameter, float value);
+    /// A soldier's stopped animator is left at the alert blend it had; a mercenary's follows the level all the same.
+    bool writesAlertLevelWhileStopped = true;
     /// Points a bone at the aim target from the owner, or along the controller's forward without one, overriding the
     /// clip's pose of it.
     void TurnAimBone(SceneObject& bone, const Ref<SceneObject>& aimTarget, Vec3 rotationOffset);

@@ -15,6 +15,8 @@ class EntityModelBinder;
 class AnimatorController_CodeSoldier : public AlertAnimatorController {
 public:
     static void Describe(TypeBuilder<AnimatorController_CodeSoldier>& type);
+
+    AnimatorController_CodeSoldier() { writesAlertLevelWhileStopped = false; }
 };
 
 class AnimatorController_CodeSoldier_Baton : public AnimatorController_CodeSoldier {
