@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include "app/App.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -177,7 +179,10 @@ TEST_F(GameServerTest, TheAppTakesItsServerFromTheFlagThenTheFileThenRunsItsOwn)
 
 TEST_F(GameServerTest, ASceneChosenAtTheStartIsReachedThroughTheStartUp) {
     App app({.engine = {.dataFolder = folder}, .firstScene = "World_1_Level_1"});
-    for (int frame = 0; frame < 3000 && Scenes::current() != "World_1_Level_1"; ++frame) app.RunFrame(1.0 / 30);
+    // The start-up waits on replies from the server's own thread, which a busy machine may hold back for a while:
+    // the bound is the wall clock's, not a count of frames that may all pass before the first reply.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Scenes::current() != "World_1_Level_1" && std::chrono::steady_clock::now() < giveUp) app.RunFrame(1.0 / 30);
     ASSERT_EQ(Scenes::current(), "World_1_Level_1");
     ASSERT_TRUE(GameDataManager::IsGameDataLoaded());
     EXPECT_TRUE(GameBundleManager::instance());
