@@ -60,12 +60,13 @@ struct StateCase {
     const char* name;
     std::function<void(AnyAIStateMachine&)> enter;
     std::function<bool(AnyAIStateMachine&)> isIn;
+    bool waitsForClip = false;
 };
 
 template <class State>
-StateCase Of(const char* name) {
+StateCase Of(const char* name, bool waitsForClip = false) {
     return {name, [](AnyAIStateMachine& m) { m.changeState<State>(); },
-            [](AnyAIStateMachine& m) { return m.IsIn<State>(); }};
+            [](AnyAIStateMachine& m) { return m.IsIn<State>(); }, waitsForClip};
 }
 
 TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
@@ -74,23 +75,23 @@ TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
         Of<Enemy_Grax_State_Standby>("Standby"),
         Of<Enemy_Grax_State_PreAttack>("PreAttack"),
         Of<Enemy_Grax_State_ThrowPinsLinear>("ThrowPinsLinear"),
-        Of<Enemy_Grax_State_ThrowPinsRadial>("ThrowPinsRadial"),
-        Of<Enemy_Grax_State_PlasmaSlashBeam>("PlasmaSlashBeam"),
-        Of<Enemy_Grax_State_MeleeAttack>("MeleeAttack"),
-        Of<Enemy_Grax_State_Evade>("Evade"),
+        Of<Enemy_Grax_State_ThrowPinsRadial>("ThrowPinsRadial", true),
+        Of<Enemy_Grax_State_PlasmaSlashBeam>("PlasmaSlashBeam", true),
+        Of<Enemy_Grax_State_MeleeAttack>("MeleeAttack", true),
+        Of<Enemy_Grax_State_Evade>("Evade", true),
         Of<Enemy_Grax_State_PowerUp>("PowerUp"),
     };
     const auto grax = WakeGrax({0, 0, 4});
-    const float longestWait = grax->maxAnimationWaitDuration;
     for (const bool frozen : {false, true}) {
         grax->animationController->animator->SetEnabled(!frozen);
-        // On screen his clips must end each state themselves, long before he would stop waiting for them.
-        grax->maxAnimationWaitDuration = frozen ? longestWait : 100;
         for (const Case& each : cases) {
+            // On screen his clips must end each state that waits for them, before he would stop waiting.
+            const bool onClips = !frozen && each.waitsForClip;
+            const Duration limit = onClips ? Duration(kGraxClipPatience * 0.95) : Duration(7);
             grax->stateMachine()->changeState<Enemy_Grax_State_Hurt>();
             each.enter(*grax->stateMachine());
             ASSERT_TRUE(each.isIn(*grax->stateMachine())) << each.name;
-            EXPECT_TRUE(RunUntil([&] { return !each.isIn(*grax->stateMachine()); }, 7s))
+            EXPECT_TRUE(RunUntil([&] { return !each.isIn(*grax->stateMachine()); }, limit))
                 << each.name << (frozen ? ", frozen" : ", on screen");
         }
     }

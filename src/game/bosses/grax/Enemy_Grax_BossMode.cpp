@@ -33,18 +33,17 @@ Ref<T> ByLevel(const std::vector<Ref<T>>& list, int bossLevel) {
 }  // namespace
 
 KOVA_TYPE(Enemy_Grax_BossMode, GenericEnemy) {
-    KOVA_FIELDS(animationController, entityModelBinder, combatWeapon, illusionaryEntityController, bossLevel,
-                pinProjectileWeapons, pinFiringPoint_LeftHand, pinFiringPoint_RightHand, pinFiringPoint_Radial,
-                throwPinsLinearDelay, throwPinsLinearInterval, throwPinsLinearCooldownDuration,
-                throwPinsLinearAimLookAheadTimeMultiplier, throwPinLinearCountRange, throwPinsRadialProjectileCount,
-                throwPinsRadialAngleInterval, throwPinsRadialAimLookAheadTimeMultiplier,
-                throwPinsRadialCooldownDuration, meleeAttackCooldownDuration, airDropSmashEffectTemplates,
-                airDropSmashEffectOffset, evadeForce, evadeSlowDownTimeScale, evadeSlowDownTimeDuration,
-                evadeEffectTemplate, evadeEffectOffset, attackIntervalRange, pursueAttackDistanceMin,
-                counterAttackThrowPinsProbability, counterAttackNearDistance, slashBeamWeapon,
-                slashBeamCooldownDuration, preAttackIndicator, preAttackStandbyDuration, hpPercentLeftToPowerUp,
-                powerUpDuration, maxImmobilizeDuration, maxAnimationWaitDuration, addCameraLockOnTargetOnStart,
-                lastThrowPinHand, elapsedImmobilzeTime);
+    KOVA_FIELDS(
+        animationController, entityModelBinder, combatWeapon, illusionaryEntityController, bossLevel,
+        pinProjectileWeapons, pinFiringPoint_LeftHand, pinFiringPoint_RightHand, pinFiringPoint_Radial,
+        throwPinsLinearDelay, throwPinsLinearInterval, throwPinsLinearCooldownDuration,
+        throwPinsLinearAimLookAheadTimeMultiplier, throwPinLinearCountRange, throwPinsRadialProjectileCount,
+        throwPinsRadialAngleInterval, throwPinsRadialAimLookAheadTimeMultiplier, throwPinsRadialCooldownDuration,
+        meleeAttackCooldownDuration, airDropSmashEffectTemplates, airDropSmashEffectOffset, evadeForce,
+        evadeSlowDownTimeScale, evadeSlowDownTimeDuration, evadeEffectTemplate, evadeEffectOffset, attackIntervalRange,
+        pursueAttackDistanceMin, counterAttackThrowPinsProbability, counterAttackNearDistance, slashBeamWeapon,
+        slashBeamCooldownDuration, preAttackIndicator, preAttackStandbyDuration, hpPercentLeftToPowerUp,
+        powerUpDuration, maxImmobilizeDuration, addCameraLockOnTargetOnStart, lastThrowPinHand, elapsedImmobilzeTime);
     KOVA_METHODS(ActivatePowerUp, CancelPowerUp, TogglePlasmaBlades, ToggleElectricField, EnablePerfectEvade,
                  CancelPerfectEvade);
 }

@@ -63,9 +63,6 @@ public:
     float hpPercentLeftToPowerUp = 0.3f;  ///< Of `hpMax`.
     float powerUpDuration = 1;
     float maxImmobilizeDuration = 3;  ///< Longest hurt or stun in a row, in scaled seconds; then he breaks free.
-    /// Longest wait, in scaled seconds, for a clip's event or state change before he carries on as if it had come, so
-    /// that a frozen animator (off screen, or a clip without its event) never holds him for good.
-    float maxAnimationWaitDuration = 4;
     bool addCameraLockOnTargetOnStart = true;
 
     int lastThrowPinHand = 1;  ///< −1 left, 1 right; the next throw uses the other.

@@ -139,7 +139,6 @@ void Enemy_Grax_State_ThrowPinsLinear::Exit() { ExitAfterPins(*context, *machine
 void Enemy_Grax_State_ClipAttack::begin() {
     AIState::begin();
     elapsedCooldownDuration = 0;
-    elapsedWaitDuration_ = 0;
     readyToCooldown = false;
     context->StopVelocity();
     animationController_ = context->animationController;
@@ -154,11 +153,8 @@ void Enemy_Grax_State_ClipAttack::begin() {
 
 // A frozen animator never reaches the clip's event: past the longest wait the attack leaves as if it had come.
 void Enemy_Grax_State_ClipAttack::update(float deltaTime) {
-    if (!readyToCooldown) {
-        elapsedWaitDuration_ += deltaTime;
-        if (elapsedWaitDuration_ > context->maxAnimationWaitDuration) {
-            animationController_ ? ReadyEvent (*animationController_)() : OnReady();
-        }
+    if (!readyToCooldown && machine->elapsedTimeInState() > kGraxClipPatience) {
+        animationController_ ? ReadyEvent (*animationController_)() : OnReady();
     }
     if (!context->currentTarget) return;
 
@@ -221,7 +217,6 @@ void Enemy_Grax_State_MeleeAttack::begin() {
     AIState::begin();
     isExitFromAttackState = false;
     elapsedCooldownDuration = 0;
-    elapsedWaitDuration_ = 0;
     agent = context;
     animationController = context->animationController;
     if (animationController) {
@@ -237,14 +232,13 @@ void Enemy_Grax_State_MeleeAttack::begin() {
     context->EnablePerfectEvade();
 }
 
-void Enemy_Grax_State_MeleeAttack::update(float deltaTime) {
+void Enemy_Grax_State_MeleeAttack::update(float) {
     const Ref<Entity> target = context->currentTarget;
     if (target && context->combatWeapon) context->combatWeapon->SetNearestTarget(&target->object());
     if (!target) {
         machine->changeState<Enemy_Grax_State_Standby>();
         return;
     }
-    elapsedWaitDuration_ += deltaTime;
     if (!IsComboOver()) return;
 
     if (context->IsPowerUp()) {
@@ -280,7 +274,7 @@ void Enemy_Grax_State_MeleeAttack::OnReadyToContinueNextHit() {
 
 // Over once the animator has left the combo, or once a frozen animator has kept him waiting too long.
 bool Enemy_Grax_State_MeleeAttack::IsComboOver() const {
-    if (elapsedWaitDuration_ > context->maxAnimationWaitDuration) return true;
+    if (machine->elapsedTimeInState() > kGraxClipPatience) return true;
     return isExitFromAttackState && !(animationController && animationController->IsAttacking());
 }
 
@@ -288,7 +282,6 @@ bool Enemy_Grax_State_MeleeAttack::IsComboOver() const {
 
 void Enemy_Grax_State_Evade::begin() {
     AIState::begin();
-    elapsedWaitDuration_ = 0;
     animationController_ = context->animationController;
     if (animationController_) {
         animationController_->EvadeFinishedEvent.Subscribe(this, &Enemy_Grax_State_Evade::OnEvadeAnimationFinished);
@@ -297,10 +290,9 @@ void Enemy_Grax_State_Evade::begin() {
     context->EnablePerfectEvade();
 }
 
-void Enemy_Grax_State_Evade::update(float deltaTime) {
+void Enemy_Grax_State_Evade::update(float) {
     FaceTarget(*context);
-    elapsedWaitDuration_ += deltaTime;
-    if (elapsedWaitDuration_ > context->maxAnimationWaitDuration) OnEvadeAnimationFinished();
+    if (machine->elapsedTimeInState() > kGraxClipPatience) OnEvadeAnimationFinished();
 }
 
 void Enemy_Grax_State_Evade::end() {

@@ -6,6 +6,11 @@ namespace kova {
 
 class AnimatorController_Grax;
 
+/// The longest he waits, in scaled seconds, for a clip's event or for his animator to leave a state. One that has not
+/// come by then never will: his animator has stopped, as it does off screen, or the clip lacks it. He then carries on
+/// as if it had come.
+inline constexpr float kGraxClipPatience = 4;
+
 // Grax's fight is a loop: stand by in perfect evade, decide, telegraph, attack, stand open for a moment, and stand by
 // again. A blow that passes through him makes him leap back and strike back at once.
 
@@ -76,7 +81,6 @@ private:
     void Unsubscribe();
 
     Ref<AnimatorController_Grax> animationController_;
-    float elapsedWaitDuration_ = 0;
 };
 
 /// A fan of pins.
@@ -115,8 +119,6 @@ private:
     void OnComboAttackStateExit() { isExitFromAttackState = true; }
     void OnReadyToContinueNextHit();
     bool IsComboOver() const;
-
-    float elapsedWaitDuration_ = 0;
 };
 
 /// The leap back, in a moment of slow motion. The counter-attack follows as the leap's state ends.
@@ -130,7 +132,6 @@ private:
     void OnEvadeAnimationFinished();
 
     Ref<AnimatorController_Grax> animationController_;
-    float elapsedWaitDuration_ = 0;
 };
 
 /// Straight into an attack, without the telegraph: a fan now and then from a distance, else the blades.
