@@ -253,7 +253,8 @@ TEST_F(ArmedEnemiesTest, AGunnerHitWhileAimingAimsAgainFromTheStart) {
     }
 }
 
-// Raised while unseen, a soldier's stopped animator keeps the bearing it had; a mercenary's takes the new one.
+// Raised while unseen, a soldier's stopped animator keeps the bearing it had; a mercenary's takes the new one. Either
+// takes it up once seen and told again.
 TEST_F(ArmedEnemiesTest, AnUnseenSoldiersAnimatorKeepsItsAlertBearing) {
     for (const auto& [kind, follows] :
          {std::pair{"CodeSoldier_Baton", false}, std::pair{"CodeMercenary_Staff", true}}) {
@@ -268,6 +269,10 @@ TEST_F(ArmedEnemiesTest, AnUnseenSoldiersAnimatorKeepsItsAlertBearing) {
         RunFor(0.5s);
         EXPECT_EQ(facade->alertLevel(), 1);
         EXPECT_EQ(facade->animator->GetFloat(AlertAnimatorController::AnimParam_AlertLevel), follows ? 1 : 0);
+        // Seen again, the next call takes up the level it stands at, though it needs no tween to get there.
+        facade->animator->SetEnabled(true);
+        facade->ToggleAlertState(true);
+        EXPECT_EQ(facade->animator->GetFloat(AlertAnimatorController::AnimParam_AlertLevel), 1);
         guard->object().Destroy();
         Step();
     }

@@ -35,12 +35,16 @@ void AlertAnimatorController::SetAlertLevel(float level) {
     if (writesAlertLevelWhileStopped || isAnimatorActive()) SetFloat(AnimParam_AlertLevel, level);
 }
 
+// Fighters call this at every move and every hurt, mostly when they are alert already: a level that stands where it
+// is asked to go needs no new tween, only to be written again, for an animator that was stopped when it got there.
 void AlertAnimatorController::ToggleAlertState(bool isAlert) {
     if (isAlert) startAlertTime_ = Time::now();
+    const float level = isAlert ? 1.f : 0.f;
     alertLevelTween_.Kill();
-    alertLevelTween_ =
-        Tween::Property(this, &AlertAnimatorController::alertLevel, &AlertAnimatorController::SetAlertLevel,
-                        isAlert ? 1 : 0, alertLevelTweenDuration);
+    if (alertLevel_ == level) return SetAlertLevel(level);
+
+    alertLevelTween_ = Tween::Property(this, &AlertAnimatorController::alertLevel,
+                                       &AlertAnimatorController::SetAlertLevel, level, alertLevelTweenDuration);
 }
 
 void AlertAnimatorController::UpdatePlanarSpeed(float speed) {

@@ -11,14 +11,23 @@ constexpr float kSnappyFade = 0.05f;
 constexpr float kShortFade = 0.1f;
 constexpr float kLandingFade = 0.2f;
 
+// The first three pieces between commas that are not empty. Clips push with it at every hit, so it reads the text in
+// place rather than splitting it into new strings.
 std::optional<Vec3> ParseVector(std::string_view text) {
-    std::vector<std::string> numbers = Split(text, ',');
-    std::erase(numbers, "");
-    if (numbers.size() < 3) return std::nullopt;
+    Vec3 vector;
+    int count = 0;
+    while (count < 3 && !text.empty()) {
+        const std::size_t comma = std::min(text.find(','), text.size());
+        const std::string_view piece = text.substr(0, comma);
+        text.remove_prefix(std::min(comma + 1, text.size()));
+        if (piece.empty()) continue;
 
-    const auto x = ParseFloat(numbers[0]), y = ParseFloat(numbers[1]), z = ParseFloat(numbers[2]);
-    if (!x || !y || !z || !std::isfinite(*x + *y + *z)) return std::nullopt;
-    return Vec3{*x, *y, *z};
+        const std::optional<float> number = ParseFloat(piece);
+        if (!number) return std::nullopt;
+        vector[count++] = *number;
+    }
+    if (count < 3 || !std::isfinite(vector.x + vector.y + vector.z)) return std::nullopt;
+    return vector;
 }
 
 }  // namespace
