@@ -126,6 +126,29 @@ TEST_F(MovementTest, CoastsToAStopAtTheRimAndLeapsFromThere) {
     }
 }
 
+// A player who lets go of the stick once the hero is in the air sees the same leap as one who holds it.
+TEST_F(MovementTest, ALeapLandsWhereItWouldWithTheStickHeld) {
+    RemoveFloor();
+    PlaceBlock({-5, -4, -5}, {5, 0, 3});
+    PlaceBlock({-5, -4, 5}, {5, 0, 30});
+    for (const double fps : {60, 30}) {
+        frameTime = 1 / fps;
+        std::vector<float> touchdowns;
+        for (const bool letsGo : {false, true}) {
+            StandAt(kZero);
+            PushStick({0, 1});
+            ASSERT_TRUE(RunUntil([&] { return !movement().isGrounded(); }, 2s));
+            if (letsGo) ReleaseStick();
+            ASSERT_TRUE(RunUntil([&] { return movement().isGrounded(); }, 2s));
+            touchdowns.push_back(feet().z);
+            ReleaseStick();
+            RunFor(1s);
+            EXPECT_NEAR(feet().y, 0, 0.03f) << "lets go " << letsGo << " at " << fps << " fps";
+        }
+        EXPECT_NEAR(touchdowns[1], touchdowns[0], 0.15f) << fps << " fps";
+    }
+}
+
 TEST_F(MovementTest, WalksDownSmallDropsAndOffMarkedEdges) {
     for (const auto& [height, tag] : {std::pair{0.8f, "Untagged"}, {3.f, "DisablePlatformLeap"}}) {
         const auto block = PlaceBlock({-5, 0, -5}, {5, height, 2});

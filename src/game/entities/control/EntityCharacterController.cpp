@@ -134,11 +134,19 @@ void EntityCharacterController::UpdateMovement() {
 
 Vec3 EntityCharacterController::NextPlanarVelocity() const {
     Vec3 planar = Dragged(Flat(velocity), planarDrag, deltaTime_);
-    if (canMove) planar += Flat(planarMovementDirection_) * PlanarAcceleration() * deltaTime_;
+    const Vec3 direction = SteeringDirection();
+    if (canMove) planar += direction * PlanarAcceleration(direction) * deltaTime_;
     return ClampLength(planar, maxPlanarSpeed * speedMultiplier);
 }
 
-float EntityCharacterController::PlanarAcceleration() const {
+// A leap runs on the way it was going until the stick says otherwise: a player who lets go once the hero has taken
+// off still sees it land where it would have with the stick held, not short against the far side.
+Vec3 EntityCharacterController::SteeringDirection() const {
+    if (!isLeaping_ || hasMovementInput() || isGrounded_ || isHovering_) return Flat(planarMovementDirection_);
+    return Normalized(Flat(velocity));
+}
+
+float EntityCharacterController::PlanarAcceleration(Vec3 direction) const {
     float acceleration = planarAccel * speedMultiplier;
     if (!isGrounded_) acceleration *= planarAccelMultiplierInAir;
     if (isPushingOrPullingObject_) {
@@ -148,7 +156,7 @@ float EntityCharacterController::PlanarAcceleration() const {
     }
     if (lockMovementDirection) return acceleration;
 
-    const float reversal = 0.5f - 0.5f * Dot(planarMovementDirection_, Normalized(Flat(velocity)));
+    const float reversal = 0.5f - 0.5f * Dot(direction, Normalized(Flat(velocity)));
     return acceleration * (1 + reactivityPercent * reversal);
 }
 
@@ -290,7 +298,7 @@ void EntityCharacterController::OnLanded() {
     LandedEvent();
 }
 
-void EntityCharacterController::ReleaseAirLocks() { dashStartInAir_ = dashLocked_ = hoverLocked_ = false; }
+void EntityCharacterController::ReleaseAirLocks() { dashStartInAir_ = dashLocked_ = hoverLocked_ = isLeaping_ = false; }
 
 // Leaving the ground
 
@@ -310,6 +318,7 @@ void EntityCharacterController::ProcessPlatformLeap() {
     if (isDashing_) dashLocked_ = true;
     Jump(platformLeapHeight * (isDashing_ ? dashLeapHeightMultiplier : 1));
     velocity += forward() * platformLeapForce;
+    isLeaping_ = true;
 }
 
 void EntityCharacterController::ProcessPlatformHop() {

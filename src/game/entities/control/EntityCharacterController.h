@@ -157,7 +157,8 @@ private:
     void ProcessInput();
     void UpdateMovement();
     Vec3 NextPlanarVelocity() const;
-    float PlanarAcceleration() const;
+    Vec3 SteeringDirection() const;
+    float PlanarAcceleration(Vec3 direction) const;
     void HoldOntoSlope();
     void StopAtRim();
     void ProbeGround();
@@ -196,6 +197,7 @@ private:
     bool isPushingOrPullingObject_ = false;
     float runElapsedTime_ = 0;
 
+    bool isLeaping_ = false;  ///< Off an edge, until it lands.
     bool isDashing_ = false;
     bool dashStartInAir_ = false;
     bool dashLocked_ = false;
