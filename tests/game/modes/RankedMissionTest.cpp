@@ -125,6 +125,7 @@ TEST_F(RankedMissionTest, TheCardCountsToTheGoalOnceAndTurnsRedAtTheDeathLimit) 
     ++run->revivalCount;
     Step(2);
     EXPECT_TRUE(panel->hasFailed());
+    EXPECT_EQ(panel->textProgress->text(), "1");
     EXPECT_EQ(panel->textProgress->color(), panel->objectiveFailColor);
 }
 

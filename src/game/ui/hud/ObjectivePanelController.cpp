@@ -88,11 +88,13 @@ void ObjectivePanelController::UpdateProgress() {
     }
 
     const float shown = std::max(progressCount_, 0.f);
+    // The count that reaches the death limit is still written, in red; only the counts after it are left out.
+    const bool hadFailed = hasFailed_;
     if (missionType_ == RankedMissionType::DeathCount && shown >= clearRequirement_ && !hasFailed_) {
         hasFailed_ = true;
         textProgress->SetColor(objectiveFailColor);
     }
-    if (hasFailed_) return;
+    if (hadFailed) return;
 
     textProgress->SetText(FormatNumber(shown));
     if (!isComplete_) return;
