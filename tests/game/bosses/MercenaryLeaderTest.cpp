@@ -175,6 +175,17 @@ TEST_F(MercenaryLeaderTest, APowerUpCutShortGivesTheHeroBack) {
     EXPECT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_PowerUp>(*leader, 5s)) << "He tries again.";
 }
 
+// Kept from his power point (here by one far beyond any run), he powers up where he stands rather than freeze the hero.
+TEST_F(MercenaryLeaderTest, APowerPointOutOfReachStillEndsTheHerosWait) {
+    const auto leader = WakeLeader(8);
+    powerPoint->SetPosition({0, 0, 500});
+    leader->SetHp(leader->hpMax / 2);
+    ASSERT_TRUE(RunUntilIn<EnemyCodeMercenaryState_Leader_PowerUp>(*leader, 12s));
+    EXPECT_FALSE(hero->playerCharacterController()->canControl);
+    EXPECT_TRUE(RunUntil([&] { return leader->IsPowerUp(); }, 10s));
+    EXPECT_TRUE(hero->playerCharacterController()->canControl);
+}
+
 // A shot he sees coming is sidestepped within five units, not at six, and not again until his cooldown is over; one
 // noticed farther off is sidestepped once it comes within reach.
 TEST_F(MercenaryLeaderTest, SidestepsAShotInSightWithinReach) {

@@ -15,6 +15,8 @@ namespace {
 /// A clip that has not ended by then never will: its animator has stopped, as it does off screen.
 constexpr float kClipPatience = 2.5f;
 constexpr float kComboPatience = 8;
+/// The hero stands frozen while he runs to his power point, so something in his way must not hold them both for good.
+constexpr float kPowerPointPatience = 6;
 
 void FaceTargetOf(EnemyCodeMercenary_Leader& leader) {
     if (leader.currentTarget) leader.TurnTowards(leader.currentTarget->position());
@@ -471,7 +473,8 @@ void EnemyCodeMercenaryState_Leader_PowerUp::update(float deltaTime) {
         return;
     }
     const Ref<SceneObject> point = context->powerUpPosition;
-    if (point && LengthSquared(context->PlanarOffsetTo(point->position())) >= 3) {
+    const bool isFar = point && LengthSquared(context->PlanarOffsetTo(point->position())) >= 3;
+    if (isFar && machine->elapsedTimeInState() < kPowerPointPatience) {
         context->UpdateVelocityTowards(point->position(), context->runAccel, context->runSpeed);
         return;
     }
