@@ -223,6 +223,29 @@ TEST_F(ArenaTest, TheRunEndsWhenTheClockRunsOutAndTheResultRecordsIt) {
     EXPECT_TRUE(RunUntil([] { return Scenes::current() != "Arena"; }));
 }
 
+TEST_F(ArenaTest, TheRecordNamesTheFighterOfItsBestRun) {
+    // The result writes the time of every run over the last.
+    const auto endRun = [this] {
+        StartArena();
+        arena->GameOver();
+        ASSERT_TRUE(RunUntil([] {
+            const auto record = GameDataManager::gameData()->GetArenaRecord(ArenaId::HexZone);
+            return record && record->timeUsed >= 0;
+        }));
+    };
+    endRun();
+    const auto record = save().GetArenaRecord(ArenaId::HexZone);
+    EXPECT_EQ(record->characterId, CharacterId::Tavro);
+
+    // A weaker run leaves the fighter of the better one beside its score.
+    record->score = 1'000'000;
+    record->characterId = CharacterId::Brom;
+    record->timeUsed = -1;
+    endRun();
+    EXPECT_EQ(record->score, 1'000'000);
+    EXPECT_EQ(record->characterId, CharacterId::Brom);
+}
+
 TEST_F(ArenaTest, EnteringPaysOnceAndNeedsAFighter) {
     save().SetCurrency(700);
     Place("Managers/GameSceneManager")->KeepAcrossScenes();

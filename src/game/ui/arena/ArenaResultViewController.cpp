@@ -60,7 +60,9 @@ void ArenaResultViewController::ActivateView() {
 
     const ArenaLevelDataManager& arena = *ArenaLevelDataManager::instance();
     GameData& save = *GameDataManager::gameData();
-    save.SetArenaRecord(arena.arenaId, clearedRound(), timeUsed(), score());
+    const std::shared_ptr<ArenaRecord> record = save.SetArenaRecord(arena.arenaId, clearedRound(), timeUsed(), score());
+    // The ranking posts the record's fighter beside its best score, so the fighter goes with the score.
+    if (record->score == score()) record->characterId = arena.characterId;
 
     const Ref<PlayerCronPanelController> wallet = GameUIManager::instance()->playerCronPanel;
     wallet->Show();
