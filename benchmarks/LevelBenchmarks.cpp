@@ -29,7 +29,7 @@ double ResidentMegabytes() {
 }
 
 /// The story levels there are so far.
-void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 25); }
+void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 26); }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
