@@ -30,5 +30,28 @@ TEST(LevelPlan, GivesEveryCellItsGround) {
     EXPECT_EQ(plan.HeightAt({2, 1}, kRight), 1.5f);
 }
 
+// The camera looks north, so a wall keeps low where its height would cover floor behind it.
+TEST(LevelPlan, KeepsLowTheWallsThatWouldHideFloor) {
+    const Plan plan(Value(".#..#\n"
+                          "##.##\n"
+                          "#####\n"
+                          "# #.#"),
+                    ".", [](char, Cell) { return '\0'; });
+
+    const struct {
+        Cell cell;
+        bool hides;
+        const char* why;
+    } cases[] = {
+        {{0, 1}, true, "floor right behind it"},
+        {{1, 1}, true, "floor behind it to one side"},
+        {{0, 2}, true, "floor past the wall in front of it"},
+        {{0, 3}, false, "the third row of a thick wall"},
+        {{3, 2}, false, "floor in front of it: that floor's back wall"},
+        {{4, 0}, false, "nothing behind it"},
+    };
+    for (const auto& [cell, hides, why] : cases) EXPECT_EQ(plan.HidesFloorBehind(cell), hides) << why;
+}
+
 }  // namespace
 }  // namespace kova

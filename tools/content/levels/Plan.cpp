@@ -68,6 +68,14 @@ float Plan::HeightAt(Cell cell, Vec3 offset) const {
     return (float(ground.steps) + float(ground.rise) * along) * kStepHeight;
 }
 
+// Behind a wall two cells deep, the back row's height alone would cover the floor past the front row.
+bool Plan::HidesFloorBehind(Cell wall) const {
+    if (IsWalkable(wall + kNorth)) return true;
+    if (IsWalkable(wall + kSouth)) return false;
+    return IsWalkable(wall + kNorth + kEast) || IsWalkable(wall + kNorth + kWest) ||
+           ((*this)[wall + kNorth].kind == Kind::Wall && IsWalkable(wall + kNorth + kNorth));
+}
+
 Vec3 Plan::CenterOf(Cell cell) const { return WithY(Direction(cell) * kCellSize, HeightAt(cell)); }
 
 /// Gives each cell the floor that most of its neighbours have, working inwards where such cells lie side by side.

@@ -46,6 +46,10 @@ public:
     const Ground& operator[](Cell cell) const;  ///< All around the plan is pit.
 
     bool IsWalkable(Cell cell) const { return (*this)[cell].kind == Kind::Floor || (*this)[cell].kind == Kind::Ramp; }
+    /// Whether a full-height wall in this cell would stand between the camera and floor behind it, so that it must
+    /// stay low. A wall that faces floor towards the camera is that floor's back wall, and stays tall unless floor
+    /// lies right behind it.
+    bool HidesFloorBehind(Cell wall) const;
     /// The height of the ground at a point of the cell, given from its centre in world units.
     float HeightAt(Cell cell, Vec3 offset = {}) const;
     /// The middle of the cell, on the ground. Over a pit that is at height 0.

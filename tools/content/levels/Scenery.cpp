@@ -216,9 +216,7 @@ void Scenery::AddCliff(Cell cell, Cell step) {
 void Scenery::AddWall(Cell cell) {
     RandomStream random = RandomFor(cell, 1);
     const bool facesCamera = plan_.IsWalkable(cell + kSouth);
-    const bool hidesFloor =
-        plan_.IsWalkable(cell + kNorth) ||
-        (!facesCamera && (plan_.IsWalkable(cell + kNorth + kEast) || plan_.IsWalkable(cell + kNorth + kWest)));
+    const bool hidesFloor = plan_.HidesFloorBehind(cell);
 
     if (const Geometry* wall = models_.Draw(hidesFloor ? theme_.lowWalls : theme_.walls, random)) {
         const bool runsNorth = plan_[cell + kEast].kind != Kind::Wall && plan_[cell + kWest].kind != Kind::Wall;
