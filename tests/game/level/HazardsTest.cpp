@@ -6,6 +6,7 @@
 #include "game/data/run/LootManager.h"
 #include "game/entities/combat/HurtNumber.h"
 #include "game/gadgets/projectiles/Projectile.h"
+#include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Breakables.h"
 #include "game/level/hazards/CrushingWall.h"
@@ -106,6 +107,32 @@ TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
         for (const double lead : leads) EXPECT_NEAR(lead, timer->warningDuration, 0.05);
         timer->object().Destroy();
     }
+}
+
+// The first dart flies the moment a hero steps into the gun's line, so the gun has to wake before that.
+TEST_F(HazardsTest, DartTrapWakesBeforeItsFirstDart) {
+    StandAt({-9, 0, 3});
+    const auto trap = Put("DartTrap", {0, 0, 8}, kSouth);
+    const Ref<SceneObject> armed = trap->object().FindChild("Armed");
+    const auto gun = trap->object().GetInChildren<ProjectileWeapon>(Inactive::Include);
+    ASSERT_TRUE(armed && gun);
+    Step(2);
+    EXPECT_FALSE(armed->isActive()) << "It woke with nobody near.";
+
+    const double lastShot = gun->lastFiringTime();
+    double wokeAt = -1;
+    PushStick({1, 0});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (wokeAt < 0 && armed->isActive()) wokeAt = Time::now();
+            return gun->lastFiringTime() != lastShot;
+        },
+        4s));
+    ASSERT_GE(wokeAt, 0) << "It fired before it woke.";
+    EXPECT_GT(gun->lastFiringTime() - wokeAt, 0.2);
+
+    PushStick({-1, 0});
+    EXPECT_TRUE(RunUntil([&] { return !armed->isActive(); }, 4s)) << "It stayed awake once the hero left.";
 }
 
 TEST_F(HazardsTest, BoxCutsABeamShortAndSheltersTheHero) {
