@@ -4,7 +4,6 @@
 #include "game/entities/Entity.h"
 #include "game/entities/EntityModel.h"
 #include "game/entities/combat/HitBox.h"
-#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -12,10 +11,7 @@ KOVA_TYPE(Weapon_GraxCombatSuit, CombatWeapon) { KOVA_FIELDS(modelBinder, animat
 
 void Weapon_GraxCombatSuit::OnFirstFrame() {
     attackAnimatorController_ = animatorController.As<IComboAttackAnimator>();
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &Weapon_GraxCombatSuit::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+    FollowModelBinder(modelBinder, &Weapon_GraxCombatSuit::OnEntityModelSet);
 }
 
 void Weapon_GraxCombatSuit::OnEntityModelSet(EntityModel& model) {
@@ -23,17 +19,8 @@ void Weapon_GraxCombatSuit::OnEntityModelSet(EntityModel& model) {
 }
 
 void Weapon_GraxCombatSuit::OnActionButtonDown() {
-    if (!attackAnimatorController_) return;
-
-    if (attackAnimatorController_->IsAttacking()) {
-        ContinueNextHit();
-    } else {
-        if (!ownerEntity->isGrounded()) return;
-
-        attackAnimatorController_->StartComboAttack();
-        if (nearestTarget()) LockOnTarget(nearestTarget(), 1);
-    }
-    if (nearestTarget()) LockOnTarget(nearestTarget(), targetLockOnRotationSpeed * GameTime::deltaTime());
+    // The suit's combo has no cap of its own: the animator decides how far it runs.
+    if (attackAnimatorController_) PressComboButton(attackAnimatorController_->IsAttacking(), true);
 }
 
 void Weapon_GraxCombatSuit::StartAttack() {

@@ -6,6 +6,7 @@
 namespace kova {
 
 class AimLine;
+class CombatWeapon;
 class EntityHitboxBinder;
 class EntityModelBinder;
 class SlashWave;

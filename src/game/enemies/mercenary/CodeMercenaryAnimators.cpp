@@ -3,8 +3,6 @@
 #include "engine/core/Random.h"
 #include "game/entities/Entity.h"
 #include "game/entities/control/EntityCharacterController.h"
-#include "game/framework/time/GameTime.h"
-#include "game/gadgets/weapons/CombatWeapon.h"
 
 namespace kova {
 
@@ -45,20 +43,6 @@ void AnimatorController_CodeMercenary_Melee::ContinueNextHit() { SetBool(AnimPar
 void AnimatorController_CodeMercenary_Melee::CancelNextHit() {
     SetBool(AnimParam_ContinueNextHit, false);
     SetTrigger(AnimParam_AttackCancelled);
-}
-
-void AnimatorController_CodeMercenary_Melee::PressAttackButton(CombatWeapon& weapon) const {
-    if (!isAttacking()) {
-        if (!weapon.ownerEntity->isGrounded()) return;
-
-        weapon.StartAttack();
-        if (weapon.nearestTarget()) weapon.LockOnTarget(weapon.nearestTarget(), 1);
-    } else if (currentHitCount < maxAttackHitCount()) {
-        weapon.ContinueNextHit();
-    }
-    if (weapon.nearestTarget()) {
-        weapon.LockOnTarget(weapon.nearestTarget(), weapon.targetLockOnRotationSpeed * GameTime::deltaTime());
-    }
 }
 
 KOVA_PLAIN_TYPE(AnimatorController_CodeMercenary_Hammer, AnimatorController_CodeMercenary_Melee);

@@ -6,7 +6,6 @@
 
 namespace kova {
 
-class CombatWeapon;
 class EntityCharacterController;
 
 /// Animates a mercenary: its alert bearing, its hurts, its sidesteps and its tiredness after a combo.
@@ -61,9 +60,6 @@ public:
     void ContinueNextHit();
     void CancelNextHit();
     void OnAttackStateEnter() { AttackStateEnterEvent(); }
-
-    /// A playable body's press of the attack button: a first blow only on the ground, a next while there is room.
-    void PressAttackButton(CombatWeapon& weapon) const;
 
     /// What a combo state's behaviour does as the blow `hitCount` starts: the next one waits to be asked for again.
     static void BeginComboHit(Animator& animator, int hitCount);

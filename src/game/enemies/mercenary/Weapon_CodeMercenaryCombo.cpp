@@ -8,13 +8,13 @@ namespace kova {
 KOVA_TYPE(Weapon_CodeMercenaryCombo, CombatWeapon) { KOVA_FIELDS(modelBinder); }
 
 void Weapon_CodeMercenaryCombo::OnFirstFrame() {
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &Weapon_CodeMercenaryCombo::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+    FollowModelBinder(modelBinder, &Weapon_CodeMercenaryCombo::OnEntityModelSet);
 }
 
-void Weapon_CodeMercenaryCombo::OnActionButtonDown() { comboAnimator()->PressAttackButton(*this); }
+void Weapon_CodeMercenaryCombo::OnActionButtonDown() {
+    const auto animator = comboAnimator();
+    PressComboButton(animator->isAttacking(), animator->currentHitCount < animator->maxAttackHitCount());
+}
 
 void Weapon_CodeMercenaryCombo::StartAttack() { comboAnimator()->StartAttack(); }
 

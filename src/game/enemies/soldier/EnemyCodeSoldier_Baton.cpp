@@ -2,17 +2,13 @@
 
 #include "game/enemies/soldier/CodeSoldierAnimators.h"
 #include "game/enemies/soldier/CodeSoldierModels.h"
-#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
 KOVA_TYPE(Weapon_CodeSoldierBaton, CombatWeapon) { KOVA_FIELDS(modelBinder, animatorController); }
 
 void Weapon_CodeSoldierBaton::OnFirstFrame() {
-    if (!modelBinder) return;
-
-    modelBinder->EntityModelSetEvent.Subscribe(this, &Weapon_CodeSoldierBaton::OnEntityModelSet);
-    if (const auto model = modelBinder->selectedEntityModel()) OnEntityModelSet(*model);
+    FollowModelBinder(modelBinder, &Weapon_CodeSoldierBaton::OnEntityModelSet);
 }
 
 void Weapon_CodeSoldierBaton::OnEntityModelSet(EntityModel& model) {
@@ -20,15 +16,8 @@ void Weapon_CodeSoldierBaton::OnEntityModelSet(EntityModel& model) {
 }
 
 void Weapon_CodeSoldierBaton::OnActionButtonDown() {
-    if (!animatorController->isAttacking()) {
-        if (!ownerEntity->isGrounded()) return;
-
-        StartAttack();
-        if (nearestTarget()) LockOnTarget(nearestTarget(), 1);
-    } else if (animatorController->currentHitCount < AnimatorController_CodeSoldier_Baton::MaxAttackHitCount) {
-        ContinueNextHit();
-    }
-    if (nearestTarget()) LockOnTarget(nearestTarget(), targetLockOnRotationSpeed * GameTime::deltaTime());
+    PressComboButton(animatorController->isAttacking(),
+                     animatorController->currentHitCount < AnimatorController_CodeSoldier_Baton::MaxAttackHitCount);
 }
 
 void Weapon_CodeSoldierBaton::StartAttack() { animatorController->StartAttack(); }

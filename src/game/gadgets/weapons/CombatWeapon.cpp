@@ -4,6 +4,7 @@
 #include "game/entities/Entity.h"
 #include "game/entities/combat/HitBox.h"
 #include "game/entities/control/EntityCharacterController.h"
+#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -62,6 +63,18 @@ Routine CombatWeapon::HitPause(float duration, float delay) {
     Time::SetScale(HitPauseTimeScale);
     co_await Seconds(duration);  // In the slowed time, so a thousand times as long as it says.
     if (const auto game = GameManager::instance()) game->ResetTimeScale();
+}
+
+void CombatWeapon::PressComboButton(bool attacking, bool nextHitAllowed) {
+    if (!attacking) {
+        if (!ownerEntity->isGrounded()) return;
+
+        StartAttack();
+        if (nearestTarget()) LockOnTarget(nearestTarget(), 1);
+    } else if (nextHitAllowed) {
+        ContinueNextHit();
+    }
+    if (nearestTarget()) LockOnTarget(nearestTarget(), targetLockOnRotationSpeed * GameTime::deltaTime());
 }
 
 void CombatWeapon::LockOnTarget(Ref<SceneObject> target, float t) {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/entities/EntityModel.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {
@@ -46,6 +47,21 @@ public:
     void OnDeactivated() override;
 
 protected:
+    /// A press of the attack button in a combo. Out of one, a first blow starts, on the ground only, and the owner
+    /// snaps round to the nearest target; during one, the next blow is asked for when `nextHitAllowed`. Either way the
+    /// owner then turns towards the nearest target at the lock-on speed.
+    void PressComboButton(bool attacking, bool nextHitAllowed);
+
+    /// Has `onModelSet` take the hit boxes of each model `binder` sets, starting with the one it has already set.
+    template <class Weapon>
+    void FollowModelBinder(const Ref<EntityModelBinder>& binder, void (Weapon::*onModelSet)(EntityModel&)) {
+        if (!binder) return;
+
+        const auto weapon = static_cast<Weapon*>(this);
+        binder->EntityModelSetEvent.Subscribe(weapon, onModelSet);
+        if (const auto model = binder->selectedEntityModel()) (weapon->*onModelSet)(*model);
+    }
+
     virtual void OnPursueTargetStarted() {}
     virtual void OnPursueTargetEnded() {}  ///< On arrival, and once more when the pursuit is cancelled.
     virtual void OnPreHitBoxHitTarget(HitBox& /*hitbox*/, Entity& /*target*/) {}
