@@ -14,10 +14,10 @@ Asset<Material> Renderer::material() {
     return material_;
 }
 
-std::vector<Asset<Material>> Renderer::materials() {
+MaterialList Renderer::materials() {
     MakeOwn(material_);
     for (Asset<Material>& overlay : overlays_) MakeOwn(overlay);
-    return sharedMaterials();
+    return {&material_, overlays_};
 }
 
 std::vector<Asset<Material>> Renderer::sharedMaterials() const {

@@ -138,6 +138,24 @@ TEST_F(DrawingTest, AFlashShowsOnlyOnTheRendererThatWroteIt) {
     ExpectError("no property _Color");
 }
 
+TEST_F(DrawingTest, WritingThroughTheMaterialListChangesOnlyThatRenderersOwnCopies) {
+    const auto red = PlaceCube({-2, 0, 0}, Unlit(kRed));
+    const auto blue = PlaceCube({2, 0, 0}, Unlit(kBlue));
+    const auto both = PlaceCube({0, 2, 0}, {});
+    both->SetMaterials({red->sharedMaterial(), blue->sharedMaterial()});
+
+    const MaterialList own = both->materials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0]->color, kRed) << "the first, then the overlay";
+    EXPECT_EQ(own[1]->color, kBlue);
+    for (const Asset<Material>& material : own) material->color = kGreen;
+
+    EXPECT_EQ(both->sharedMaterials(), own.ToVector()) << "the list is the renderer's own, read in place";
+    EXPECT_EQ(both->materials().ToVector(), own.ToVector()) << "copied only once";
+    EXPECT_THAT(PixelAt(16), Shows(kRed)) << "the cubes it copied from look as they did";
+    EXPECT_THAT(PixelAt(48), Shows(kBlue));
+}
+
 TEST_F(DrawingTest, TexturesCrossfadeFollowTheirPixelsAndMayBeDestroyed) {
     const auto first = Plain(kRed);
     const auto material = PlaceCube({}, {.shading = Shading::Crossfade, .texture = first})->material();

@@ -10,7 +10,7 @@ namespace kova {
 KOVA_TYPE(IllusionaryRenderer, Component) { KOVA_FIELDS(targetRenderer, illusionaryMaterials); }
 
 void IllusionaryRenderer::SetIllusionary(bool illusionary) {
-    if (illusionary && !normalMaterials_) normalMaterials_ = targetRenderer->materials();
+    if (illusionary && !normalMaterials_) normalMaterials_ = targetRenderer->materials().ToVector();
     if (normalMaterials_) targetRenderer->SetMaterials(illusionary ? illusionaryMaterials : *normalMaterials_);
 }
 

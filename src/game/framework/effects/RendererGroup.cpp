@@ -36,7 +36,7 @@ void RendererGroup::SetAlpha(float alpha) {
     }
 }
 
-void RendererGroup::ApplyAlpha(const std::vector<Asset<Material>>& materials) const {
+void RendererGroup::ApplyAlpha(const MaterialList& materials) const {
     SetMaterialsAlpha(materials, alpha_);
     if (setTransparencyRendererQueue)
         SetMaterialsRenderQueue(materials, alpha_ >= 1 ? opaqueRenderQueue : transparentRenderQueue);
@@ -49,11 +49,11 @@ void RendererGroup::FadeAlpha(float value, float duration) {
 
 void RendererGroup::FindRenderers() { renderers = GetAllInChildren<Renderer>(Inactive::Include); }
 
-void RendererGroup::SetMaterialsAlpha(const std::vector<Asset<Material>>& materials, float value) {
+void RendererGroup::SetMaterialsAlpha(const MaterialList& materials, float value) {
     for (const auto& material : materials) material->color.a = value;
 }
 
-void RendererGroup::SetMaterialsRenderQueue(const std::vector<Asset<Material>>& materials, int value) {
+void RendererGroup::SetMaterialsRenderQueue(const MaterialList& materials, int value) {
     for (const auto& material : materials) material->renderQueue = value;
 }
 

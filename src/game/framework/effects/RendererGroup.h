@@ -5,6 +5,7 @@
 
 namespace kova {
 
+class MaterialList;
 class Renderer;
 
 /// One alpha for a group of renderers.
@@ -30,12 +31,12 @@ public:
     void Initialize();  ///< The first `SetAlpha` does this by itself.
     void FindRenderers();
 
-    static void SetMaterialsAlpha(const std::vector<Asset<Material>>& materials, float value);
-    static void SetMaterialsRenderQueue(const std::vector<Asset<Material>>& materials, int value);
+    static void SetMaterialsAlpha(const MaterialList& materials, float value);
+    static void SetMaterialsRenderQueue(const MaterialList& materials, int value);
 
 private:
     void OnTornDown() override;
-    void ApplyAlpha(const std::vector<Asset<Material>>& materials) const;
+    void ApplyAlpha(const MaterialList& materials) const;
 
     float alpha_ = 1;
     bool isInitialized_ = false;
