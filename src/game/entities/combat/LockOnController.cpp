@@ -39,8 +39,10 @@ void LockOnController::PlaceIndicator() {
     if (currentTarget_) lockOnIndicator->SetPosition(currentTarget_->position());
     if (wasShown || !lockOnIndicator->isActiveInScene()) return;
 
-    Tween::CompleteAll(lockOnIndicator);
-    Tween::Scale(lockOnIndicator, kOne, kPopInDuration).From(kOne * kPopInScale).Eased(Ease::OutBack);
+    // The reticle shows and hides often while a hero circles a foe, so one pop-in is made and played again.
+    if (popIn_) return popIn_.Restart();
+    popIn_ =
+        Tween::Scale(lockOnIndicator, kOne, kPopInDuration).From(kOne * kPopInScale).Eased(Ease::OutBack).Reusable();
 }
 
 }  // namespace kova

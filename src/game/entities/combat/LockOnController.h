@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace kova {
 
@@ -24,6 +25,7 @@ private:
     void PlaceIndicator();
 
     Ref<SceneObject> currentTarget_;
+    Tween popIn_;
 };
 
 }  // namespace kova
