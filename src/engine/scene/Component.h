@@ -57,6 +57,10 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
         return object_->GetAllInChildren<T>(inactive);
     }
+    template <class T, class Each>
+    void ForEachInChildren(Inactive inactive, Each&& each) const {
+        object_->ForEachInChildren<T>(inactive, std::forward<Each>(each));
+    }
 
     // Routines end for good when the object is deactivated; disabling the component doesn't stop them.
 

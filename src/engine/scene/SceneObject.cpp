@@ -83,6 +83,14 @@ std::vector<AnyRef> detail::FindEvery(const SceneObject* from, Scope scope, Inac
     return all;
 }
 
+void detail::ForEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter,
+                      const std::function<void(const AnyRef&)>& each) {
+    Search(from, scope, inactive, filter, [&](const AnyRef& match) {
+        each(match);
+        return false;
+    });
+}
+
 KOVA_TYPE(SceneObject) {
     KOVA_METHODS(SetActive, Destroy, DestroyAfter, SetLocalPosition, SetLocalScale, SetLocalEulerAngles);
 }

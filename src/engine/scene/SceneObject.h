@@ -41,6 +41,8 @@ enum class Scope { Self, Parents, Children, Scene };
 
 AnyRef FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
 std::vector<AnyRef> FindEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
+void ForEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter,
+              const std::function<void(const AnyRef&)>& each);
 
 template <class T>
 Ref<T> Narrow(const AnyRef& found) {
@@ -193,6 +195,12 @@ public:
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
         return detail::Every<T>(this, detail::Scope::Children, inactive);
+    }
+    /// Like `GetAllInChildren`, without making a list; `each` must neither add nor remove objects or components.
+    template <class T, class Each>
+    void ForEachInChildren(Inactive inactive, Each&& each) const {
+        detail::ForEvery(this, detail::Scope::Children, inactive, detail::FilterFor<T>(),
+                         [&each](const AnyRef& found) { each(*detail::Narrow<T>(found)); });
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

@@ -39,11 +39,11 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const auto& system : GetAllInChildren<ParticleSystem>(Inactive::Include)) system->isPlaying_ = false;
+    ForEachInChildren<ParticleSystem>(Inactive::Include, [](ParticleSystem& system) { system.isPlaying_ = false; });
 }
 
 void ParticleSystem::Clear() {
-    for (const auto& system : GetAllInChildren<ParticleSystem>(Inactive::Include)) system->particles_.clear();
+    ForEachInChildren<ParticleSystem>(Inactive::Include, [](ParticleSystem& system) { system.particles_.clear(); });
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -212,7 +212,9 @@ Routine GenericEnemy::AlertNearbyEnemies(float delay) {
     co_await Seconds(delay);
     if (isDestroyed() || !currentTarget) co_return;
 
-    for (const Ref<GenericEnemy>& enemy : std::vector(nearbyEnemies)) {
+    // By index, since an alerted neighbour may change who is near before the loop ends.
+    for (std::size_t i = 0; i < nearbyEnemies.size(); ++i) {
+        const Ref<GenericEnemy> enemy = nearbyEnemies[i];
         if (!IsPresent(enemy) || enemy->isDestroyed()) continue;
         if (!enemy->currentTarget && !enemy->shouldIgnoreAlertOnTargetDetected)
             enemy->OnNearbyEnemyDetectedTarget(*this);
