@@ -143,6 +143,15 @@ TEST_F(HazardsTest, BoxCutsABeamShortAndSheltersTheHero) {
     EXPECT_NEAR(laser->line->points.at(1).z, 2.75f + laser->radius, 0.02f);
 }
 
+// A cron lying across a beam is there to be picked up; the beam runs on past it to the wall behind.
+TEST_F(HazardsTest, BeamRunsThroughACronInItsPath) {
+    Put("Cron", {0, 0.7f, 3});
+    const auto laser = Put<Laser>("Laser", {0, 0, 6}, kSouth);
+    RunFor(0.5s);
+    const Vec3 end = laser->line->points.at(1);
+    EXPECT_LT(end.z, 3 - 1) << "The beam stopped at the cron.";
+}
+
 TEST_F(HazardsTest, DiscRestsUntilThreeSecondsAfterTheLastJolt) {
     const auto disc = Put<LaserDisc>("LaserDisc", {5, 0, 0});
     RunFor(0.5s);
