@@ -28,8 +28,11 @@ double ResidentMegabytes() {
     return resident * double(getpagesize()) / (1 << 20);
 }
 
-/// The story levels there are so far.
-void StoryLevels(benchmark::internal::Benchmark* benchmark) { benchmark->DenseRange(1, 26); }
+/// The story levels there are so far: the first run of them, and those built ahead of it.
+void StoryLevels(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(1, 26);
+    for (const int level : {41}) benchmark->Arg(level);
+}
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
