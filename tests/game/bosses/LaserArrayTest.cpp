@@ -151,5 +151,23 @@ TEST_F(LaserArrayTest, AFallenRobotStopsFiringAndStartsNoFurtherAttack) {
     EXPECT_FALSE(AllCharging(*boss));
 }
 
+// It stays where it fell, so it has to read as beaten: slumped, its eye out, smoking.
+TEST_F(LaserArrayTest, AFallenRobotSlumpsGoesDarkAndSmokes) {
+    const auto boss = SpawnBoss({0, 0, 6});
+    const Ref<SceneObject> drum = boss->object().FindDescendant("Drum"), guns = boss->object().FindDescendant("Guns");
+    const Ref<SceneObject> core = boss->object().FindDescendant("Core");
+    const auto smoke = boss->object().FindDescendant("Wreck")->GetInChildren<ParticleSystem>(Inactive::Include);
+    ASSERT_TRUE(drum && guns && core && smoke);
+    const Vec3 drumRest = drum->localPosition(), gunsRest = guns->localPosition();
+
+    boss->Kill(hero);
+    RunFor(1.5s);
+    EXPECT_LT(drum->localPosition().y, drumRest.y - 0.2f) << "The drum should sink.";
+    EXPECT_GT(Angle(drum->localRotation(), kIdentity), 10) << "The drum should tip over.";
+    EXPECT_LT(guns->localPosition().y, gunsRest.y - 0.2f) << "The ring should drop.";
+    EXPECT_FALSE(core->isActiveInScene()) << "The eye should go dark.";
+    EXPECT_TRUE(smoke->isPlaying()) << "The wreck should smoke.";
+}
+
 }  // namespace
 }  // namespace kova

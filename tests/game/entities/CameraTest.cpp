@@ -157,6 +157,28 @@ TEST_F(CameraTest, EachFocusVolumeTakesItsOwnTargetAway) {
     EXPECT_THAT(camera().lockedOnTargets(), ElementsAre());
 }
 
+// A boss zone is switched off when the boss falls, with the hero still standing in it.
+TEST_F(CameraTest, AVolumeSwitchedOffUnderTheHeroRevertsAndAppliesAgainWhenSwitchedOn) {
+    const Ref<SceneObject> boss = SceneObject::Create("Boss");
+    const auto focus = PlaceEffector<CameraEffector_FocusTarget>(2, 10);
+    focus->focusTarget = boss;
+    const auto distance = PlaceEffector<CameraEffector_Distance>(2, 10);
+    distance->targetDistance = -20;
+    const float usual = camera().distance;
+    WalkAndRestAt(6);
+    ASSERT_THAT(camera().lockedOnTargets(), ElementsAre(boss));
+
+    focus->object().SetActive(false);
+    distance->object().SetActive(false);
+    RunFor(1.1s);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre());
+    EXPECT_FLOAT_EQ(camera().distance, usual);
+
+    focus->object().SetActive(true);
+    RunFor(0.2s);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre(boss));
+}
+
 TEST_F(CameraTest, AShakeFinishesAFocusAndEndsWhereItBegan) {
     const Vec3 place{10, 0, 10};
     camera().SetTarget(nullptr);

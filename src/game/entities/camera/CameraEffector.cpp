@@ -43,6 +43,13 @@ Routine CameraEffector::DelayInitialized() {
     readyToTrigger_ = true;
 }
 
+// A volume switched off reports no exits, so it lets go of whoever stands in it now; switched on again, it hears fresh
+// entries. Without a camera (the scene is going) there is nothing to revert.
+void CameraEffector::OnDeactivated() {
+    if (!MainCameraController::instance()) return visitors_.clear();
+    for (const Visitor& visitor : std::vector(visitors_)) Dismiss(visitor.character);
+}
+
 void CameraEffector::OnZoneEnter(Collider& other) {
     const Ref<SceneObject> character = other.object();
     if (!readyToTrigger_ || !other.Get<PlayerEntity>()) return;

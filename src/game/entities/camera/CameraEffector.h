@@ -36,6 +36,7 @@ public:
 
 protected:
     void OnActivated() override;
+    void OnDeactivated() override;
     void Tick() override;
     void OnZoneEnter(Collider& other) override;
     void OnZoneExit(Collider& other) override;
