@@ -33,6 +33,7 @@ KOVA_PLAIN_TYPE(LevelIntro_Level_2, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_3, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_37, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_Sp_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_GadgetLevel_DashBoots, LevelIntroEvent);
 
 void LevelIntro_Level_1::OnEventStarted() { GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Movement"); }
@@ -49,6 +50,14 @@ Routine LevelIntro_Level_5::PlayOnDialogFinished() {
     constexpr float kTimeLimit = 60;
     ForbidRevival();
     CountDownTo(GenericGameEventPlayer::GameOverEventName, kTimeLimit);
+    co_return;
+}
+
+Routine LevelIntro_Sp_5::PlayOnDialogFinished() {
+    constexpr float kHoldOut = 30;
+    HideAllButTheStick();
+    CountDownTo(GenericGameEventPlayer::GameWinEventName, kHoldOut);
+    ForbidRevival();
     co_return;
 }
 

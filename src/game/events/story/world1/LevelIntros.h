@@ -32,6 +32,12 @@ class LevelIntro_GadgetLevel_DashBoots : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// A trap: weapons, gadgets and items are taken, and the level is won by holding out until the clock runs down,
+/// without a second chance.
+class LevelIntro_Sp_5 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
 /// Pirel and Dunmo are in the squad, but cannot be played until they are rescued.
 class LevelIntro_Level_37 : public LevelIntroEvent {
     void OnEventStarted() override;
