@@ -7,6 +7,7 @@
 #include "game/menus/MenuTest.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/services/bundles/AssetBundleDownloadPanelController.h"
+#include "game/services/bundles/GameBundleManager.h"
 #include "game/ui/hub/GameModesPanelController.h"
 #include "game/ui/hub/LevelInfoPanelController.h"
 #include "game/ui/hub/LevelListController.h"
@@ -99,21 +100,65 @@ TEST_F(HubTest, OnlyTheLevelAfterTheLastOneWonOpens) {
     EXPECT_FALSE(list->listItems()[3]->isLocked());
     EXPECT_TRUE(list->listItems()[4]->isLocked());
     EXPECT_FALSE(list->listItems()[0]->shouldDownload());
-    // No bundle on offer holds level 13 yet, so there is nothing to download.
+    // Without a server nothing is on offer, so nothing shows a download.
     EXPECT_FALSE(list->listItems()[12]->shouldDownload());
 }
 
-TEST_F(HubTest, LevelInNoBundleLeadsToTheDownloadsWhichFailWithoutAServer) {
+TEST_F(HubTest, GridTellsReachedLevelsThatAreOutFromThoseStillToCome) {
+    const struct {
+        std::vector<int> won;
+        int level;
+        bool open, soon;
+    } cases[] = {
+        {{}, 1, true, false},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 13, true, false},  // in a bundle, downloaded or not
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 14, false, false},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 25, false, false},
+        // Only a save made by starting levels directly has a level won out of turn, and the next one is reached.
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 24}, 25, true, false},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 45}, 46, true, false},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 45}, 47, false, false},
+    };
+    for (const auto& [won, level, open, soon] : cases) {
+        *GameModesPanelController::selectedGameModeData = nullptr;
+        save().ClearAllLevelRecords();
+        for (const int each : won) save().SetLevelRecord(each, 2, 100);
+        LoadScene("LevelSelection");
+        Click("World1");
+        const Ref<LevelListItem> item = Scenes::Find<LevelListController>()->listItems()[level - 1];
+        EXPECT_EQ(!item->isLocked(), open) << "level " << level;
+        EXPECT_EQ(item->isComingSoon(), soon) << "level " << level;
+        EXPECT_EQ(item->lockIndicator->isActive(), !open && !soon) << "level " << level;
+        EXPECT_EQ(item->textLevel->object().isActive(), open) << "level " << level;
+    }
+}
+
+TEST_F(HubTest, OnlyReachedLevelsShowTheirBundleOnOffer) {
+    *GameBundleManager::downloadedGameBundleDataset = GameBundleDataset{
+        .version = "1.0.0", .bundleInfoList = {{.id = 3, .name = "world1-c", .version = 1, .min_app_version = "1.0.0"}}};
     OpenMenu(12);
     Click("World1");
-    Click("Level13");
-    EXPECT_EQ(AssetBundleDownloadPanelController::instance()->currentState(),
-              AssetBundleDownloadPanelController::State::DownloadUnavailable);
+    const auto& items = Scenes::Find<LevelListController>()->listItems();
+    EXPECT_TRUE(items[12]->shouldDownload());
+    for (const int locked : {14, 18}) EXPECT_FALSE(items[locked - 1]->shouldDownload()) << "level " << locked;
+    *GameBundleManager::downloadedGameBundleDataset = std::nullopt;
+}
 
-    Click("Manage");
-    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find<GameUpdatePanelController>()); }));
-    EXPECT_TRUE(
-        RunUntil([] { return Scenes::Find<GameUpdatePanelController>()->updateLoadingFailedPanel->isActive(); }));
+TEST_F(HubTest, ReachedLevelThatIsNotOutYetSaysSoInsteadOfOpening) {
+    // No part of the last world is out yet: its first level is reached once the world before is won.
+    OpenMenu(75);
+    Click("World3");
+    const Ref<LevelListController> list = Scenes::Find<LevelListController>();
+    ASSERT_FALSE(list->listItems().empty());
+    EXPECT_TRUE(list->listItems()[0]->isComingSoon());
+    EXPECT_TRUE(list->listItems()[0]->isLocked());
+    EXPECT_FALSE(list->listItems()[0]->lockIndicator->isActive());
+    EXPECT_FALSE(list->listItems()[0]->textLevel->object().isActive());
+    EXPECT_FALSE(list->listItems()[1]->isComingSoon());
+    EXPECT_TRUE(list->listItems()[1]->lockIndicator->isActive());
+
+    Click("Level76");
+    EXPECT_EQ(AssetBundleDownloadPanelController::instance()->viewState(), ViewState::Closed);
 }
 
 TEST_F(HubTest, DismissedEventBriefingDoesNotHijackTheNextStoryLevel) {

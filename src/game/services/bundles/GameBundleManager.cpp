@@ -166,6 +166,10 @@ std::optional<GameBundleInfo> GameBundleManager::GetSceneBundleInfo(std::string_
     return DatasetEntry(Lookup(library->sceneBundleLookup, sceneName));
 }
 
+bool GameBundleManager::IsSceneInAnyBundle(std::string_view sceneName) {
+    return library->sceneBundleLookup.contains(sceneName);
+}
+
 std::string GameBundleManager::GetCurrentSceneName(LevelSceneType levelSceneType, int level) {
     switch (levelSceneType) {
         case LevelSceneType::StoryMission: return LevelInfoManager::GetLevelSceneName(level);

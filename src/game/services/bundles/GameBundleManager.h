@@ -36,6 +36,8 @@ public:
     static Asset<Bundle> GetSceneBundle(std::string_view sceneName);  ///< None unless it is loaded.
     static bool IsSceneBundleLoaded(std::string_view sceneName) { return bool(GetSceneBundle(sceneName)); }
     static std::optional<GameBundleInfo> GetSceneBundleInfo(std::string_view sceneName);  ///< From the dataset.
+    /// Whether one of this app's bundles holds the scene, whether or not it is loaded or on offer now.
+    static bool IsSceneInAnyBundle(std::string_view sceneName);
     static void UnloadBundle(std::string_view bundleName);
 
     static std::string GetStreamingAssetsUrl();

@@ -33,7 +33,8 @@ void Replace(std::vector<Ref<SceneObject>>& objects, int count, Ref<SceneObject>
 }  // namespace
 
 KOVA_TYPE(LevelListItem, Button) {
-    KOVA_FIELDS(textLevel, selectionIndicator, lockIndicator, iconDownload, stars, starSprite_Filled, starSprite_Empty);
+    KOVA_FIELDS(textLevel, selectionIndicator, lockIndicator, soonIndicator, iconDownload, stars, starSprite_Filled,
+                starSprite_Empty);
 }
 
 KOVA_TYPE(LevelListController, Component) {
@@ -48,14 +49,18 @@ void LevelListItem::Initialize(int level) {
 
     GameData& save = *GameDataManager::gameData();
     const auto record = save.GetLevelRecord(level);
-    SetIsLocked(worldLevel_.subLevel != 1 && !save.IsLevelCompleted(level - 1));
+    const bool isReached = worldLevel_.subLevel == 1 || save.IsLevelCompleted(level - 1);
+    const bool isShipped = LevelInfoManager::IsLevelEnabledInBuild(level) ||
+                           GameBundleManager::IsSceneInAnyBundle(LevelInfoManager::GetLevelSceneName(level));
+    SetIsLocked(!isReached || !isShipped, isReached && !isShipped);
     if (!isLocked()) UpdateStars(record ? record->stars : 0);
     UpdateDownloadState();
 }
 
-void LevelListItem::SetIsLocked(bool isLocked) {
+void LevelListItem::SetIsLocked(bool isLocked, bool isComingSoon) {
     SetInteractable(!isLocked);
-    lockIndicator->SetActive(isLocked);
+    lockIndicator->SetActive(isLocked && !isComingSoon);
+    soonIndicator->SetActive(isComingSoon);
     textLevel->object().SetActive(!isLocked);
     for (const Ref<Image>& star : stars) star->object().SetActive(!isLocked);
 }
@@ -66,9 +71,10 @@ void LevelListItem::UpdateStars(int starCount) {
 }
 
 void LevelListItem::UpdateDownloadState() {
-    // A level that no bundle on offer holds is not there to download yet, so it shows no download mark.
+    // A level that no bundle on offer holds is not there to download yet, so it shows no download mark; nor does one
+    // that cannot be played yet, which would look as if it could be had.
     const LevelSceneLoadInfo info = GameBundleManager::GetLevelSceneLoadInfo(level_, LevelSceneType::StoryMission);
-    SetShouldDownload(info.shouldDownloadSceneBundle() && info.downloadedBundleInfo.has_value());
+    SetShouldDownload(!isLocked() && info.shouldDownloadSceneBundle() && info.downloadedBundleInfo.has_value());
 }
 
 void LevelListController::GenerateLevelList(const WorldLevelInfo& worldLevelInfo) {

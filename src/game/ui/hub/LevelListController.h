@@ -12,7 +12,9 @@ class Label;
 class PageView;
 class Sprite;
 
-/// One level's button. It is open when the level is its world's first, or the one before it has been won.
+/// One level's button. A level is reached when it is its world's first, or the one before it has been won; its
+/// button opens once it is reached and this app has it, in the app or in one of its bundles. A level reached that
+/// no bundle holds yet says it is coming soon.
 class LevelListItem : public Button {
 public:
     static void Describe(TypeBuilder<LevelListItem>& type);
@@ -20,6 +22,7 @@ public:
     Ref<Label> textLevel;
     Ref<SceneObject> selectionIndicator;
     Ref<SceneObject> lockIndicator;
+    Ref<SceneObject> soonIndicator;
     Ref<SceneObject> iconDownload;
     std::vector<Ref<Image>> stars;
     Asset<Sprite> starSprite_Filled;
@@ -28,7 +31,8 @@ public:
     int level() const { return level_; }
     WorldLevel worldLevel() const { return worldLevel_; }
     bool isLocked() const { return !interactable(); }
-    void SetIsLocked(bool isLocked);
+    bool isComingSoon() const { return soonIndicator->isActive(); }
+    void SetIsLocked(bool isLocked, bool isComingSoon = false);
     bool isSelected() const { return selectionIndicator->isActive(); }
     void SetIsSelected(bool isSelected) { selectionIndicator->SetActive(isSelected); }
     bool shouldDownload() const { return iconDownload->isActive(); }
