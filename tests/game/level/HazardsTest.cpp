@@ -246,6 +246,32 @@ TEST_F(HazardsTest, CrusherCanBeBaitedAndIgnoresTheInvisible) {
     EXPECT_EQ(hpLost(), 0);
 }
 
+// From the cell where a hero waits, the lamps tell when to go: red from the first move of the rams, and green only
+// once both heads are back, also on the ram that the hero did not wake.
+TEST_F(HazardsTest, CrusherPairLampsStayRedUntilTheWayIsClear) {
+    const auto pair = Put("CrusherPair", {0, 0, 5});
+    const auto lamps = pair->GetAllInChildren<CrushingWallLamp>();
+    const auto walls = pair->GetAllInChildren<CrushingWall>();
+    ASSERT_EQ(lamps.size(), 2u);
+    const auto show = [&](bool isClear) {
+        return std::ranges::all_of(lamps, [&](const Ref<CrushingWallLamp>& lamp) {
+            return lamp->clearLamp->isActive() == isClear && lamp->shutLamp->isActive() != isClear;
+        });
+    };
+    const auto areOpen = [&] { return std::ranges::all_of(walls, [](const auto& wall) { return wall->isOpened(); }); };
+    Step(2);
+    EXPECT_TRUE(show(true));
+
+    ASSERT_TRUE(WalkTo({0, 0, 3.1f}));
+    ASSERT_TRUE(RunUntil([&] { return show(false); }, 1s));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_TRUE(!show(true) || areOpen()) << "green while a head was still out";
+            return show(true);
+        },
+        4s));
+}
+
 TEST_F(HazardsTest, GasKillsOnlyThoseWhoStayForAWholeGauge) {
     const auto gas = Put<PoisonGasZone>("Gas", kZero);
     RunFor(4s);

@@ -151,6 +151,14 @@ void CrushingWallsPair::OnWidthChanged() {
     wallRight->object().SetLocalPosition(WithX(wallRight->object().localPosition(), half));
 }
 
+KOVA_TYPE(CrushingWallLamp, Component) { KOVA_FIELDS(wall, clearLamp, shutLamp); }
+
+void CrushingWallLamp::LateTick() {
+    const bool isClear = !wall->isClosing() && wall->isOpened();
+    if (clearLamp->isActive() != isClear) clearLamp->SetActive(isClear);
+    if (shutLamp->isActive() == isClear) shutLamp->SetActive(!isClear);
+}
+
 KOVA_PLAIN_TYPE(CrushingWallProtector, Component);
 
 }  // namespace kova

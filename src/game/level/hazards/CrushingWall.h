@@ -90,6 +90,20 @@ protected:
     void OnFirstFrame() override;
 };
 
+/// A lamp on a ram's housing, so that its rhythm reads from where a hero waits: `clearLamp` while it stands open, and
+/// `shutLamp` from the moment it starts to close until its head is all the way back.
+class CrushingWallLamp : public Component {
+public:
+    static void Describe(TypeBuilder<CrushingWallLamp>& type);
+
+    Ref<CrushingWall> wall;
+    Ref<SceneObject> clearLamp;
+    Ref<SceneObject> shutLamp;
+
+protected:
+    void LateTick() override;
+};
+
 /// Its entity is neither pushed nor crushed.
 class CrushingWallProtector : public Component {};
 
