@@ -3,6 +3,7 @@
 #include "KitTest.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "game/data/run/LootManager.h"
 #include "game/entities/combat/HurtNumber.h"
 #include "game/gadgets/projectiles/Projectile.h"
@@ -354,6 +355,13 @@ TEST_F(HazardsTest, RammingDashBreaksOnlyWallsOfItsLevel) {
     const auto cracked = Put("CrackedWall", {6, 0.9f, 2});
     const auto armoured = Put("ArmouredWall", {6, 0.9f, 4});
     Step(4);
+    // A wall that gives way shows the badge of the gadget that breaks it; one that the ram can't break shows none.
+    const auto shows = [icon = Resources::Load<Sprite>("Gadgets/Icons/DashGear")](const Ref<Component>& wall) {
+        return std::ranges::any_of(wall->GetAllInChildren<SpriteRenderer>(),
+                                   [&](const Ref<SpriteRenderer>& sprite) { return sprite->sprite == icon; });
+    };
+    EXPECT_TRUE(shows(cracked));
+    EXPECT_FALSE(shows(armoured));
     Press(2);
     HoldStick({0, 1}, 1s);
     EXPECT_FALSE(cracked);
