@@ -127,6 +127,34 @@ TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
     EXPECT_EQ(save().currency(), 195 - cost);
 }
 
+// A mouse or a thumb that comes down on Pay with the fuse nearly out must not lose the rescue while it lifts.
+TEST_F(RunViewsTest, AFingerOnPayBeforeTheFuseRunsOutHoldsItUntilTheTap) {
+    Place<MobileAdsManager>();
+    save().SetCurrency(500);
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    RunFor(Duration(revival->decisionTimerDuration - 0.5));
+    ASSERT_EQ(revival->viewState(), ViewState::Ready);
+
+    const int cost = game().currentRevivalCost();
+    Hold("Pay");
+    RunFor(2s);
+    EXPECT_EQ(revival->viewState(), ViewState::Ready);
+    LetGo();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    EXPECT_EQ(save().currency(), 500 - cost);
+
+    // A finger lifted away from the offer is no answer, and the fuse burns on.
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    Hold("Pay");
+    RunFor(1s);
+    LetGo(Vec2(1, 1));
+    RunFor(Duration(revival->decisionTimerDuration + 1));
+    EXPECT_EQ(revival->viewState(), ViewState::Closed);
+    EXPECT_EQ(save().currency(), 500 - cost);
+}
+
 TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {
     const auto equipped = [&] {
         return std::vector{ring->gadgetSlots[0]->gadgetId(), ring->gadgetSlots[1]->gadgetId(),

@@ -24,6 +24,18 @@ public:
         Swipe(CenterOf(*Scenes::FindNamed(from)), CenterOf(*Scenes::FindNamed(to)));
     }
 
+    /// Keeps a finger down on a thing until `LetGo`, which may slide it elsewhere first.
+    void Hold(std::string_view name) {
+        Input::PressFinger(kFinger, CenterOf(*Scenes::FindNamed(name)));
+        Step();
+    }
+    void LetGo(std::optional<Vec2> elsewhere = {}) {
+        if (elsewhere) Input::MoveFinger(kFinger, *elsewhere);
+        if (elsewhere) Step();
+        Input::LiftFinger(kFinger);
+        Step(2);
+    }
+
     [[nodiscard]] bool Opens(const Ref<ViewController>& view) {
         return RunUntil([&] { return view->viewState() == ViewState::Ready; });
     }
@@ -35,10 +47,11 @@ public:
     }
 
 private:
+    static constexpr int kFinger = 20;
+
     static Vec2 CenterOf(const SceneObject& object) { return object.Get<UIRect>()->screenCenter(); }
 
     void Swipe(Vec2 from, Vec2 to) {
-        constexpr int kFinger = 20;
         constexpr int kSteps = 4;
         Input::PressFinger(kFinger, from);
         for (int step = 1; step <= kSteps; ++step) {

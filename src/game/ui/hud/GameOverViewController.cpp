@@ -60,8 +60,11 @@ bool RevivalViewController::isWaitingForAnswer() const {
     return viewState() == ViewState::Ready && !(mobileAdsManager_ && mobileAdsManager_->isLoadingRewardedVideo());
 }
 
+// A tap counts when the finger lifts, so a finger that came down on an offer before the fuse ran out holds it.
+bool RevivalViewController::isBeingAnswered() const { return buttonYes->isPressed() || buttonShowVideoAd->isPressed(); }
+
 void RevivalViewController::Tick() {
-    if (!mobileAdsManager_ || !isWaitingForAnswer()) return;
+    if (!mobileAdsManager_ || !isWaitingForAnswer() || isBeingAnswered()) return;
 
     SetElapsedDecisionTime(elapsedDecisionTime_ + std::min(Time::unscaledDelta(), kLongestWatchedFrame));
     if (elapsedDecisionTime_ >= decisionTimerDuration) Close();

@@ -44,6 +44,7 @@ private:
     void OnRewardVideoCompleted();
     void SetElapsedDecisionTime(float seconds);
     bool isWaitingForAnswer() const;
+    bool isBeingAnswered() const;
 
     bool decision_ = false;
     bool hasCompletedVideoReward_ = false;
