@@ -30,7 +30,7 @@ double ResidentMegabytes() {
 
 /// The story levels there are so far: the first run of them, and those built ahead of it.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) {
-    benchmark->DenseRange(1, 26);
+    benchmark->DenseRange(1, 27);
     for (const int level : {36, 41, 42, 46}) benchmark->Arg(level);
 }
 

@@ -3,6 +3,7 @@
 #include "driver/Script.h"
 #include "driver/Sight.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/pad/VirtualButton.h"
 #include "game/ui/pad/VirtualJoystick.h"
@@ -190,6 +192,96 @@ void Pilot::FightFor(float seconds, float range, const std::function<bool(const 
         driver_.Until(fight, "the last enemy to fall");
     else
         (void)driver_.WaitFor(fight, seconds);
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
+void Pilot::Gun(float range, const std::function<bool()>& isDone, std::string_view what) {
+    constexpr float kShotSpeed = 30;  ///< A cannon ball's, near enough for the guns a hero can man.
+    constexpr float kDegreesPerScreen = 40;
+    constexpr int kFramesPerShot = 6;
+    constexpr int kFramesUntilOutOfReach = 30;  ///< Of turning without closing in: the gun is at the end of its swing.
+    constexpr int kFramesOutOfReach = 60;
+
+    const Ref<Camera> camera = Camera::main();
+    // Half way up its upper half: a shot drops onto the point in the middle of the view, far beyond a foe on the
+    // ground, and would meet the ground at the foe's feet.
+    const auto aimPoint = [](const Entity& enemy) {
+        if (!enemy.mainCollider || !enemy.mainCollider->isLive()) return enemy.position();
+        const Bounds bounds = enemy.mainCollider->bounds();
+        return bounds.center + kUp * bounds.extents().y * 0.5f;
+    };
+    const auto offsetOf = [&](Vec3 point) {
+        const Vec3 seen = camera->WorldToViewport(point);
+        return seen.z > 0 ? std::optional(Vec2(seen.x, seen.y) - Vec2(0.5f)) : std::nullopt;
+    };
+
+    std::map<const Entity*, std::int64_t> outOfReachUntil;
+    // The foe nearest the crosshair that the gun can still swing to, as a gunner picks the next one.
+    const auto nextTarget = [&]() -> Ref<Entity> {
+        Ref<Entity> nearest;
+        float nearestOffset = kInfinity;
+        for (const Ref<Entity>& enemy : Scenes::FindAll<Entity>()) {
+            const bool canBeBeaten = enemy->isLive() && enemy->hp() > 0 && enemy->destroyable && !enemy->infiniteHp;
+            const bool isShot = bool(Ref(enemy).As<Projectile>());
+            if (enemy->entityTag != EntityTag::Enemy || isShot || !canBeBeaten ||
+                DistanceFromHero(enemy->position()) > range)
+                continue;
+            if (const auto skip = outOfReachUntil.find(enemy.get());
+                skip != outOfReachUntil.end() && skip->second > driver_.frame())
+                continue;
+            const std::optional<Vec2> offset = offsetOf(aimPoint(*enemy));
+            if (!offset || std::abs(offset->x) > 0.5f || std::abs(offset->y) > 0.5f) continue;
+            if (Length(*offset) < nearestOffset) {
+                nearest = enemy;
+                nearestOffset = Length(*offset);
+            }
+        }
+        return nearest;
+    };
+
+    Ref<Entity> aimedAt;
+    Vec3 lastPoint;
+    float closest = kInfinity;
+    int framesWithoutProgress = 0;
+    const auto gun = [&] {
+        if (driver_.frame() % kFramesPerShot == kFramesPerShot / 2) Release(kActionButton);
+        if (IsLevelWon() || (isDone && isDone())) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        const Ref<Entity> enemy = nextTarget();
+        if (!enemy) {
+            PushStick({});
+            aimedAt = nullptr;
+            return !isDone;
+        }
+
+        const Vec3 point = aimPoint(*enemy);
+        const bool isSame = enemy == aimedAt;
+        const Vec3 velocity = isSame ? (point - lastPoint) / std::max(Time::delta(), 0.001f) : Vec3();
+        aimedAt = enemy;
+        lastPoint = point;
+
+        const float flight = Distance(point, camera->object().position()) / kShotSpeed;
+        const Vec2 offset = offsetOf(point + velocity * flight).value_or(Vec2());
+        const float size = Length(offsetOf(point + camera->object().right() * enemy->radius).value_or(Vec2()) -
+                                  offsetOf(point).value_or(Vec2()));
+        if (!isSame || Length(offset) < closest - 0.002f) {
+            closest = Length(offset);
+            framesWithoutProgress = 0;
+        } else if (Length(offset) > size && ++framesWithoutProgress > kFramesUntilOutOfReach) {
+            outOfReachUntil[enemy.get()] = driver_.frame() + kFramesOutOfReach;
+            aimedAt = nullptr;
+            closest = kInfinity;
+        }
+
+        PushStick(offset * kDegreesPerScreen);
+        if (Length(offset) < size && driver_.frame() % kFramesPerShot == 0) Press(kActionButton);
+        return false;
+    };
+
+    driver_.Until(gun, what);
     Release(kActionButton);
     PushStick({});
     driver_.Step();

@@ -37,6 +37,11 @@ public:
     void Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone = {},
               std::string_view what = "the last enemy to fall", bool waitsForOpenings = false);
 
+    /// Works a mounted gun that the hero mans: turns it with the stick until the nearest enemy in view, led by how
+    /// fast it moves, sits under the crosshair in the middle of the screen, and fires. Until `isDone`, or without it
+    /// until no enemy within range is left.
+    void Gun(float range, const std::function<bool()>& isDone, std::string_view what);
+
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();
 

@@ -58,8 +58,9 @@ void DeclareFlags(CLI::App& flags, Options& options) {
                      "The game server's URL; without one, the game runs its own");
     flags.add_option("--scene", options.scene, "Go to this scene after the start-up, downloading it if need be");
     flags
-        .add_option("--gadgets", options.gadgets,
-                    "Start with these unlocked and worn, as Tavro:DashBoots,Tavro:YoyoHook")
+        .add_option(
+            "--gadgets", options.gadgets,
+            "Start with these unlocked, and worn while a hero has a slot free, as Tavro:DashBoots,Tavro:YoyoHook")
         ->delimiter(',')
         ->allow_extra_args(false);
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
@@ -80,9 +81,10 @@ void PutInSave(const std::string& characterAndGadget) {
 
     GameData& save = *GameDataManager::gameData();
     save.UnlockGadget(gadget);
+    // A hero with more gadgets than slots wears the first ones, as a player's save would have it.
     std::vector<GadgetId>& slots = save.GetPlayerStatsData(character)->equippedGadgets;
-    if (std::ranges::count(slots, gadget) == 0)
-        slots.at(std::ranges::find(slots, GadgetId::Undefined) - slots.begin()) = gadget;
+    const auto free = std::ranges::find(slots, GadgetId::Undefined);
+    if (std::ranges::count(slots, gadget) == 0 && free != slots.end()) *free = gadget;
     GameDataManager::Save();
 }
 

@@ -149,6 +149,16 @@ const Command kBide("bide", "[RANGE]", "beats every enemy nearby as duel does, s
                             "the last enemy to fall", true);
                     });
 
+const Command kGun(
+    "gun", "RANGE [CONDITION]",
+    "aims a manned gun at the enemies in view and fires, until Class.field [< > ...] VALUE or none is left",
+    [](Driver& driver, Arguments& arguments) {
+        const float range = arguments.Number();
+        if (arguments.isEmpty()) return Pilot(driver).Gun(range, {}, "the last enemy to fall");
+        const Comparison until(arguments);
+        Pilot(driver).Gun(range, [&] { return until.Holds(); }, until.Describe());
+    });
+
 const Command kSmash("smash", "OBJECT [RANGE]", "breaks everything of that name nearby",
                      [](Driver& driver, Arguments& arguments) {
                          const std::string name = arguments.Word();
