@@ -49,6 +49,7 @@ const Gauge kGauges[] = {
     MakeGauge<Component>("isLive", &Component::isLive),
     MakeGauge<ISwitchable>("isOn", &ISwitchable::isOn),
     MakeGauge<Entity>("hp", &Entity::hp),
+    MakeGauge<Entity>("invisible", &Entity::invisible),
     MakeGauge<ControllableEntity>("energy", &ControllableEntity::energy),
     MakeGauge<GameManager>("gameState", &GameManager::gameState),
     MakeGauge<GameManager>("levelClearTime", &GameManager::levelClearTime),

@@ -18,9 +18,16 @@ TEST_F(StealthTest, OnlyWhatIsInTheConeInRangeAndVisibleIsNoticed) {
         float yaw;
         bool isInvisible, isNoticed;
     } cases[] = {
-        {"CodeDroid", {0, 0, 5}, 180, false, true}, {"CodeDroid", {0, 0, 5}, 120, false, false},
-        {"CodeDroid", {0, 0, 2}, 0, false, false},  {"CodeDroid", {0, 0, 7}, 180, false, false},
-        {"CodeDroid", {0, 0, 5}, 180, true, false}, {"CodeCatHunter", {0, 0, 5}, 180, true, true},
+        {"CodeDroid", {0, 0, 5}, 180, false, true},
+        {"CodeDroid", {0, 0, 5}, 120, false, false},
+        {"CodeDroid", {0, 0, 2}, 0, false, false},
+        {"CodeDroid", {0, 0, 7}, 180, false, false},
+        {"CodeDroid", {0, 0, 5}, 180, true, false},
+        {"CodeCatHunter", {0, 0, 5}, 180, true, true},
+        // A cat hunter's nose reaches round behind it, and further than a droid's eyes.
+        {"CodeCatHunter", {0, 0, 5}, 0, true, true},
+        {"CodeCatHunter", {0, 0, 8.5f}, 0, false, true},
+        {"CodeCatHunter", {0, 0, 11}, 180, true, false},
     };
     for (const auto& [kind, place, yaw, isInvisible, isNoticed] : cases) {
         hero->SetInvisible(isInvisible);
