@@ -136,6 +136,33 @@ TEST_F(HazardsTest, DartTrapWakesBeforeItsFirstDart) {
     EXPECT_TRUE(RunUntil([&] { return !armed->isActive(); }, 4s)) << "It stayed awake once the hero left.";
 }
 
+// The first dart comes as the hero steps into the line, after the wake; every one after it is cued on its own.
+TEST_F(HazardsTest, DartTrapCuesEveryDartItFires) {
+    hero->invulnerable = true;
+    hero->invulnerableObjectLayers = LayerMask::All();
+    StandAt({0, 0, 3});
+    const auto trap = Put("DartTrap", {0, 0, 8}, kSouth);
+    const auto gun = trap->object().GetInChildren<ProjectileWeapon>(Inactive::Include);
+    const auto warning = trap->object().GetInChildren<ProjectileWeaponWarning>(Inactive::Include);
+    const Ref<SceneObject> cue = trap->object().FindDescendant("Cue");
+    ASSERT_TRUE(gun && warning && cue);
+
+    std::vector<double> leads;
+    double lastShot = gun->lastFiringTime(), cuedAt = -1;
+    const bool firedFour = RunUntil(
+        [&] {
+            if (cuedAt < 0 && cue->isActiveInScene()) cuedAt = Time::now();
+            if (gun->lastFiringTime() == lastShot) return false;
+            lastShot = gun->lastFiringTime();
+            leads.push_back(cuedAt < 0 ? 0 : Time::now() - cuedAt);
+            cuedAt = -1;
+            return leads.size() == 4;
+        },
+        6s);
+    ASSERT_TRUE(firedFour);
+    for (size_t shot = 1; shot < leads.size(); ++shot) EXPECT_NEAR(leads[shot], warning->warningDuration, 0.05) << shot;
+}
+
 TEST_F(HazardsTest, BoxCutsABeamShortAndSheltersTheHero) {
     Put("PushBox", {0, 0.76f, 2});
     const auto laser = Put<Laser>("Laser", {0, 0, 6}, kSouth);

@@ -35,6 +35,14 @@ void ProjectileWeaponTrigger::Tick() {
     weapon->SetEnabled(!triggerEntities_.isEmpty());
 }
 
+KOVA_TYPE(ProjectileWeaponWarning, Component) { KOVA_FIELDS(weapon, warning, warningDuration); }
+
+void ProjectileWeaponWarning::Tick() {
+    const bool isComing = weapon->isEnabled() && weapon->autoFire &&
+                          Time::now() - weapon->lastFiringTime() >= weapon->firingInterval - warningDuration;
+    if (warning->isActive() != isComing) warning->SetActive(isComing);
+}
+
 KOVA_TYPE(FireworksCannonGroup, Component) {
     KOVA_FIELDS(fireCount, fireInterval, randomDelay, weapons);
     KOVA_METHODS(Fire, FindWeapons);

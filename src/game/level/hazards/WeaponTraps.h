@@ -35,6 +35,20 @@ private:
     bool isActivated_ = false;
 };
 
+/// Shows a warning for the last moments before each shot that an automatic gun fires by itself, so that every volley is
+/// announced, not only the first. It stays hidden while the gun is held back.
+class ProjectileWeaponWarning : public Component {
+public:
+    static void Describe(TypeBuilder<ProjectileWeaponWarning>& type);
+
+    Ref<ProjectileWeapon> weapon;
+    Ref<SceneObject> warning;       ///< Shown again for each shot, so its sound and tweens play each time.
+    float warningDuration = 0.35f;  ///< Seconds; a gun that fires more often than this keeps it up.
+
+protected:
+    void Tick() override;
+};
+
 /// Fires a few ragged salvos when it appears.
 class FireworksCannonGroup : public Component {
 public:
