@@ -101,6 +101,26 @@ TEST_F(CameraTest, OnlyItsOwnerReleasesALockedOnTarget) {
     EXPECT_THAT(camera().lockedOnTargets(), ElementsAre());
 }
 
+// A boss zone frames the boss, while the hero's lock-on comes and goes on it as the hero looks about: the weapon hands
+// the lock-on its nearest target every frame, none here.
+TEST_F(CameraTest, ALockOnLookingAwayLeavesTheFramingThatAZoneHolds) {
+    const Ref<SceneObject> boss = SceneObject::Create("Boss"), drone = SceneObject::Create("Drone");
+    PlaceEffector<CameraEffector_FocusTarget>(2, 10)->focusTarget = boss;
+    const Ref<LockOnController> lockOn = actions().lockOnController;
+    lockOn->SetTarget(boss);
+    WalkAndRestAt(6);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre(boss));
+
+    lockOn->SetTarget(drone);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre(boss, drone));
+    lockOn->SetTarget(boss);
+    lockOn->SetTarget(nullptr);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre(boss));
+
+    WalkAndRestAt(14);
+    EXPECT_THAT(camera().lockedOnTargets(), ElementsAre());
+}
+
 TEST_F(CameraTest, TheLastEffectorEnteredWinsAndLeavingItBringsBackTheOneBefore) {
     PlaceEffector<CameraEffector_Distance>(2, 10)->targetDistance = -20;
     PlaceEffector<CameraEffector_Distance>(6, 14)->targetDistance = -30;

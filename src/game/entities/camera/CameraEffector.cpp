@@ -139,18 +139,14 @@ void CameraEffector_Rotation::RevertEffect() {
 
 KOVA_TYPE(CameraEffector_FocusTarget, CameraEffector) { KOVA_FIELDS(focusTarget); }
 
-void CameraEffector_FocusTarget::ApplyEffect() { Rig().AddLockedOnTarget(focusTarget); }
+// Each volume holds its focus in its own name, so that a lock-on looking away, or another volume on the same focus,
+// leaves it alone.
+void CameraEffector_FocusTarget::ApplyEffect() { Rig().AddLockedOnTarget(focusTarget, object()); }
 
-void CameraEffector_FocusTarget::RevertEffect() { Rig().RemoveLockedOnTarget(focusTarget); }
+void CameraEffector_FocusTarget::RevertEffect() { Rig().RemoveLockedOnTarget(focusTarget, object()); }
 
-// Focus targets add up rather than replace each other, so each volume takes its own away.
-void CameraEffector_FocusTarget::OnRemoved(bool) {
-    const auto wantsItToo = [this](const Ref<CameraEffector>& effector) {
-        const auto other = effector.As<CameraEffector_FocusTarget>();
-        return other && other->focusTarget == focusTarget;
-    };
-    if (std::ranges::none_of(Rig().cameraEffectors(), wantsItToo)) RevertEffect();
-}
+// Focus targets add up rather than replace each other, so each volume takes its own hold away.
+void CameraEffector_FocusTarget::OnRemoved(bool) { RevertEffect(); }
 
 KOVA_PLAIN_TYPE(CameraEffector_ToggleOrbitMode, CameraEffector);
 

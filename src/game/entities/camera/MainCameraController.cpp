@@ -125,13 +125,19 @@ void MainCameraController::AddLockedOnTarget(const Ref<SceneObject>& lockedOn, c
     if (!lockedOn) return;
 
     if (std::ranges::count(lockedOnTargets_, lockedOn) == 0) lockedOnTargets_.push_back(lockedOn);
-    if (lockObject) lockedOnTargetLocks_[lockedOn] = lockObject;
+    if (!lockObject) return;
+    std::vector<Ref<SceneObject>>& locks = lockedOnTargetLocks_[lockedOn];
+    if (std::ranges::count(locks, lockObject) == 0) locks.push_back(lockObject);
 }
 
 void MainCameraController::RemoveLockedOnTarget(const Ref<SceneObject>& lockedOn, const Ref<SceneObject>& lockObject) {
-    const auto lock = lockedOnTargetLocks_.find(lockedOn);
-    const bool isHeldByAnother = lock != lockedOnTargetLocks_.end() && lock->second && lock->second != lockObject;
-    if (!isHeldByAnother) ForceRemoveLockedOnTarget(lockedOn);
+    const auto found = lockedOnTargetLocks_.find(lockedOn);
+    if (found != lockedOnTargetLocks_.end()) {
+        std::vector<Ref<SceneObject>>& locks = found->second;
+        std::erase_if(locks, [&](const Ref<SceneObject>& lock) { return !lock || lock == lockObject; });
+        if (!locks.empty()) return;
+    }
+    ForceRemoveLockedOnTarget(lockedOn);
 }
 
 void MainCameraController::ForceRemoveLockedOnTarget(Ref<SceneObject> lockedOn) {

@@ -51,7 +51,8 @@ public:
     virtual Vec3 GetTargetFollowPosition();
     void SnapToTarget();
 
-    // A target added with a lock object can only be removed with that one, for as long as it exists.
+    // A target added with a lock object stays for as long as any of the lock objects it was added with exists and has
+    // not removed it: a lock-on that looks away leaves a boss zone's framing alone. A call without one holds nothing.
     void AddLockedOnTarget(const Ref<SceneObject>& lockedOn, const Ref<SceneObject>& lockObject = {});
     void RemoveLockedOnTarget(const Ref<SceneObject>& lockedOn, const Ref<SceneObject>& lockObject = {});
     void ForceRemoveLockedOnTarget(Ref<SceneObject> lockedOn);
@@ -91,7 +92,7 @@ private:
     Vec3 PositionLookingAt(Vec3 point, float fromDistance) const;
 
     std::vector<Ref<SceneObject>> lockedOnTargets_;
-    std::map<Ref<SceneObject>, Ref<SceneObject>> lockedOnTargetLocks_;
+    std::map<Ref<SceneObject>, std::vector<Ref<SceneObject>>> lockedOnTargetLocks_;
     std::vector<Ref<CameraEffector>> cameraEffectors_;
     Tween rotationTween_;
     Tween offsetTween_;

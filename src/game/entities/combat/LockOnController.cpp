@@ -26,11 +26,13 @@ bool LockOnController::IsTargetVisible(const Ref<SceneObject>& target) const {
 void LockOnController::SetTarget(Ref<SceneObject> target) {
     if (!IsTargetVisible(target)) target = nullptr;
 
+    // The reticle holds its own share of the camera's framing, so that looking away from a boss leaves the hold that
+    // the boss's zone has on it.
     const Ref<MainCameraController> camera = MainCameraController::instance();
-    if (camera && target != currentTarget_) camera->RemoveLockedOnTarget(currentTarget_);
+    if (camera && target != currentTarget_) camera->RemoveLockedOnTarget(currentTarget_, object());
     currentTarget_ = target;
     PlaceIndicator();
-    if (camera) camera->AddLockedOnTarget(target);
+    if (camera) camera->AddLockedOnTarget(target, object());
 }
 
 void LockOnController::PlaceIndicator() {
