@@ -42,22 +42,34 @@ TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
     }
 }
 
-// It flies through a post or a bush between the hero and the foe, with no spark there, and strikes only the foe.
-TEST_F(WeaponTest, TheYoyoPassesSceneryOnItsWayToAFoe) {
+// It is on a string, so it can't pass through a wall: it comes back from the wall it meets on its way out, and a wall
+// that comes between it and the hero on its way back ends its flight there.
+TEST_F(WeaponTest, TheYoyoComesBackFromAWallAndNeverPassesOne) {
     Spawn(CharacterId::Tavro);
     const auto yoyo = weapon<YoyoWeapon>();
-    const Ref<SceneObject> spark = SceneObject::Create("Spark");
-    spark->SetTag("Spark");
-    yoyo->statsList.at(0).yoyoBallTemplate->hitEffectTemplate = spark;
-    PlaceBlock({-3, 0, 1.5f}, {3, 2, 2}, ProjectConstants::Layers::WALL);
+    const Ref<SceneObject> wall = PlaceBlock({-3, 0, 1.5f}, {3, 2, 2}, ProjectConstants::Layers::WALL);
     const auto dummy = PlaceDummy({0, 0, 4});
 
-    const size_t sparks = Scenes::FindAllTagged("Spark").size();
     yoyo->Throw(dummy->object());
-    const auto ball = Scenes::Find<YoyoBall>();
-    EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
-    EXPECT_EQ(dummy->hp(), 8);
-    EXPECT_EQ(Scenes::FindAllTagged("Spark").size(), sparks + 1) << "one on the foe, none on the wall";
+    auto ball = Scenes::Find<YoyoBall>();
+    float farthest = 0;
+    const auto flies = [&] {
+        farthest = std::max(farthest, ball->position().z);
+        return !ball->object().isActive();
+    };
+    EXPECT_TRUE(RunUntil(flies, 0.9s));
+    EXPECT_LT(farthest, 1.5f);
+    EXPECT_EQ(dummy->hp(), dummy->hpMax);
+    EXPECT_THAT(ball->position(), IsNear(hero->position(), 1.7f)) << "It should have come home.";
+
+    wall->SetPosition(wall->position() + Vec3{0, 0, 4});
+    RunFor(0.3s);
+    yoyo->Throw(nullptr);
+    ball = Scenes::Find<YoyoBall>();
+    ASSERT_TRUE(RunUntil([&] { return ball->isReturning(); }, 0.9s));
+    hero->object().Move({0, 0, 7});
+    ASSERT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
+    EXPECT_LT(ball->position().z, 5.5f) << "It passed the wall on its way back.";
 }
 
 TEST_F(WeaponTest, TheSlingshotFansOutOnlyWhenFullyCharged) {

@@ -1,12 +1,20 @@
 #include "game/gadgets/projectiles/YoyoBall.h"
 
+#include "engine/physics/Physics.h"
+#include "game/entities/Effects.h"
 #include "game/entities/Entity.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {
+namespace {
+
+constexpr float kWallClearance = 0.3f;  ///< About the ball's radius, so that it stops against the wall, not in it.
+
+}  // namespace
 
 KOVA_TYPE(ReturningProjectile, Projectile) {
-    KOVA_FIELDS(chaseSpeed, returnSpeed, rotateSpeedNormal, rotateSpeedNear, nearDistance, reachTargetDistance);
+    KOVA_FIELDS(chaseSpeed, returnSpeed, rotateSpeedNormal, rotateSpeedNear, nearDistance, reachTargetDistance,
+                obstacleLayers);
 }
 
 KOVA_PLAIN_TYPE(YoyoBall, ReturningProjectile);
@@ -34,8 +42,25 @@ void ReturningProjectile::Tick() {
     if (distance > 0) object().SetRotation(Lerp(rotation(), LookRotation(toGoal), TurnRateAt(distance) * deltaTime()));
 
     SetVelocity(forward() * flightSpeed());
+    if (StopsAtWall(flightSpeed() * deltaTime())) return;
     object().Move(velocity() * deltaTime());
     if (distance < reachTargetDistance) FinishLeg();
+}
+
+bool ReturningProjectile::StopsAtWall(float step) {
+    const auto wall = Physics::CastRay(position(), forward(), step + kWallClearance, obstacleLayers, Triggers::Ignore);
+    if (!wall) return false;
+
+    object().SetPosition(wall->point - forward() * kWallClearance);
+    SpawnEffect(hitEffectTemplate, wall->point);
+    if (isReturning_ || !ownerWeapon_) {
+        Kill(nullptr, true);
+        return true;
+    }
+    // Facing home at once, or the turn would carry it into the same wall again.
+    isReturning_ = true;
+    object().SetRotation(LookRotation(ownerWeapon_->position() - position()));
+    return true;
 }
 
 float ReturningProjectile::TurnRateAt(float goalDistance) const {

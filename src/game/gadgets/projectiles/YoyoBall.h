@@ -19,6 +19,8 @@ public:
     float rotateSpeedNear = 30;  ///< Within `nearDistance` of the goal.
     float nearDistance = 1;
     float reachTargetDistance = 0.5f;
+    /// What it can't pass on its string: meeting one sends it back, and on the way back ends the flight there.
+    LayerMask obstacleLayers;
 
     bool isReturning() const { return isReturning_; }
 
@@ -32,6 +34,8 @@ protected:
     float flightSpeed() const { return isReturning_ ? returnSpeed : chaseSpeed; }
     /// Turns back from the goal, or ends the flight when it was already on its way back.
     void FinishLeg();
+    /// Stops it short of a wall in the next `step` units, turned for home. False when the way is clear.
+    bool StopsAtWall(float step);
 
     Ref<PlayerWeapon> ownerWeapon_;
     Vec3 throwTargetPosition_;
