@@ -229,6 +229,21 @@ TEST_F(GadgetTest, AWallStopsTheHook) {
     EXPECT_LT(hero->position().z, 0.1f);
 }
 
+// The string can't pass through a wall either: one that comes between the hero and the flying hook ends the throw.
+TEST_F(GadgetTest, AWallThatComesBetweenTheHeroAndTheHookEndsTheThrow) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    const Ref<HookStringController> string = gadget->hookStringController;
+    PlaceBlock({1, 0, 2}, {3, 3, 6}, layers::WALL);
+    Step();
+    Tap(kGadget);
+    RunFor(0.1s);
+    ASSERT_TRUE(string->isHookThrownOut());
+
+    hero->object().Move({4, 0, 4});
+    Step(2);
+    EXPECT_FALSE(string->isHookThrownOut());
+}
+
 TEST_F(GadgetTest, ADisguiseWalksAndComesOffWhenItIsHurt) {
     SpawnWith(GadgetId::CamouflageSuit);
     const auto model = PlaceDummy({0, 0, 3})->object().Add<DisguisableObject>();

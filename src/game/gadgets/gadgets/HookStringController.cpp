@@ -1,6 +1,7 @@
 #include "game/gadgets/gadgets/HookStringController.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/entities/Effects.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
@@ -11,7 +12,7 @@ namespace kova {
 
 KOVA_TYPE(HookStringController, Component) {
     KOVA_FIELDS(origin, hook, hookCollisionRelay, line, lineVanishEffectTemplate, hookVanishEffectTemplate, hookSpeed,
-                hookDistance, hookReachedDestinationDistance, ignorableLayer);
+                hookDistance, hookReachedDestinationDistance, ignorableLayer, stringObstacleLayers);
 }
 
 void HookStringController::OnFirstFrame() {
@@ -56,6 +57,8 @@ void HookStringController::UpdateHook() {
         hook->SetPosition(MoveTowards(hook->position(), hookDestination_, hookSpeed * GameTime::deltaTime()));
     }
     DrawString();
+    // The string is as solid as the hook: a hero who runs round a corner while it flies pulls it against the wall.
+    if (Physics::CastLine(origin->position(), hook->position(), stringObstacleLayers, Triggers::Ignore)) CancelHook();
 }
 
 void HookStringController::DrawString() { line->points = {origin->position(), hook->position()}; }

@@ -26,7 +26,8 @@ public:
     float hookSpeed = 10;
     float hookDistance = 10;
     float hookReachedDestinationDistance = 0.3f;
-    LayerMask ignorableLayer;  ///< Anything else ends the flight.
+    LayerMask ignorableLayer;        ///< Anything else ends the flight.
+    LayerMask stringObstacleLayers;  ///< What the string can't pass: one coming between the hero and the hook ends it.
 
     bool isHookThrownOut() const { return isHookThrownOut_; }
     Ref<IHookable> hookedTarget() const { return hookedTarget_; }
