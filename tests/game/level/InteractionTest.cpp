@@ -2,9 +2,11 @@
 
 #include "KitTest.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Text3D.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/gadgets/gadgets/aiming/TrajectoryLine.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Props.h"
@@ -91,11 +93,17 @@ TEST_F(InteractionTest, PortalServesOnlyTheGadgetsOwnerAndThenOpensItsExit) {
     Tap(1);
     const auto view = GameUIManager::instance()->gadgetUnlockViewController;
     ASSERT_TRUE(RunUntil([&] { return view->viewState() == ViewState::Ready; }));
+    EXPECT_EQ(view->textGadgetDescription->text(), "Pull things to you, or yourself to them.")
+        << "It says what it does.";
     view->Close();
 
     ASSERT_TRUE(RunUntil([&] { return portal->doorExit->isOpened(); }));
     EXPECT_FALSE(portal->isActivated());
     EXPECT_TRUE(GameDataManager::gameData()->IsGadgetUnlocked(GadgetId::YoyoHook));
+
+    LocalizationManager::ChangeLanguage("Spanish");
+    view->Show(GadgetId::SCANRA);
+    EXPECT_EQ(view->textGadgetDescription->text(), "Un visor que ralentiza el mundo a tu alrededor.");
 }
 
 TEST_F(InteractionTest, CannonIsAimedWithinItsLimitsFiredAndLeftAtGameOver) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/design/GadgetInfoManager.h"
 #include "game/data/design/RewardManager.h"
+#include "game/data/design/UpgradeItemInfoManager.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/modes/arena/ArenaLevelManager.h"
 
@@ -42,13 +43,19 @@ void ItemRewardHUDPanel::OnDeactivated() {
     if (viewState() != ViewState::Closed) CloseImmediately();
 }
 
-KOVA_TYPE(GadgetUnlockViewController, UIViewController) { KOVA_FIELDS(textGadgetName, imageGadgetIcon); }
+KOVA_TYPE(GadgetUnlockViewController, UIViewController) {
+    KOVA_FIELDS(textGadgetName, imageGadgetIcon, textGadgetDescription);
+}
 
 void GadgetUnlockViewController::Show(GadgetId gadgetId) {
     gadgetId_ = gadgetId;
     const GadgetInfo* info = GadgetInfoManager::GetGadgetInfo(gadgetId);
     textGadgetName->SetText(info ? LocalizationManager::Localize(info->name) : "");
     imageGadgetIcon->SetSprite(GadgetInfoManager::LoadGadgetIcon(gadgetId));
+    if (textGadgetDescription) {
+        const auto upgrade = UpgradeItemInfoManager::LoadUpgradeItemInfo(EnumName(gadgetId));
+        textGadgetDescription->SetText(upgrade ? upgrade->GetDescription(1) : "");
+    }
     Show();
 }
 

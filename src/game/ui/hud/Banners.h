@@ -49,6 +49,7 @@ public:
 
     Ref<Label> textGadgetName;
     Ref<Image> imageGadgetIcon;
+    Ref<Label> textGadgetDescription;  ///< Optional. What it does, in the words of the upgrade store.
 
     GadgetId gadgetId() const { return gadgetId_; }
 
