@@ -274,7 +274,13 @@ void World::Visit(Phase phase, const char* callName) {
     Settle(phase);
     TickList& list = tickLists_[phase];
     const std::uint8_t bit = Bit(phase);
-    for (Component* component : list.members) {
+    // The members lie all over the heap, so each is fetched a few calls ahead of its turn.
+    constexpr std::size_t kAhead = 8;
+    Component* const* const members = list.members.data();
+    const std::size_t count = list.members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(members[i + kAhead]);
+        Component* const component = members[i];
         if (component->tickingPhases_ & bit) [[likely]] {
             Guarded(component, callName, [&] { (component->*Call)(); });
         } else {
