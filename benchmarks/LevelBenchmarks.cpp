@@ -30,7 +30,7 @@ double ResidentMegabytes() {
 
 /// The story levels there are so far: the first run of them, and those built ahead of it.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) {
-    benchmark->DenseRange(1, 28);
+    benchmark->DenseRange(1, 29);
     for (const int level : {31, 32, 36, 37, 38, 41, 42, 43, 46}) benchmark->Arg(level);
 }
 
