@@ -173,8 +173,11 @@ void Graphics::Update() {
         frusta.emplace_back(camera->projection() * camera->worldToView(), camera->visibleLayers);
     }
 
-    // By index, since what a renderer sets off may add more.
+    // By index, since what a renderer sets off may add more; each is fetched a few turns ahead, as they lie all over
+    // the heap.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < state->renderers.size(); ++i) {
+        if (i + kAhead < state->renderers.size()) __builtin_prefetch(state->renderers[i + kAhead].get());
         Renderer& renderer = *state->renderers[i];
         Guarded(&renderer, "Animate", [&] {
             if (renderer.isLive()) renderer.Animate();
