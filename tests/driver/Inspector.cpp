@@ -14,12 +14,14 @@
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/story/world1/FinalEscapeEvent.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
 #include "game/modes/arena/ArenaLevelManager.h"
 #include "game/modes/arena/ArenaModeGameManager.h"
 #include "game/modes/arena/ArenaPlatforms.h"
 #include "game/ui/arena/ArenaResultViewController.h"
+#include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/ingame/GadgetMenuItem.h"
 
 namespace kova::drive {
@@ -82,6 +84,8 @@ const Gauge kGauges[] = {
                                              const auto animator = leader.leaderAnimator();
                                              return animator && animator->IsPlayingChargeAttack();
                                          }),
+    MakeGauge<CountdownTimer>("countdown", &CountdownTimer::countdown),
+    MakeGauge<FinalEscapeEvent>("pickedUpPirel", &FinalEscapeEvent::pickedUpPirel),
     MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState",
                                      [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
 };

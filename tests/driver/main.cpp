@@ -17,6 +17,7 @@ struct Options {
     std::string scene;
     bool isBare = false;
     std::vector<std::string> gadgets;
+    std::vector<std::string> health;
     std::vector<std::string> allowedErrors;
 };
 
@@ -63,6 +64,9 @@ void DeclareFlags(CLI::App& flags, Options& options) {
             "Start with these unlocked, and worn while a hero has a slot free, as Tavro:DashBoots,Tavro:YoyoHook")
         ->delimiter(',')
         ->allow_extra_args(false);
+    flags.add_option("--health", options.health, "Start with these hit points bought, as Tavro:9,Dunmo:11")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     flags.add_flag("--bare", options.isBare, "Boot straight into that scene, without the start-up and its managers");
     flags.add_flag("--verbose", options.driver.isVerbose, "Show the whole log");
     flags.add_option("--allow", options.allowedErrors, "Put up with logged errors that contain this, from the start");
@@ -88,6 +92,14 @@ void PutInSave(const std::string& characterAndGadget) {
     GameDataManager::Save();
 }
 
+/// Prepares the save with the health that a player has bought by an earlier level.
+void PutHealthInSave(const std::string& characterAndHealth) {
+    const std::vector<std::string> names = Split(characterAndHealth, ':');
+    GameDataManager::gameData()->GetPlayerStatsData(FromValue<CharacterId>(names.front()))->hpMax =
+        std::stoi(names.back());
+    GameDataManager::Save();
+}
+
 int Play(Options options, const Script& script) {
     const ScratchFolder scratch;
     AppSettings& app = options.driver.app;
@@ -102,6 +114,7 @@ int Play(Options options, const Script& script) {
     try {
         driver.Step(2);
         for (const std::string& gadget : options.gadgets) PutInSave(gadget);
+        for (const std::string& health : options.health) PutHealthInSave(health);
         if (!options.scene.empty() && !options.isBare) driver.GoToScene(options.scene);
         for (const Script::Line& line : script.lines) {
             current = line;
