@@ -30,7 +30,7 @@ double ResidentMegabytes() {
 
 /// The story levels there are so far: the first run of them, and those built ahead of it.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) {
-    benchmark->DenseRange(1, 29);
+    benchmark->DenseRange(1, 30);
     for (const int level : {31, 32, 33, 36, 37, 38, 39, 41, 42, 43, 46, 47, 49, 50}) benchmark->Arg(level);
 }
 
