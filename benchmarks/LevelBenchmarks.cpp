@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/design/LevelInfoManager.h"
 #include "game/data/run/GameManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/UIViewController.h"
@@ -28,16 +29,18 @@ double ResidentMegabytes() {
     return resident * double(getpagesize()) / (1 << 20);
 }
 
-/// The story levels there are so far: the first run of them, and those built ahead of it.
+/// The story levels there are so far: the first run of them, and those built ahead of it, by overall number.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) {
     benchmark->DenseRange(1, 30);
     for (const int level : {31, 32, 33, 36, 37, 38, 39, 41, 42, 43, 44, 46, 47, 49, 50}) benchmark->Arg(level);
+    // World 2's go on from 51.
+    for (const int level : {51}) benchmark->Arg(level);
 }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
 public:
-    explicit LevelRun(int level) : scene_(fmt::format("World_1_Level_{}", level)) {
+    explicit LevelRun(int level) : scene_(LevelInfoManager::GetLevelSceneName(level)) {
         Log::Redirect([](LogLevel, std::string_view) {});
         Screen::SetSize(960, 540);
         Network::SetLockStep(true);

@@ -1,5 +1,9 @@
 #include "game/events/framework/GenericEvents.h"
 
+#include "game/data/save/GameDataManager.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/control/PlayerActionController.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/TutorialPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/pad/VirtualPadController.h"
@@ -21,6 +25,15 @@ KOVA_TYPE(LevelIntroEvent, GameEventObject) { KOVA_FIELDS(skipIntroDialog); }
 Routine LevelIntroEvent::Introduce() {
     if (!skipIntroDialog) co_await Say(fmt::format("{}{}", PrefixDialogInfoName, Scenes::current()));
     co_await Start(PlayOnDialogFinished());
+}
+
+void LevelIntroEvent::GiveGadget(GadgetId gadget, CharacterId hero, int slot) {
+    GameData& save = *GameDataManager::gameData();
+    const Ref<PlayerEntity> player = PlayerCharactersManager::instance()->GetPlayer(hero);
+    if (save.IsGadgetUnlocked(gadget) || !player) return;
+
+    save.UnlockGadget(gadget);
+    player->playerActionController()->EquipGadget(gadget, slot);
 }
 
 KOVA_TYPE(TutorialEvent, GameEventObject) {

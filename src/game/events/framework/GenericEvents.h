@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/Ids.h"
 #include "game/events/framework/GameScript.h"
 
 namespace kova {
@@ -35,6 +36,10 @@ public:
 
 protected:
     virtual Routine PlayOnDialogFinished() { return {}; }  ///< The level is still paused.
+
+    /// Unlocks a gadget the player has never had and puts it into the hero's slot. A gadget owned already stays
+    /// wherever the player put it, and a hero who is not in the level gets nothing.
+    static void GiveGadget(GadgetId gadget, CharacterId hero, int slot);
 
 private:
     Routine Introduce();
