@@ -134,8 +134,9 @@ TEST_F(HubTest, GridTellsReachedLevelsThatAreOutFromThoseStillToCome) {
 }
 
 TEST_F(HubTest, OnlyReachedLevelsShowTheirBundleOnOffer) {
-    *GameBundleManager::downloadedGameBundleDataset = GameBundleDataset{
-        .version = "1.0.0", .bundleInfoList = {{.id = 3, .name = "world1-c", .version = 1, .min_app_version = "1.0.0"}}};
+    *GameBundleManager::downloadedGameBundleDataset =
+        GameBundleDataset{.version = "1.0.0",
+                          .bundleInfoList = {{.id = 3, .name = "world1-c", .version = 1, .min_app_version = "1.0.0"}}};
     OpenMenu(12);
     Click("World1");
     const auto& items = Scenes::Find<LevelListController>()->listItems();
@@ -159,6 +160,16 @@ TEST_F(HubTest, ReachedLevelThatIsNotOutYetSaysSoInsteadOfOpening) {
 
     Click("Level76");
     EXPECT_EQ(AssetBundleDownloadPanelController::instance()->viewState(), ViewState::Closed);
+}
+
+TEST_F(HubTest, TheWorksOpensOnItsFirstLevelOnceWorldOneIsWon) {
+    OpenMenu(50);
+    Click("World2");
+    const auto& items = Scenes::Find<LevelListController>()->listItems();
+    ASSERT_EQ(items.size(), 25u);
+    EXPECT_FALSE(items[0]->isLocked());
+    EXPECT_FALSE(items[0]->isComingSoon());
+    EXPECT_TRUE(items[1]->isLocked());
 }
 
 TEST_F(HubTest, DismissedEventBriefingDoesNotHijackTheNextStoryLevel) {
