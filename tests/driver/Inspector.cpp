@@ -48,6 +48,7 @@ Gauge MakeGauge(std::string_view name, Getter getter) {
 
 const Gauge kGauges[] = {
     MakeGauge<Component>("position", &Component::position),
+    MakeGauge<Component>("forward", &Component::forward),
     MakeGauge<Component>("isLive", &Component::isLive),
     MakeGauge<ISwitchable>("isOn", &ISwitchable::isOn),
     MakeGauge<Entity>("hp", &Entity::hp),
