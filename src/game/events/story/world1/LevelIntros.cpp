@@ -33,6 +33,7 @@ KOVA_PLAIN_TYPE(LevelIntro_Level_2, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_3, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Level_37, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_Sp_4, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Sp_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_GadgetLevel_DashBoots, LevelIntroEvent);
 
@@ -52,6 +53,8 @@ Routine LevelIntro_Level_5::PlayOnDialogFinished() {
     CountDownTo(GenericGameEventPlayer::GameOverEventName, kTimeLimit);
     co_return;
 }
+
+Routine LevelIntro_Sp_4::PlayOnDialogFinished() { co_return; }
 
 Routine LevelIntro_Sp_5::PlayOnDialogFinished() {
     constexpr float kHoldOut = 30;

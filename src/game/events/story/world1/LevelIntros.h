@@ -32,6 +32,11 @@ class LevelIntro_GadgetLevel_DashBoots : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// A level that sets nothing up: once its dialog is over, play begins with everything as the player left it.
+class LevelIntro_Sp_4 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
 /// A trap: weapons, gadgets and items are taken, and the level is won by holding out until the clock runs down,
 /// without a second chance.
 class LevelIntro_Sp_5 : public LevelIntroEvent {
