@@ -11,6 +11,7 @@
 #include "game/enemies/droid/EnemyCodeHeavyDroid.h"
 #include "game/enemies/droid/EnemyCodeMagneticDroid.h"
 #include "game/enemies/soldier/EnemyCodeSoldier_Shield.h"
+#include "game/enemies/spawning/EnemyDropZone.h"
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
@@ -66,6 +67,7 @@ const Gauge kGauges[] = {
     MakeGauge<Door>("isOpened", &Door::isOpened),
     MakeGauge<MainCameraController>("lockedOnTargetCount",
                                     [](MainCameraController& camera) { return int(camera.lockedOnTargets().size()); }),
+    MakeGauge<EnemyDropZone>("spawnedEnemyCount", &EnemyDropZone::spawnedEnemyCount),
     MakeGauge<EnemyWavesSpawner>("isAllWavesCleared", &EnemyWavesSpawner::isAllWavesCleared),
     MakeGauge<ArenaLevelManager>("currentRoundIndex", &ArenaLevelManager::currentRoundIndex),
     MakeGauge<ArenaPlatformManager>("isSwitchingPlatform", &ArenaPlatformManager::isSwitchingPlatform),
