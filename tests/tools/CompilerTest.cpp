@@ -228,6 +228,17 @@ TEST_F(CompilerTest, EveryMistakeNamesItsLineAndWhatWasMeant) {
     EXPECT_THAT(Compile().errors, Contains("content/menu.texts.yaml:2: This text lacks its Spanish (es)."));
 }
 
+TEST_F(CompilerTest, ALegendKeyThatIsGroundInAPlanIsRefused) {
+    Write("rig.yaml", "Rigs/Yard: {}\nMarker: {}\n");
+    Write("Yard.themes.yaml", "Yard: {rig: Rigs/Yard, scenery: {pavings: {'.': {color: '#FFFFFF'}}}}\n");
+    Write("Yard.level.yaml",
+          "scene: Yard\ntheme: Yard\nsquad: []\nplan: |\n  #.v.m.#\nlegend:\n  v: Marker\n  m: Marker\n  .: Marker\n");
+    const auto errors = Compile().errors;
+    EXPECT_THAT(errors, Contains(HasSubstr("content/Yard.level.yaml:7: 'v' is ground in a plan")));
+    EXPECT_THAT(errors, Contains(HasSubstr("content/Yard.level.yaml:9: '.' is ground in a plan")));
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("'m' is ground"))));
+}
+
 TEST_F(CompilerTest, OneRunReportsEveryNameThatNothingAnswersTo) {
     Write("icons.pictures.yaml", "Icons/CronCase: {size: 8, svg: '<rect width=\"8\" height=\"8\"/>'}\n");
     Write("all.scenes.yaml", "Store: {}");

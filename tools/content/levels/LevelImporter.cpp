@@ -39,6 +39,10 @@ public:
         themeSource_.AllowOnly({"rig", "scenery", "legend"});
 
         if (const Value* grounds = level_.Find("rails")) scenery_.AddRails(grounds->AsString());
+        for (const Value* owner : {&level_, &themeSource_}) {
+            for (const auto& [key, entry] : (*owner)["legend"].members())
+                output.Try([&] { RefuseGroundKey(key, entry); });
+        }
         for (const Cell& cell : plan_.cells()) {
             const char character = plan_.CharacterAt(cell);
             if (Plan::IsGround(character, PavingCharacters())) continue;
@@ -96,6 +100,13 @@ private:
         Value row;
         row.origin = {level_["plan"].origin.file, level_["plan"].origin.line + 1 + cell.y};
         row.Fail(fmt::format("The legend has no '{}' (column {}).", character, cell.x));
+    }
+
+    /// A plan reads its ground characters before its legend, so an entry under one would never be placed.
+    void RefuseGroundKey(const std::string& key, const Value& entry) const {
+        if (key.size() != 1 || !Plan::IsGround(key[0], PavingCharacters())) return;
+        entry.Fail(fmt::format(
+            "'{}' is ground in a plan, so this entry would never be placed: give it another character.", key));
     }
 
     char GroundUnder(char character, Cell cell) const {
