@@ -13,6 +13,8 @@ namespace kova {
 /// A level in play, whose HUD is worked with a finger. Things on the screen are found by their objects' names.
 class HudTest : public HeroTest {
 public:
+    using HeroTest::HeroTest;
+
     static GameUIManager& hud() { return *GameUIManager::instance(); }
     static GameEventManager& events() { return *GameEventManager::instance(); }
     static GameData& save() { return *GameDataManager::gameData(); }
