@@ -145,9 +145,27 @@ TEST_P(TimerTest, EndsTheLevelOnTimeWithoutRevival) {
 
 INSTANTIATE_TEST_SUITE_P(, TimerTest,
                          ::testing::Values(Timer{"LevelIntro_World_1_Level_5", 60s, GameState::GameOver},
+                                           Timer{"LevelIntro_World_1_Level_36", 30s, GameState::Completed},
                                            Timer{"GadgetDashPawsTrialStartedEvent", 80s, GameState::GameOver},
                                            Timer{"TimerCountdown", 180s, GameState::Completed}),
                          [](const auto& info) { return info.param.event; });
+
+// The timed intros forbid revival as soon as their dialog is over, not only when the clock runs out.
+class TimedIntroTest : public StoryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TimedIntroTest, AFallBeforeTheClockRunsOutOffersNoRevivalEither) {
+    events().PlayEvent(GetParam());
+    RunFor(5s);
+    hero->Kill();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }));
+    RunFor(2s);
+    EXPECT_FALSE(game().CanRevive());
+    EXPECT_FALSE(IsShown("Pay"));
+    EXPECT_TRUE(IsShown("Retry"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedIntroTest,
+                         ::testing::Values("LevelIntro_World_1_Level_5", "LevelIntro_World_1_Level_36"));
 
 TEST_F(StoryTest, ACaptiveGetsAPortraitAndTheControlsWhenRescued) {
     const auto pirel = SpawnHero(CharacterId::Pirel, {8, 0, 0});

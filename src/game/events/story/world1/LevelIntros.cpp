@@ -37,11 +37,17 @@ KOVA_PLAIN_TYPE(LevelIntro_Sp_4, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_Sp_5, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_GadgetLevel_DashBoots, LevelIntroEvent);
 
-void LevelIntro_Level_1::OnEventStarted() { GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Movement"); }
+void LevelIntro_Level_1::OnEventStarted() {
+    LevelIntroEvent::OnEventStarted();
+    GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Movement");
+}
 
 Routine LevelIntro_Level_1::PlayOnDialogFinished() { co_return HideAllButTheStick(); }
 
-void LevelIntro_Level_2::OnEventStarted() { GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Jump"); }
+void LevelIntro_Level_2::OnEventStarted() {
+    LevelIntroEvent::OnEventStarted();
+    GenericGameEventPlayer::PlayTutorialEvent("Tutorial_Jump");
+}
 
 Routine LevelIntro_Level_2::PlayOnDialogFinished() { co_return HideAllButTheStick(); }
 
@@ -67,6 +73,7 @@ Routine LevelIntro_Sp_5::PlayOnDialogFinished() {
 Routine LevelIntro_GadgetLevel_DashBoots::PlayOnDialogFinished() { co_return HideGadgetControls(); }
 
 void LevelIntro_Level_37::OnEventStarted() {
+    LevelIntroEvent::OnEventStarted();
     HideStatsPanel(CharacterId::Pirel);
     HideStatsPanel(CharacterId::Dunmo);
 }
