@@ -32,7 +32,7 @@ double ResidentMegabytes() {
 /// The story levels there are so far: the first run of them, and those built ahead of it, by overall number.
 void StoryLevels(benchmark::internal::Benchmark* benchmark) {
     benchmark->DenseRange(1, 30);
-    for (const int level : {31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
+    for (const int level : {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
         benchmark->Arg(level);
     // World 2's go on from 51.
     for (const int level : {51, 52, 57}) benchmark->Arg(level);
