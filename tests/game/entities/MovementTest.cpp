@@ -11,6 +11,13 @@ class MovementTest : public HeroTest {
 protected:
     MovementTest() { SpawnHero(); }
 
+    /// Floor up to z = 3, then one cell of pit, then floor again from z = 5.
+    void PlaceOneCellGap() {
+        RemoveFloor();
+        PlaceBlock({-5, -4, -5}, {5, 0, 3});
+        PlaceBlock({-5, -4, 5}, {5, 0, 30});
+    }
+
     void StandAt(Vec3 place) {
         ReleaseStick();
         movement().Stop();
@@ -103,9 +110,7 @@ TEST_F(MovementTest, LeapsOneCellOfPitButNotTwo) {
 }
 
 TEST_F(MovementTest, CoastsToAStopAtTheRimAndLeapsFromThere) {
-    RemoveFloor();
-    PlaceBlock({-5, -4, -5}, {5, 0, 3});
-    PlaceBlock({-5, -4, 5}, {5, 0, 30});
+    PlaceOneCellGap();
     for (const double fps : {60, 30}) {
         frameTime = 1 / fps;
         for (const float letGo : {0.1f, 0.4f, 0.8f}) {
@@ -128,9 +133,7 @@ TEST_F(MovementTest, CoastsToAStopAtTheRimAndLeapsFromThere) {
 
 // A player who lets go of the stick once the hero is in the air sees the same leap as one who holds it.
 TEST_F(MovementTest, ALeapLandsWhereItWouldWithTheStickHeld) {
-    RemoveFloor();
-    PlaceBlock({-5, -4, -5}, {5, 0, 3});
-    PlaceBlock({-5, -4, 5}, {5, 0, 30});
+    PlaceOneCellGap();
     for (const double fps : {60, 30}) {
         frameTime = 1 / fps;
         std::vector<float> touchdowns;
