@@ -11,6 +11,7 @@
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/modes/RankedMissionMissionManager.h"
+#include "game/services/ads/DoubleReward.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/services/social/FacebookGameServicesManager.h"
 #include "game/services/social/FacebookShareScore.h"
@@ -168,17 +169,8 @@ Routine RankedMissionResultViewController::OfferOnceTheRewardsAreTaken() {
     if (viewState() != ViewState::Ready) co_return;
     if (RateAppPanelController::ShouldPromptRateApp()) co_return RateAppPanelController::instance()->Show();
 
-    const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
-    if (levelCollectedCronCount_ <= 0 || Time::localDate() <= *nextDoubleRewardDateTime_ || !ads ||
-        !ads->HasRewardedVideo())
-        co_return;
-
-    MessageBox::instance()->Show(LocalizationManager::Localize(messagePromptDoubleReward), MessageBoxButtons::YesNo,
-                                 [ads](MessageBoxResult answer) {
-                                     if (answer != MessageBoxResult::Yes) return;
-                                     *nextDoubleRewardDateTime_ = Time::localDate().AddSeconds(DoubleRewardInterval);
-                                     ads->ShowRewardedVideo(RewardedAdsPurpose::DoubleReward);
-                                 });
+    if (levelCollectedCronCount_ > 0)
+        OfferDoubleReward(*nextDoubleRewardDateTime_, messagePromptDoubleReward, DoubleRewardInterval);
 }
 
 void RankedMissionResultViewController::OnRewardVideoCompleted() {

@@ -11,6 +11,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/views/MessageBox.h"
+#include "game/services/ads/DoubleReward.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/services/social/FacebookGameServicesManager.h"
 #include "game/services/social/FacebookShareScore.h"
@@ -175,15 +176,7 @@ Routine LevelResultViewController::OfferOnceTheResultIsSeen() {
 }
 
 void LevelResultViewController::OfferDoubleReward() {
-    const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
-    if (Time::localDate() <= *nextDoubleRewardDateTime_ || !ads || !ads->HasRewardedVideo()) return;
-
-    MessageBox::instance()->Show(LocalizationManager::Localize(messagePromptDoubleReward), MessageBoxButtons::YesNo,
-                                 [ads](MessageBoxResult answer) {
-                                     if (answer != MessageBoxResult::Yes) return;
-                                     *nextDoubleRewardDateTime_ = Time::localDate().AddSeconds(DoubleRewardInterval);
-                                     ads->ShowRewardedVideo(RewardedAdsPurpose::DoubleReward);
-                                 });
+    kova::OfferDoubleReward(*nextDoubleRewardDateTime_, messagePromptDoubleReward, DoubleRewardInterval);
 }
 
 void LevelResultViewController::OnRewardVideoCompleted() {

@@ -10,6 +10,7 @@
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/modes/events/ExclusiveEvents.h"
+#include "game/services/ads/DoubleReward.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/services/social/FacebookGameServicesManager.h"
 #include "game/services/social/FacebookShareScore.h"
@@ -113,14 +114,7 @@ void ExclusiveEventResultPanelController::OnTweenSequenceCompleted() {
     if (RateAppPanelController::ShouldPromptRateApp()) return RateAppPanelController::instance()->Show();
     if (levelCollectedCronCount_ <= 0) return;
 
-    const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
-    if (Time::localDate() <= *nextDoubleRewardDateTime_ || !ads || !ads->HasRewardedVideo()) return;
-    MessageBox::instance()->Show(LocalizationManager::Localize(messagePromptDoubleReward), MessageBoxButtons::YesNo,
-                                 [ads](MessageBoxResult answer) {
-                                     if (answer != MessageBoxResult::Yes) return;
-                                     *nextDoubleRewardDateTime_ = Time::localDate().AddSeconds(DoubleRewardInterval);
-                                     ads->ShowRewardedVideo(RewardedAdsPurpose::DoubleReward);
-                                 });
+    OfferDoubleReward(*nextDoubleRewardDateTime_, messagePromptDoubleReward, DoubleRewardInterval);
 }
 
 void ExclusiveEventResultPanelController::OnRewardVideoCompleted() {
