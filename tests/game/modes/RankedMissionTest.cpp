@@ -222,6 +222,32 @@ TEST_F(RankedResultTest, TheVerdictStaysHiddenUntilTheViewIsReady) {
         EXPECT_FALSE(piece->isActive());
 }
 
+TEST_F(RankedResultTest, TheWinViewsHeadingIsTheVerdict) {
+    struct Case {
+        int kills;
+        std::string shown, hidden;
+    };
+    for (const auto& [kills, shown, hidden] :
+         {Case{2, "CompleteJingle", "FailJingle"}, {1, "FailJingle", "CompleteJingle"}}) {
+        Start(RankedMissionType::EnemyCount, 2);
+        run->enemyKillCount = kills;
+        const auto view = Place("HUD/RankedWinView")->Get<GameWinViewController>();
+        const auto ranked = view->rankedMissionResultViewController.As<RankedMissionResultViewController>();
+        End(20, true);
+        view->Show();
+        ASSERT_TRUE(RunUntil([&] { return ranked->viewState() == ViewState::Ready && !ranked->IsTweeningResult(); }));
+
+        // Before the verdict nothing names the outcome: the one heading is the one the verdict shows.
+        const auto ribbon = [&](const std::string& jingle) {
+            return ranked->object().FindChild(jingle + "/View/Ribbon");
+        };
+        ASSERT_TRUE(ribbon(shown));
+        EXPECT_TRUE(ribbon(shown)->isActiveInScene()) << kills;
+        EXPECT_FALSE(ribbon(hidden)->isActiveInScene()) << kills;
+        EXPECT_FALSE(view->object().FindChild("View/Ribbon"));
+    }
+}
+
 TEST_F(RankedResultTest, TheTenthRecordOfARankOpensTheNext) {
     for (const int level : {1, 2, 3, 4, 6, 7, 8, 9, 10}) save().SetRankedMissionRecord("", 1, level, false, 0);
     Start(RankedMissionType::EnemyCount, 1);
