@@ -2,7 +2,10 @@
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/save/GameDataManager.h"
+#include "game/data/save/SaveRecords.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "game/level/hazards/Explosions.h"
 #include "game/level/interaction/Terminals.h"
 #include "game/level/movers/MovingPlatform.h"
@@ -182,6 +185,21 @@ TEST_F(SwitchingTest, GeneratorRunsABridgeFromFullUntilEmpty) {
     EXPECT_NEAR(feet().y, 3, 0.1f);
     RunFor(1.5s);
     EXPECT_NEAR(feet().y, 0, 0.1f);
+}
+
+// The works' own coils throw the same balls as the gadget, with no hero's hand on it: they charge, and count for no
+// one.
+TEST_F(SwitchingTest, ACoilsBallChargesTheGeneratorAheadAndIsNoGadgetUse) {
+    const auto coil = Put<ProjectileWeapon>("ChargingCoil", {0, 0, 3}, kEast);
+    const auto generator = Put<PowerGenerator>("Generator", {9, 0.8f, 3});
+    generator->powerSource->powerConsumptionRate = 0;
+    Step(2);
+    EXPECT_FALSE(generator->isOn());
+
+    coil->Fire();
+    RunFor(1s);
+    EXPECT_TRUE(generator->isOn());
+    EXPECT_EQ(GameDataManager::gameData()->gameStatistics().usageCount_LightningBall, 0);
 }
 
 TEST_F(SwitchingTest, ReactorCanBeShutDownButNotRestarted) {

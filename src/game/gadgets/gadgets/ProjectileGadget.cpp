@@ -55,8 +55,9 @@ void GadgetProjectile::OnZoneEnter(Collider& other) {
     Projectile::OnZoneEnter(other);
 }
 
+// A level's machines throw the same balls without anyone's hand on a gadget, and those count for nobody.
 void GadgetProjectile::ReportOnce() {
-    if (!std::exchange(isReported_, true)) ReportUse();
+    if (!std::exchange(isReported_, true) && ownerEntity) ReportUse();
 }
 
 KOVA_PLAIN_TYPE(FireBomb, GadgetProjectile);
