@@ -14,65 +14,12 @@
 #include "game/ui/hud/GameOverViewController.h"
 #include "game/ui/hud/GameWinViewController.h"
 #include "game/ui/menus/EndingViewController.h"
-#include "support/game/HudTest.h"
+#include "support/game/StoryTest.h"
 
 namespace kova {
 namespace {
 
-class StoryEndingTest : public HudTest {
-public:
-    const Ref<DialogPanelController> dialog = hud().dialogPanelController;
-
-    /// Waits for a dialog and reads it to its end.
-    [[nodiscard]] bool ReadThrough() {
-        if (!Opens(dialog) || !RunUntil([&] {
-                if (IsShown("ReadOn")) TapOn("ReadOn");
-                return dialog->viewState() == ViewState::Closed;
-            }))
-            return false;
-        Step(2);
-        return true;
-    }
-
-    /// Where a character's middle goes, above a place on the floor.
-    static Ref<SceneObject> Point(Vec3 place) {
-        const Ref<SceneObject> point = SceneObject::Create("Point");
-        point->SetPosition(place + kUp * kCenterHeight);
-        return point;
-    }
-
-    Ref<CollisionMessageRelay> Relay(Vec3 center) { return PlaceZone(center, {3, 4, 3})->Add<CollisionMessageRelay>(); }
-
-    static Ref<Door> PlaceDoor(Vec3 position, Ref<SceneObject> parent = {}) {
-        const Ref<GenericDoor> door =
-            Instantiate(LoadTemplate("Kit/SlidingDoor"), {.parent = parent, .position = position})
-                ->GetInChildren<GenericDoor>(Inactive::Include);
-        door->playDoorOpenEvent = false;
-        return door;
-    }
-
-    /// Walks nowhere: puts a character's feet at a place and lets the zones notice.
-    void Put(const Ref<PlayerEntity>& character, Vec3 place) {
-        character->object().SetPose(place + kUp * (kCenterHeight + 0.01f), kIdentity);
-        character->characterController->Stop();
-        Step(8);
-    }
-
-    static bool IsNear(const Ref<PlayerEntity>& character, const Ref<SceneObject>& point) {
-        return Length(Flat(character->position() - point->position())) < 0.3f;
-    }
-
-    /// Loses the level, and takes the lose view's offer of a revival, as a free one after a video.
-    [[nodiscard]] bool LoseAndRevive() {
-        game().GameOver();
-        const Ref<RevivalViewController> offer = Scenes::Find<RevivalViewController>();
-        if (!offer || !Opens(offer)) return false;
-        offer->MakeDecision(true, false);
-        return RunUntil([] { return game().gameState() == GameState::Ready; });
-    }
-
-    float Countdown() const { return hud().countdownTimer->countdown(); }
-};
+using StoryEndingTest = StoryTest;
 
 /// The escape's level in small: Dunmo's terminal west, Tavro's start south, Pirel north, the corridor's door past
 /// her, the catch-up checkpoint east and the destination far east.

@@ -57,8 +57,10 @@ void GameEventUtil::TogglePlayersInfiniteHp(bool infiniteHp) {
     for (const auto& player : PlayerCharactersManager::instance()->players()) player->infiniteHp = infiniteHp;
 }
 
-void GameEventUtil::PlayerFaces(const Subject& subject) {
-    Player()->characterController->LookAtDirection(Flat(subject.position() - Player()->position()));
+void GameEventUtil::PlayerFaces(const Subject& subject) { Face(*Player(), subject); }
+
+void GameEventUtil::Face(PlayerEntity& who, const Subject& subject) {
+    who.characterController->LookAtDirection(Flat(subject.position() - who.position()));
 }
 
 Routine GameEventUtil::WhilePaused(Routine steps) {

@@ -55,6 +55,7 @@ public:
     static void TogglePlayerControllability(PlayerEntity& playerEntity, bool canControl);
     static void TogglePlayersInfiniteHp(bool infiniteHp);
     static void PlayerFaces(const Subject& subject);
+    static void Face(PlayerEntity& who, const Subject& subject);  ///< Turns about the upright only.
 
     /// Plays steps with the level paused and the HUD deaf, so they must wait in real time. The level resumes
     /// afterwards even if they fail, and even if it was paused before.

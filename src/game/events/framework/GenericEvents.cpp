@@ -4,8 +4,10 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/TutorialPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
@@ -35,6 +37,22 @@ void LevelIntroEvent::GiveGadget(GadgetId gadget, CharacterId hero, int slot) {
     save.UnlockGadget(gadget);
     player->playerActionController()->EquipGadget(gadget, slot);
 }
+
+void LevelIntroEvent::TakeOut(CharacterId hero) {
+    const Ref<PlayerCharactersManager> squad = PlayerCharactersManager::instance();
+    const Ref<PlayerEntity> player = squad->GetPlayer(hero);
+    if (!player) return;
+
+    squad->RemovePlayer(player);
+    player->object().SetActive(false);
+}
+
+void LevelIntroEvent::HidePadAndPanel() {
+    VirtualPadController::instance()->ToggleActive(false);
+    PlayerPanelController::instance()->ToggleActive(false);
+}
+
+void LevelIntroEvent::QueueNext(GameEventObject& next) { GameEventManager::instance()->PlayEvent(next, false); }
 
 KOVA_TYPE(TutorialEvent, GameEventObject) {
     KOVA_FIELDS(tutorialName);

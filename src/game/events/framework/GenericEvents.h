@@ -40,8 +40,19 @@ protected:
     /// Unlocks a gadget the player has never had and puts it into the hero's slot. A gadget owned already stays
     /// wherever the player put it, and a hero who is not in the level gets nothing.
     static void GiveGadget(GadgetId gadget, CharacterId hero, int slot);
+    /// The hero leaves the squad and the level until a script brings him in. Nothing happens to one not in the level.
+    static void TakeOut(CharacterId hero);
+    /// For an intro that hands over to a script: the stick and the heroes' panel go at once, and the script that takes
+    /// over gives them back.
+    static void HidePadAndPanel();
+    /// Queues the level's first story script, if the level has one that is active, to play once the intro has ended.
+    template <class Script>
+    static void ChainTo() {
+        if (const Ref<Script> next = Scenes::Find<Script>()) QueueNext(*next);
+    }
 
 private:
+    static void QueueNext(GameEventObject& next);
     Routine Introduce();
 };
 

@@ -1,0 +1,25 @@
+#include "game/events/story/world3/LevelIntros.h"
+
+#include "game/events/story/world3/Chases.h"
+
+namespace kova {
+
+KOVA_PLAIN_TYPE(LevelIntro_World_3_Level_1, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_World_3_Level_9, LevelIntroEvent);
+
+void LevelIntro_World_3_Level_1::OnEventStarted() {
+    LevelIntroEvent::OnEventStarted();
+    TakeOut(CharacterId::Kalder);
+}
+
+void LevelIntro_World_3_Level_9::OnFirstFrame() {
+    LevelIntroEvent::OnFirstFrame();
+    HidePadAndPanel();
+}
+
+void LevelIntro_World_3_Level_9::OnEventEnded() {
+    LevelIntroEvent::OnEventEnded();
+    ChainTo<Event_World_3_Level_9_ToTheTrainStation>();
+}
+
+}  // namespace kova

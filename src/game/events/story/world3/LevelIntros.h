@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/events/framework/GenericEvents.h"
+
+namespace kova {
+
+/// Tavro walks onto the roof alone: Kalder is kept out of the squad until the trap brings him in.
+class LevelIntro_World_3_Level_1 : public LevelIntroEvent {
+    void OnEventStarted() override;
+};
+
+/// The station chase starts the moment the intro has been read, with the stick hidden until then.
+class LevelIntro_World_3_Level_9 : public LevelIntroEvent {
+    void OnFirstFrame() override;
+    void OnEventEnded() override;
+};
+
+}  // namespace kova

@@ -1,0 +1,162 @@
+#include "game/data/run/GameManager.h"
+#include "game/data/run/LevelCountdownTimerController.h"
+#include "game/entities/camera/CameraShakeBehaviour.h"
+#include "game/entities/control/PlayerActionController.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/story/world3/Chases.h"
+#include "game/events/story/world3/Kalder.h"
+#include "game/events/story/world3/LevelIntros.h"
+#include "game/level/switching/Switchable.h"
+#include "game/level/triggers/EntityTrigger.h"
+#include "game/ui/pad/VirtualPadController.h"
+#include "support/game/StoryTest.h"
+
+namespace kova {
+namespace {
+
+class World3StoryTest : public StoryTest {
+public:
+    World3StoryTest() {
+        SpawnHero();
+        // A bare win view: the real one's result wants a story level's referee.
+        hud().gameWinView = Place<UIViewController>();
+    }
+
+    Ref<EntityTrigger> Destination(Vec3 center) { return PlaceZone(center, {3, 4, 3})->Add<EntityTrigger>(); }
+
+    /// The station chase with its two endings, the platform 12 units east.
+    void PlaceChase(float seconds) {
+        train = Place<SwitchableObject>();
+        colliders = SceneObject::Create("PlatformEdge");
+        caught = Place<Event_World_3_Level_9_GetOnTrain>({}, [&](Event_World_3_Level_9_GetOnTrain& it) {
+            it.trainSwitch = train;
+            it.trainStationColliders = colliders;
+            it.trainFocusPoint = Point({12, 0, 4});
+            it.trainFocusIdleDuration = 1;
+        });
+        missed = Place<Event_World_3_Level_9_MissedTheTrain>({}, [&](Event_World_3_Level_9_MissedTheTrain& it) {
+            it.trainSwitch = train;
+            it.trainFocusPoint = Point({12, 0, 4});
+            it.trainFocusIdleDuration = 1;
+        });
+        chase = Place<Event_World_3_Level_9_ToTheTrainStation>({}, [&](Event_World_3_Level_9_ToTheTrainStation& it) {
+            it.timerDuration = seconds;
+            it.destinationTrigger = Destination({12, 2, 0});
+            it.eventSuccess = caught;
+            it.eventFailed = missed;
+        });
+        chase->PlayEvent();
+        ASSERT_TRUE(RunUntil([&] { return chase->timer() != nullptr; }));
+    }
+
+    /// The tunnel's explosion, its slow clock and the tunnel mouth 12 units east.
+    void PlaceExplosion() {
+        explosion = Place<Event_World_3_Level_10_Explosion>({}, [&](Event_World_3_Level_10_Explosion& it) {
+            it.destroyOnEnded = false;
+            it.explosionFocusPoint = Point({0, 0, 8});
+            it.explosion = SceneObject::Create("Blast");
+            it.explosion->SetActive(false);
+            it.destinationTrigger = Destination({12, 2, 0});
+            it.destinationTrigger->object().SetActive(false);
+            it.endingCameraShaker = Place<CameraShakeBehaviour>();
+            it.endingScreenFadeView = Place<UIViewController>();
+        });
+        explosion->PlayEvent();
+        ASSERT_TRUE(RunUntil([&] { return explosion->timer() != nullptr; }, 15s));
+        ASSERT_TRUE(QueueRunsDry());
+        Step(2);
+    }
+
+    Ref<SwitchableObject> train;
+    Ref<SceneObject> colliders;
+    Ref<Event_World_3_Level_9_GetOnTrain> caught;
+    Ref<Event_World_3_Level_9_MissedTheTrain> missed;
+    Ref<Event_World_3_Level_9_ToTheTrainStation> chase;
+    Ref<Event_World_3_Level_10_Explosion> explosion;
+};
+
+TEST_F(World3StoryTest, ThePlatformReachedInTimeCatchesTheTrainAndTheClockIsGone) {
+    PlaceChase(20);
+    Step(2);
+    EXPECT_GT(Countdown(), 15);
+    EXPECT_TRUE(events().isProcessingEvent()) << "the chase holds the queue";
+
+    // Someone else on the platform does not count.
+    PlaceDummy({12, 0, 0});
+    Step(8);
+    EXPECT_FALSE(chase->isEndingConditionMet());
+
+    Put(hero, {12, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
+    EXPECT_TRUE(train->isOn());
+    EXPECT_FALSE(colliders->isActive());
+    EXPECT_EQ(Scenes::Find<LevelCountdownTimerController>(), nullptr) << "the clock is gone";
+    EXPECT_TRUE(game().canReviveWhenGameOver);
+}
+
+TEST_F(World3StoryTest, RunningOutOfTimeLosesTheTrainForGood) {
+    PlaceChase(2);
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }, 10s));
+    EXPECT_TRUE(train->isOn());
+    EXPECT_FALSE(game().canReviveWhenGameOver);
+    EXPECT_TRUE(hero->infiniteHp);
+}
+
+TEST_F(World3StoryTest, TheTunnelClockRunsSlowResumesAfterARevivalAndEndsTheRunOnce) {
+    PlaceExplosion();
+    EXPECT_TRUE(explosion->explosion->isActive());
+    EXPECT_TRUE(explosion->destinationTrigger->object().isActive());
+    EXPECT_FLOAT_EQ(hud().countdownTimer->speed, 0.3f);
+    RunFor(2s);
+    const float left = Countdown();
+    EXPECT_NEAR(left, 10 - 2 * 0.3f, 0.2f);
+
+    ASSERT_TRUE(LoseAndRevive());
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    Step(2);
+    EXPECT_NEAR(Countdown(), left, 0.3f) << "a revival takes the clock up where it stopped";
+
+    // The mouth reached, and the clock running out in the same moment, give one ending, and a win.
+    Put(hero, {12, 0, 0});
+    explosion->timer()->CountdownFinishedEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() != GameState::Started; }));
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_TRUE(game().canReviveWhenGameOver);
+    EXPECT_FLOAT_EQ(MainCameraController::instance()->distance, -35);
+    RunFor(3s);
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+}
+
+TEST_F(World3StoryTest, KalderGetsTheDashSuitOnceAndLeavesOnlyWhenHeIsThere) {
+    const Ref<PlayerEntity> kalder = SpawnHero(CharacterId::Kalder, {4, 0, 0});
+    kalder->playerActionController()->RemoveAllEquippedGadgets();
+    Event_World_3_Level_1_Trap::InitializeKalderGadgets(*kalder);
+    EXPECT_EQ(kalder->playerActionController()->GetEquippedGadgetIndex(GadgetId::DashSuit), 0);
+    kalder->playerActionController()->RemoveAllEquippedGadgets();
+    Event_World_3_Level_1_Trap::InitializeKalderGadgets(*kalder);
+    EXPECT_FALSE(kalder->playerActionController()->IsEquipped(GadgetId::DashSuit));
+
+    Place<Event_World_3_Level_5_RemoveKalder>()->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Kalder), nullptr);
+    Place<Event_World_3_Level_5_RemoveKalder>()->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(squad().players().size(), 1);
+}
+
+TEST_F(World3StoryTest, TheStationIntroHidesTheStickAndHandsOverToTheChase) {
+    const auto next =
+        Place<Event_World_3_Level_9_ToTheTrainStation>({}, [&](Event_World_3_Level_9_ToTheTrainStation& it) {
+            it.timerDuration = 20;
+            it.destinationTrigger = Destination({12, 2, 0});
+        });
+    const auto intro = Place<LevelIntro_World_3_Level_9>();
+    Step(2);
+    EXPECT_FALSE(VirtualPadController::instance()->content->isActive());
+    intro->PlayEvent();
+    ASSERT_TRUE(RunUntil([&] { return next->timer() != nullptr; }));
+    EXPECT_TRUE(VirtualPadController::instance()->content->isActive()) << "the chase gives the stick back";
+}
+
+}  // namespace
+}  // namespace kova
