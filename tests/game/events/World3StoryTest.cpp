@@ -1,11 +1,16 @@
+#include "engine/navigation/Navigation.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
+#include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world3/Chases.h"
 #include "game/events/story/world3/Kalder.h"
 #include "game/events/story/world3/LevelIntros.h"
+#include "game/events/story/world3/Penthouse.h"
+#include "game/events/story/world3/Tower.h"
+#include "game/level/switching/Gates.h"
 #include "game/level/switching/Switchable.h"
 #include "game/level/triggers/EntityTrigger.h"
 #include "game/ui/pad/VirtualPadController.h"
@@ -16,7 +21,7 @@ namespace {
 
 class World3StoryTest : public StoryTest {
 public:
-    World3StoryTest() {
+    explicit World3StoryTest(std::string_view scene = "TestRoom") : StoryTest(scene) {
         SpawnHero();
         // A bare win view: the real one's result wants a story level's referee.
         hud().gameWinView = Place<UIViewController>();
@@ -156,6 +161,104 @@ TEST_F(World3StoryTest, TheStationIntroHidesTheStickAndHandsOverToTheChase) {
     intro->PlayEvent();
     ASSERT_TRUE(RunUntil([&] { return next->timer() != nullptr; }));
     EXPECT_TRUE(VirtualPadController::instance()->content->isActive()) << "the chase gives the stick back";
+}
+
+TEST_F(World3StoryTest, TavroGoesOnAloneForAWhileBeforeSerrinComesBackThroughTheGate) {
+    const Ref<PlayerEntity> serrin = SpawnHero(CharacterId::Serrin, {2, 0, 0});
+    const auto gate = Instantiate(LoadTemplate("Kit/ElectricGate"), {.position = Vec3(0, 0, 6)})
+                          ->GetInChildren<ElectricGate>(Inactive::Include);
+    const Ref<SceneObject> beyond = Point({0, 0, 10});
+    const auto trapped = Place<Event_World_3_Level_13_Trapped>({}, [&](Event_World_3_Level_13_Trapped& it) {
+        it.cameraShake = Place<CameraShakeBehaviour>();
+        it.eGate = gate;
+        it.moveSerrinHere = beyond;
+        it.doorToOpen = PlaceDoor({0, 0, 14}).As<GenericDoor>();
+    });
+    trapped->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return squad().players().size() == 1; }));
+    EXPECT_FALSE(gate->isOpened());
+    RunFor(3s);
+    EXPECT_EQ(squad().players().size(), 1) << "Tavro is on his own for a few seconds";
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(squad().players().size(), 2);
+    EXPECT_TRUE(gate->isOpened());
+    EXPECT_TRUE(IsNear(serrin, beyond));
+}
+
+/// The penthouse: the squad at the lift, their marks across the floor, and the two figures beyond.
+class PenthouseTest : public World3StoryTest {
+public:
+    PenthouseTest() : World3StoryTest("TestEnemyRoom") {
+        serrin = SpawnHero(CharacterId::Serrin, {2, 0, 0});
+        kalder = SpawnHero(CharacterId::Kalder, {-2, 0, 0});
+        for (const auto& [agent, walker] :
+             {std::pair(hero, &tavroWalker), {serrin, &serrinWalker}, {kalder, &kalderWalker}}) {
+            *walker = Place("Kit/SquadMate", agent->position())->Get<NPCPlayerBehaviour_Seek>();
+            (*walker)->agent = agent->characterController.As<PlayerCharacterController>();
+            (*walker)->activateOnStart = false;
+        }
+        Step(2);
+    }
+
+    Ref<Event_World_3_Level_22_Encounter> Encounter(Ref<GameEventObject> next) {
+        return Place<Event_World_3_Level_22_Encounter>({}, [&](Event_World_3_Level_22_Encounter& it) {
+            it.npc_Tavro = tavroWalker;
+            it.npc_Serrin = serrinWalker;
+            it.npc_Kalder = kalderWalker;
+            it.destination_Tavro = Point({0, 0, 8});
+            it.destination_Serrin = Point({3, 0, 8});
+            it.destination_Kalder = Point({-3, 0, 8});
+            it.entity_Vulk = Point({0, 0, 14});
+            it.entity_Grax = Point({4, 0, 14});
+            it.eventFightStarted = next;
+        });
+    }
+
+    Ref<PlayerEntity> serrin;
+    Ref<PlayerEntity> kalder;
+    Ref<NPCPlayerBehaviour_Seek> tavroWalker;
+    Ref<NPCPlayerBehaviour_Seek> serrinWalker;
+    Ref<NPCPlayerBehaviour_Seek> kalderWalker;
+};
+
+TEST_F(PenthouseTest, TheMeetingSendsGraxAndKalderOffAndHandsOverToTheFight) {
+    const auto fight = Place<Event_World_3_Level_20_Win>();
+    const auto encounter = Encounter(fight);
+    const Ref<SceneObject> grax = encounter->entity_Grax;
+    encounter->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return squad().players().empty(); })) << "all three walk out of the squad";
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 30s));
+    EXPECT_FALSE(kalder->object().isActive());
+    EXPECT_FALSE(grax->isActive());
+    EXPECT_LT(Length(Flat(hero->position() - Vec3(0, 0, 8))), 2.5f) << "Tavro walked to his mark";
+    EXPECT_EQ(squad().players().size(), 2);
+    EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Kalder), nullptr);
+}
+
+// Kalder's mark walled off: he is put there once he has got nowhere for a while, and the meeting still comes.
+TEST_F(PenthouseTest, AWalkerWhoCannotReachHisMarkIsPutThere) {
+    PlaceBlock({-6, 0, 5}, {-1, 3, 6}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-6, 0, 10}, {-1, 3, 11}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-6, 0, 5}, {-5, 3, 11}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-2, 0, 5}, {-1, 3, 11}, ProjectConstants::Layers::WALL);
+    Navigation::current()->Rebuild();
+    Encounter(Place<Event_World_3_Level_20_Win>())->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 60s));
+}
+
+TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
+    const auto defeated = Place<Event_World_3_Level_22_VulkDefeated>({}, [&](Event_World_3_Level_22_VulkDefeated& it) {
+        it.entity_Vulk = Point({0, 0, 10});
+        it.npc_Serrin = serrinWalker;
+    });
+    serrinWalker->Activate();
+    Step(2);
+    defeated->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
+    for (const Ref<PlayerEntity>& agent : squad().players()) EXPECT_TRUE(agent->infiniteHp);
+    EXPECT_EQ(squad().players().size(), 3);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace kova {
 /// and taken up again.
 class StoryTest : public HudTest {
 public:
+    using HudTest::HudTest;
+
     const Ref<DialogPanelController> dialog = hud().dialogPanelController;
 
     /// Waits for a dialog and reads it to its end.

@@ -1,5 +1,6 @@
 #include "game/events/framework/GameEventUtil.h"
 
+#include "engine/core/Time.h"
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
@@ -55,6 +56,16 @@ void GameEventUtil::TogglePlayerControllability(PlayerEntity& playerEntity, bool
 
 void GameEventUtil::TogglePlayersInfiniteHp(bool infiniteHp) {
     for (const auto& player : PlayerCharactersManager::instance()->players()) player->infiniteHp = infiniteHp;
+}
+
+void StallWatch::Begin(float distance) {
+    nearest_ = distance;
+    lastHeadway_ = Time::now();
+}
+
+bool StallWatch::HasStalled(float distance) {
+    if (distance < nearest_ - MinimumHeadway) Begin(distance);
+    return Time::now() - lastHeadway_ >= StallDuration;
 }
 
 void GameEventUtil::PlayerFaces(const Subject& subject) { Face(*Player(), subject); }

@@ -28,6 +28,22 @@ private:
     Ref<SceneObject> object_;
 };
 
+/// Tells a walk that is getting nowhere: one that has come no nearer its goal for a while, blocked by a crate or a
+/// gap that its walker can't cross. A script that waits on a walk puts such a walker where it was going, so that it
+/// never waits for ever.
+class StallWatch {
+public:
+    static constexpr float StallDuration = 4;  ///< Seconds without headway.
+    static constexpr float MinimumHeadway = 0.3f;
+
+    void Begin(float distance);
+    bool HasStalled(float distance);  ///< Call it every frame with the distance left.
+
+private:
+    float nearest_ = 0;
+    double lastHeadway_ = 0;
+};
+
 /// The steps that scripts are made of. A script inherits them, and so reads one step a line:
 ///
 ///     Routine Ambush::Play() {

@@ -1,6 +1,5 @@
 #include "game/events/story/world2/Reunions.h"
 
-#include "engine/core/Time.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/EntityCharacterController.h"
@@ -29,8 +28,7 @@ Routine Event_World_2_Level_7_TavroDunmoPirelReunion::Play() {
 
     CameraFollows(playerTavro);
     tavroNPC->target = Player()->object();
-    nearest_ = Length(Flat(tavroNPC->target->position() - playerTavro->position()));
-    lastHeadway_ = Time::now();
+    walk_.Begin(Length(Flat(tavroNPC->target->position() - playerTavro->position())));
     co_await Until([this] { return HasArrived(); });
     co_await Say(std::string(DialogTogether));
 
@@ -42,15 +40,9 @@ bool Event_World_2_Level_7_TavroDunmoPirelReunion::HasArrived() {
     if (!goal) return false;
     if (Near(goal, playerTavro, tavroReachedDestinationDistance)) return true;
 
-    const float distance = Length(Flat(goal->position() - playerTavro->position()));
-    if (distance < nearest_ - MinimumHeadway) {
-        nearest_ = distance;
-        lastHeadway_ = Time::now();
-    } else if (Time::now() - lastHeadway_ >= StuckDuration) {
-        PutBeside(goal);
-        return true;
-    }
-    return false;
+    if (!walk_.HasStalled(Length(Flat(goal->position() - playerTavro->position())))) return false;
+    PutBeside(goal);
+    return true;
 }
 
 // Within reach, on the side he came from, so that he ends up where the player can see him arrive.

@@ -14,8 +14,6 @@ public:
 
     static constexpr std::string_view DialogMeet = "Dialog_World_2_Level_7_afterMeetTavro_part1";
     static constexpr std::string_view DialogTogether = "Dialog_World_2_Level_7_afterMeetTavro_part2";
-    static constexpr float StuckDuration = 4;      ///< Seconds without headway before he is put beside them.
-    static constexpr float MinimumHeadway = 0.3f;  ///< Units nearer that count as headway.
 
     Ref<PlayerEntity> playerTavro;  ///< When unset, the character `tavroNPC` drives.
     Ref<PlayerEntity> entity_Pirel;
@@ -28,8 +26,7 @@ private:
     bool HasArrived();
     void PutBeside(const Ref<SceneObject>& goal);
 
-    float nearest_ = 0;
-    double lastHeadway_ = 0;
+    StallWatch walk_;
 };
 
 }  // namespace kova

@@ -1,11 +1,13 @@
 #include "game/events/story/world3/LevelIntros.h"
 
 #include "game/events/story/world3/Chases.h"
+#include "game/events/story/world3/Penthouse.h"
 
 namespace kova {
 
 KOVA_PLAIN_TYPE(LevelIntro_World_3_Level_1, LevelIntroEvent);
 KOVA_PLAIN_TYPE(LevelIntro_World_3_Level_9, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_World_3_Level_22, LevelIntroEvent);
 
 void LevelIntro_World_3_Level_1::OnEventStarted() {
     LevelIntroEvent::OnEventStarted();
@@ -20,6 +22,16 @@ void LevelIntro_World_3_Level_9::OnFirstFrame() {
 void LevelIntro_World_3_Level_9::OnEventEnded() {
     LevelIntroEvent::OnEventEnded();
     ChainTo<Event_World_3_Level_9_ToTheTrainStation>();
+}
+
+void LevelIntro_World_3_Level_22::OnFirstFrame() {
+    LevelIntroEvent::OnFirstFrame();
+    HidePadAndPanel();
+}
+
+void LevelIntro_World_3_Level_22::OnEventEnded() {
+    LevelIntroEvent::OnEventEnded();
+    ChainTo<Event_World_3_Level_22_Encounter>();
 }
 
 }  // namespace kova

@@ -15,4 +15,10 @@ class LevelIntro_World_3_Level_9 : public LevelIntroEvent {
     void OnEventEnded() override;
 };
 
+/// The penthouse meeting plays as soon as the intro has been read, with the stick hidden until the fight.
+class LevelIntro_World_3_Level_22 : public LevelIntroEvent {
+    void OnFirstFrame() override;
+    void OnEventEnded() override;
+};
+
 }  // namespace kova

@@ -1,0 +1,157 @@
+#include "game/events/story/world3/Penthouse.h"
+
+#include <array>
+
+#include "engine/audio/AudioClip.h"
+#include "game/bosses/vulk/EnemyBoss_Vulk.h"
+#include "game/enemies/npc/NPCPlayerBehaviour.h"
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/camera/MainCameraController.h"
+#include "game/entities/control/EntityCharacterController.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/framework/cutscenes/CutsceneManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/views/ViewController.h"
+#include "game/level/switching/Switchable.h"
+#include "game/level/triggers/SceneTriggers.h"
+
+namespace kova {
+
+KOVA_TYPE(Event_World_3_Level_22_Encounter, GameEventObject) {
+    KOVA_FIELDS(npc_Serrin, npc_Tavro, npc_Kalder, destination_Serrin, destination_Tavro, destination_Kalder,
+                entity_Vulk, entity_Grax, eventFightStarted);
+}
+
+KOVA_TYPE(Event_World_3_Level_22_FightStarted, GameEventObject) {
+    KOVA_FIELDS(npc_Serrin, entityVulk, stageBarrierSwitch, bossWarningViewController, battleMusic,
+                battleCameraDistance);
+}
+
+KOVA_TYPE(Event_World_3_Level_22_VulkDefeated, GameEventObject) { KOVA_FIELDS(entity_Vulk, npc_Serrin); }
+
+KOVA_TYPE(Event_World_3_Level_23_Death_Run, GameEventObject) {
+    KOVA_FIELDS(deathRunTrigger, lockdownGate, gateDirection);
+}
+
+Routine Event_World_3_Level_22_Encounter::Play() {
+    LockControls();
+    const Ref<PlayerCharactersManager> squad = PlayerCharactersManager::instance();
+    entity_Tavro = squad->GetPlayer(CharacterId::Tavro);
+    entity_Serrin = squad->GetPlayer(CharacterId::Serrin);
+    entity_Kalder = squad->GetPlayer(CharacterId::Kalder);
+    CameraFollows(entity_Kalder);
+    co_await Seconds(0.5);
+    co_await Say(std::string(DialogOpening));
+
+    Walk(npc_Serrin, destination_Serrin);
+    Walk(npc_Tavro, destination_Tavro);
+    Walk(npc_Kalder, destination_Kalder);
+    co_await AllArrive();
+
+    for (const Ref<PlayerEntity>& agent : {entity_Tavro, entity_Serrin, entity_Kalder}) AlertOver(agent);
+    co_await Seconds(0.5);
+    for (const Ref<SceneObject>& figure : {entity_Vulk, entity_Grax})
+        figure->SetRotation(figure->rotation() * AngleAxis(180, kUp));
+    co_await Say(std::string(DialogEncounter));
+
+    // Behind the blink, Grax and Kalder leave the floor. Handing Kalder back from his walker puts him in the squad,
+    // from which he goes at once.
+    if (const Ref<CutsceneManager> cutscenes = CutsceneManager::instance(); cutscenes && cutscenes->viewManager) {
+        co_await cutscenes->viewManager->ShowTransition([this] { SendOff(); }, false);
+    } else {
+        SendOff();
+    }
+    co_await Say(std::string(DialogVulkFaceoff));
+
+    npc_Tavro->Deactivate();
+    npc_Serrin->Deactivate();
+    eventFightStarted->PlayEvent();
+}
+
+// A walker that has made no headway for a while is put at its mark, where the others can meet it.
+Routine Event_World_3_Level_22_Encounter::AllArrive() {
+    struct Leg {
+        Ref<NPCPlayerBehaviour_Seek> walker;
+        Ref<PlayerEntity> agent;
+        Ref<SceneObject> mark;
+        StallWatch watch;
+        bool arrived = false;
+    };
+    std::array walks = {Leg{npc_Tavro, entity_Tavro, destination_Tavro},
+                        Leg{npc_Serrin, entity_Serrin, destination_Serrin},
+                        Leg{npc_Kalder, entity_Kalder, destination_Kalder}};
+    const auto distanceLeft = [](const Leg& walk) {
+        return Length(Flat(walk.mark->position() - walk.agent->position()));
+    };
+    for (Leg& walk : walks) walk.watch.Begin(distanceLeft(walk));
+
+    co_await Until([&] {
+        bool everyone = true;
+        for (Leg& walk : walks) {
+            if (!walk.arrived && walk.watch.HasStalled(distanceLeft(walk))) {
+                walk.walker->CancelAgentMovement();
+                walk.agent->object().SetPose(walk.mark->position(), walk.mark->rotation());
+                walk.agent->characterController->Stop();
+                walk.arrived = true;
+            }
+            walk.arrived = walk.arrived || walk.walker->reachedTarget;
+            everyone = everyone && walk.arrived;
+        }
+        return everyone;
+    });
+}
+
+void Event_World_3_Level_22_Encounter::SendOff() {
+    entity_Grax->SetActive(false);
+    npc_Kalder->Deactivate();
+    PlayerCharactersManager::instance()->RemovePlayer(entity_Kalder);
+    entity_Kalder->object().SetActive(false);
+}
+
+Routine Event_World_3_Level_22_FightStarted::Play() {
+    LockControls();
+    bossWarningViewController->Show();
+    ChangeBackgroundMusic(battleMusic);
+    stageBarrierSwitch->SetIsOn(true);
+    CameraTargetSelectedPlayer();
+    MainCameraController::instance()->ChangeDistance(battleCameraDistance, 0.3f, Ease::OutQuad);
+    co_await Seconds(2);
+
+    entityVulk->SetEnabled(true);
+    npc_Serrin->Activate();
+    PlayerCharactersManager::instance()->SwitchPlayer(CharacterId::Tavro);
+    UnlockControls();
+}
+
+Routine Event_World_3_Level_22_VulkDefeated::Play() {
+    LockControls();
+    npc_Serrin->Deactivate();
+    const Ref<PlayerCharactersManager> squad = PlayerCharactersManager::instance();
+    for (const Ref<PlayerEntity>& agent : squad->players()) agent->infiniteHp = true;
+    AudioManager::CrossFadeMusic({}, 1);
+    co_await Seconds(2);
+
+    const Ref<PlayerEntity> tavro = squad->GetPlayer(CharacterId::Tavro);
+    const Ref<PlayerEntity> serrin = squad->GetPlayer(CharacterId::Serrin);
+    Face(*tavro, entity_Vulk);
+    Face(*serrin, entity_Vulk);
+    CameraFollows(tavro);
+    MainCameraController::instance()->ClearAllLockedOnTargets();
+    co_await Seconds(0.5);
+    co_await Say(std::string(DialogVulkDefeated));
+    co_await Seconds(0.5);
+    Win();
+}
+
+Routine Event_World_3_Level_23_Death_Run::Play() {
+    LockControls();
+    co_await Seconds(0.5);
+    co_await Say(std::string(DialogDeathRun));
+    co_await Seconds(0.5);
+    deathRunTrigger->object().SetActive(true);
+    UnlockControls();
+    co_await Seconds(0.5);
+    lockdownGate->SetPose(gateDirection->position(), gateDirection->rotation());
+}
+
+}  // namespace kova
