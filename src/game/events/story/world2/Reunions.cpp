@@ -4,6 +4,7 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/story/world2/WalkerProgress.h"
 
 namespace kova {
 
@@ -28,31 +29,11 @@ Routine Event_World_2_Level_7_TavroDunmoPirelReunion::Play() {
 
     CameraFollows(playerTavro);
     tavroNPC->target = Player()->object();
-    walk_.Begin(Length(Flat(tavroNPC->target->position() - playerTavro->position())));
-    co_await Until([this] { return HasArrived(); });
+    WalkerProgress progress(tavroNPC);
+    co_await Until([&] { return progress.HasArrived(tavroReachedDestinationDistance); });
     co_await Say(std::string(DialogTogether));
 
     Win();
-}
-
-bool Event_World_2_Level_7_TavroDunmoPirelReunion::HasArrived() {
-    const Ref<SceneObject> goal = tavroNPC->target;
-    if (!goal) return false;
-    if (Near(goal, playerTavro, tavroReachedDestinationDistance)) return true;
-
-    if (!walk_.HasStalled(Length(Flat(goal->position() - playerTavro->position())))) return false;
-    PutBeside(goal);
-    return true;
-}
-
-// Within reach, on the side he came from, so that he ends up where the player can see him arrive.
-void Event_World_2_Level_7_TavroDunmoPirelReunion::PutBeside(const Ref<SceneObject>& goal) {
-    tavroNPC->CancelAgentMovement();
-    const Vec3 away = Flat(playerTavro->position() - goal->position());
-    const Vec3 side = LengthSquared(away) > 0 ? Normalized(away) : kForward;
-    const float gap = std::min(1.5f, tavroReachedDestinationDistance * 0.5f);
-    playerTavro->object().SetPose(goal->position() + side * gap, playerTavro->object().rotation());
-    playerTavro->characterController->Stop();
 }
 
 }  // namespace kova

@@ -21,12 +21,6 @@ public:
     float tavroReachedDestinationDistance = 3;
 
     Routine Play() override;
-
-private:
-    bool HasArrived();
-    void PutBeside(const Ref<SceneObject>& goal);
-
-    StallWatch walk_;
 };
 
 }  // namespace kova
