@@ -1,11 +1,15 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/design/LevelInfoManager.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
+#include "game/data/run/LevelResultViewController.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world3/Chases.h"
+#include "game/events/story/world3/Finale.h"
 #include "game/events/story/world3/Kalder.h"
 #include "game/events/story/world3/LevelIntros.h"
 #include "game/events/story/world3/Penthouse.h"
@@ -13,6 +17,9 @@
 #include "game/level/switching/Gates.h"
 #include "game/level/switching/Switchable.h"
 #include "game/level/triggers/EntityTrigger.h"
+#include "game/ui/hud/GameWinViewController.h"
+#include "game/ui/menus/EndingViewController.h"
+#include "game/ui/menus/RewardPanelController.h"
 #include "game/ui/pad/VirtualPadController.h"
 #include "support/game/StoryTest.h"
 
@@ -259,6 +266,46 @@ TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
     for (const Ref<PlayerEntity>& agent : squad().players()) EXPECT_TRUE(agent->infiniteHp);
     EXPECT_EQ(squad().players().size(), 3);
+}
+
+TEST_F(World3StoryTest, TheLastLevelPaysAFirstFinishThoughItsWinRecordsTheLevelThenThanksAndShowsTheSplash) {
+    // The fanfare without its result view, which wants a story level's referee.
+    const auto fanfare = Place<RunEndViewController>({}, [&](RunEndViewController& view) {
+        view.showLevelResultView = false;
+        view.levelResultViewController = Place<LevelResultViewController>();
+    });
+    hud().gameWinView = fanfare;
+    const auto ending = Place<Event_World_3_Level_25_Ending>({}, [&](Event_World_3_Level_25_Ending& it) {
+        it.destroyOnEnded = false;
+        it.endingViewController = Place("Story/EndingView")->Get<EndingViewController>();
+        it.completionReward = {RewardType::Currency, "", 500};
+    });
+    const Ref<EndingViewController> view = ending->endingViewController;
+    ending->PlayEvent();
+    ASSERT_TRUE(Opens(fanfare));
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    save().SetLevelRecord(LevelInfoManager::GetCurrentLevel(), 3, 100);  // as the result view does
+
+    fanfare->Close();
+    const Ref<RewardPanelController> panel = RewardPanelController::instance();
+    ASSERT_TRUE(Opens(panel));
+    EXPECT_EQ(save().currency(), 500);
+    panel->Close();
+    ASSERT_TRUE(RunUntil([&] { return view->thanksPanel->object().isActive(); }));
+    RunFor(3.5s);
+    EXPECT_FALSE(view->thanksPanel->object().isActive());
+    EXPECT_TRUE(view->splashImagePanel->object().isActive());
+
+    // Gear the player has already, and things to use up, are not given at the end.
+    save().playerInventory().AddItem("Tavro_Alt", 1);
+    for (const Reward& reward :
+         {Reward{RewardType::Equipment, "Tavro_Alt", 1}, Reward{RewardType::ConsumableItem, "HealthPack", 1}}) {
+        ending->completionReward = reward;
+        ending->Start(ending->ProvideReward());
+        Step(3);
+        EXPECT_NE(panel->viewState(), ViewState::Ready);
+    }
+    EXPECT_EQ(save().currency(), 500);
 }
 
 }  // namespace

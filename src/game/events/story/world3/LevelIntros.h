@@ -21,4 +21,10 @@ class LevelIntro_World_3_Level_22 : public LevelIntroEvent {
     void OnEventEnded() override;
 };
 
+/// The harbour's opening film plays as soon as the intro has been read.
+class LevelIntro_World_3_Level_24 : public LevelIntroEvent {
+    void OnFirstFrame() override;
+    void OnEventEnded() override;
+};
+
 }  // namespace kova
