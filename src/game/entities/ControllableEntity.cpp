@@ -7,6 +7,7 @@
 #include "game/entities/control/EntityAnimatorController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/framework/GameEventUtil.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/level/triggers/Checkpoint.h"
 
@@ -79,7 +80,7 @@ void ControllableEntity::CancelForce() {
 }
 
 void ControllableEntity::ApplyDamage(const Damage& damage) {
-    if (!IsLevelBeingPlayed()) return;
+    if (!IsLevelBeingPlayed() || GameEventUtil::IsDialogHoldingControls()) return;
 
     const int hpBefore = hp();
     Entity::ApplyDamage(damage);

@@ -5,6 +5,7 @@
 #include "game/events/framework/DialogPanelController.h"
 #include "game/events/framework/EnemyWatchers.h"
 #include "game/events/framework/EventStarters.h"
+#include "game/events/framework/GameEventUtil.h"
 #include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/events/framework/LevelEvents.h"
 #include "game/events/framework/TutorialPanelController.h"
@@ -98,6 +99,28 @@ TEST_F(StoryTest, AMissingOrEmptyDialogTakesNoTime) {
         EXPECT_FALSE(game().isPaused()) << name;
     }
     ExpectError("Dialog_TestEmpty has no speeches");
+}
+
+// A dialog that holds the controls leaves the hero standing there listening: nothing hurts them meanwhile, and a run
+// lost under it is told only once its last line has been read.
+TEST_F(StoryTest, AHeroHeldByADialogIsNotHurtAndALossWaitsForItsEnd) {
+    const auto hit = [&] {
+        const int before = hero->hp();
+        hero->ApplyDamage({.amount = 3, .breakDefense = true});
+        RunFor(1s);
+        return before - hero->hp();
+    };
+    dialog->Show("Dialog_TestParade");
+    EXPECT_EQ(hit(), 3) << "A hero who keeps the controls plays on under a dialog.";
+    GameEventUtil::LockControls();
+    EXPECT_EQ(hit(), 0);
+
+    hero->Kill();
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    RunFor(2s);
+    EXPECT_EQ(hud().gameLoseView->viewState(), ViewState::Closed) << "It came up over the dialog.";
+    ASSERT_TRUE(RunUntil([&] { return dialog->viewState() == ViewState::Closed || (TapOn("ReadOn"), false); }));
+    EXPECT_TRUE(Opens(hud().gameLoseView));
 }
 
 TEST_F(StoryTest, ATutorialWithoutAPictureStillOpensAndCanBeClosed) {

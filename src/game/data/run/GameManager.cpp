@@ -5,6 +5,7 @@
 #include "game/data/save/GameDataManager.h"
 #include "game/data/save/RecordLists.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/events/framework/DialogPanelController.h"
 #include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/framework/ProjectConstants.h"
 #include "game/framework/audio/AudioManager.h"
@@ -82,6 +83,18 @@ void GameManager::GameOver() {
 
     levelCompletedTime = Time::now();
     SetGameState(GameState::GameOver);
+    const Ref<DialogPanelController> dialog = GameUIManager::instance()->dialogPanelController;
+    if (dialog && dialog->viewState() != ViewState::Closed) return void(Start(ShowLoseViewAfter(dialog)));
+    ShowLoseView();
+}
+
+// The lose view would stand over the dialog's last words, and a tap meant for the dialog would land on its buttons.
+Routine GameManager::ShowLoseViewAfter(Ref<DialogPanelController> dialog) {
+    co_await dialog->WaitForClosed();
+    ShowLoseView();
+}
+
+void GameManager::ShowLoseView() {
     GameUIManager::instance()->gameLoseView->Show();
     onGameLose();
 }

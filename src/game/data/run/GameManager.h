@@ -9,6 +9,7 @@
 namespace kova {
 
 class BackgroundMusicController;
+class DialogPanelController;
 
 enum class GameState { Ready, Started, Completed, GameOver };
 
@@ -50,7 +51,7 @@ public:
     virtual void StartGame();
     /// Winning and losing count only while the run is `Started`.
     virtual void WinGame(bool showGameWinView);
-    virtual void GameOver();
+    virtual void GameOver();  ///< Under an open dialog, the lose view waits until the dialog has closed.
 
     bool isPaused() const { return isPaused_; }
     void SetIsPaused(bool isPaused);  ///< Either way, it ends any slow motion.
@@ -93,6 +94,9 @@ protected:
     Ref<BackgroundMusicController> backgroundMusicController;
 
 private:
+    Routine ShowLoseViewAfter(Ref<DialogPanelController> dialog);
+    void ShowLoseView();
+
     // What the tries of the level told, kept over a retry: the scene being retried, and the beats it told.
     static inline AppState<std::string> retriedScene_;
     static inline AppState<std::set<std::string, std::less<>>> toldBefore_;

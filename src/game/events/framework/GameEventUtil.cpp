@@ -94,6 +94,13 @@ Routine GameEventUtil::ShowDialog(Ref<Component> eventObject, std::string dialog
     co_await eventObject->Start(panel->WaitForClosed());
 }
 
+bool GameEventUtil::IsDialogHoldingControls() {
+    const Ref<GameUIManager> hud = GameUIManager::instance();
+    const Ref<DialogPanelController> panel = hud ? hud->dialogPanelController : nullptr;
+    const Ref<GameInput> input = GameInput::instance();
+    return panel && panel->viewState() != ViewState::Closed && input && !input->enableInput;
+}
+
 void GameEventUtil::DisplayExclamationIcon(Entity& entity) {
     const Ref<StatusEffectController> anchors = entity.statusEffectController;
     DisplayExclamationIcon(entity.position() + (anchors ? anchors->positionOffsetTop : kZero), entity.object());

@@ -84,6 +84,8 @@ public:
     static void DisplayExclamationIcon(Entity& entity);
     static void DisplayExclamationIcon(Vec3 position, Ref<SceneObject> target);
     static void ToggleWarningOverlay(bool active);
+    /// A dialog is up while the player's input is withheld: the squad is only listening, and can't be hurt.
+    static bool IsDialogHoldingControls();
 
     // The camera
     static void CameraFollows(const Subject& subject);
