@@ -205,12 +205,10 @@ void Pilot::Gun(float range, const std::function<bool()>& isDone, std::string_vi
     constexpr int kFramesOutOfReach = 60;
 
     const Ref<Camera> camera = Camera::main();
-    // Half way up its upper half: a shot drops onto the point in the middle of the view, far beyond a foe on the
-    // ground, and would meet the ground at the foe's feet.
+    // The middle of its body, where a gunner puts the crosshair.
     const auto aimPoint = [](const Entity& enemy) {
         if (!enemy.mainCollider || !enemy.mainCollider->isLive()) return enemy.position();
-        const Bounds bounds = enemy.mainCollider->bounds();
-        return bounds.center + kUp * bounds.extents().y * 0.5f;
+        return enemy.mainCollider->bounds().center;
     };
     const auto offsetOf = [&](Vec3 point) {
         const Vec3 seen = camera->WorldToViewport(point);

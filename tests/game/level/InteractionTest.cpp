@@ -2,6 +2,7 @@
 
 #include "KitTest.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Text3D.h"
 #include "game/data/save/GameDataManager.h"
@@ -130,6 +131,30 @@ TEST_F(InteractionTest, CannonIsAimedWithinItsLimitsFiredAndLeftAtGameOver) {
     EXPECT_EQ(actions().equippedWeapon, ownWeapon);
     EXPECT_EQ(camera().target, hero->object());
     EXPECT_TRUE(movement().canMove);
+}
+
+// The shot goes where the crosshair is, wherever the gun is swung: a foe on the floor with the crosshair low on its
+// body is hit, from near to far.
+TEST_F(InteractionTest, CannonHitsAFoeOnTheFloorUnderItsCrosshair) {
+    constexpr float kLowOnTheBody = 0.35f;
+    Put<InteractableWeapon>("Cannon", {0, 0, 1.2f});
+    Step(4);
+    Tap(1);
+    RunFor(0.5s);
+    for (const auto& [swing, time] : {std::pair{Vec2{0, -1}, 0.1s}, {Vec2{0, -1}, 0.12s}, {Vec2{1, 0.4f}, 0.3s}}) {
+        HoldStick(swing, time);
+        RunFor(1s);
+        const SceneObject& lens = Camera::main()->object();
+        const float reach = (lens.position().y - kLowOnTheBody) / -lens.forward().y;
+        SCOPED_TRACE(fmt::format("{} units away", reach));
+        ASSERT_GT(reach, 3) << "The gun should look down at the floor ahead.";
+        const auto dummy = PlaceDummy(lens.position() + lens.forward() * reach - kUp * kLowOnTheBody);
+        RunFor(0.3s);
+        Tap(1);
+        RunFor(2s);
+        EXPECT_LT(dummy->hp(), dummy->hpMax);
+        dummy->Kill();
+    }
 }
 
 class CarryingTest : public KitTest {

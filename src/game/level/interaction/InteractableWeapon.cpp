@@ -1,11 +1,13 @@
 #include "game/level/interaction/InteractableWeapon.h"
 
+#include "engine/physics/Physics.h"
 #include "game/data/run/GameManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/control/GameInput.h"
+#include "game/framework/ProjectConstants.h"
 #include "game/framework/time/TimeScaleController.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "game/ui/hud/PlayerPanelController.h"
@@ -155,11 +157,23 @@ void InteractableCannon::OnActionButtonDown() {
     if (!isOverheat()) Shoot();
 }
 
+// The view looks from above the barrel, so a shot aimed at a far point along it would cross under the crosshair and
+// meet the floor short of the foe it covers. It aims at what the crosshair covers instead, and from the muzzle.
+Vec3 InteractableCannon::CrosshairPoint() const {
+    const Ref<SceneObject> camera = MainCameraController::mainCameraTransform();
+    const Vec3 lens = camera->position();
+    const float muzzleDistance = Distance(lens, weapon->firingPoint->position());
+    const LayerMask solid = Layers::CollidingWith(ProjectConstants::Layers::PLAYER_ATTACK);
+    for (const RayHit& hit : Physics::CastRayThrough(lens, camera->forward(), cannonRange, solid, Triggers::Ignore)) {
+        if (hit.distance > muzzleDistance) return hit.point;
+    }
+    return lens + camera->forward() * cannonRange;
+}
+
 void InteractableCannon::Shoot() {
     if (std::exchange(isFiring, true)) return;
 
-    const Ref<SceneObject> camera = MainCameraController::mainCameraTransform();
-    weapon->Fire(camera->position() + camera->forward() * cannonRange - position());
+    weapon->FireAt(CrosshairPoint());
     HeatUp();
     if (isOverheat()) isFiring = false;
 }

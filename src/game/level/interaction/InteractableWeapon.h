@@ -59,7 +59,7 @@ private:
     bool couldSwitchPlayer_ = true;
 };
 
-/// Fires one shot for each press, at the middle of the view.
+/// Fires one shot for each press, at what the middle of the view shows.
 class InteractableCannon : public EntityWeapon_ProjectileWeapon {
 public:
     static void Describe(TypeBuilder<InteractableCannon>& type);
@@ -71,6 +71,9 @@ public:
     void OnActionButtonUp() override { Cancel(); }
     void Cancel() override { isFiring = false; }
     void Shoot();
+
+private:
+    Vec3 CrosshairPoint() const;
 };
 
 }  // namespace kova
