@@ -169,8 +169,8 @@ TEST_F(FinalEscapeTest, ARevivalStartsTheStageReachedAgainThroughAFreshCopy) {
 
 TEST_F(FinalEscapeTest, ARevivalBeforeTheRunLeavesEveryoneInPlaceAndTheTerminalAtNought) {
     escape->PlayEvent();
-    Put(dunmo, terminal->position());
-    ASSERT_TRUE(Opens(dialog));
+    Put(dunmo, terminal->position() + Vec3{-2, 0, 0});
+    Step(2);
     const Vec3 dunmoPlace = dunmo->position();
     ASSERT_TRUE(LoseAndRevive());
     Step(2);
