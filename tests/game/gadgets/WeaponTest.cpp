@@ -1,5 +1,6 @@
 #include "RangeTest.h"
 #include "game/entities/combat/HitBox.h"
+#include "game/entities/combat/LockOnController.h"
 #include "game/gadgets/projectiles/YoyoBall.h"
 #include "game/gadgets/weapons/CombatSuit.h"
 #include "game/gadgets/weapons/EntityWeapon_ProjectileWeapon.h"
@@ -40,6 +41,39 @@ TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
             dummy->Kill();
         }
     }
+}
+
+// A tap throws at the ringed foe, and the ball curves in on it even as it runs, at any frame rate; it comes back
+// from where the foe was last seen when the foe is gone.
+TEST_F(WeaponTest, ATappedYoyoChasesTheRingedFoe) {
+    Spawn(CharacterId::Tavro);
+    const auto ring = actions().lockOnController;
+    for (const auto& [start, run] : {std::pair{Vec3{-2, 0, 6}, Vec3{7, 0, 0}}, {Vec3{5, 0, 2}, Vec3{0, 0, 7}}}) {
+        for (const int rate : {60, 20}) {
+            SCOPED_TRACE(fmt::format("from {},{} at {} frames a second", start.x, start.z, rate));
+            frameTime = 1.0 / rate;
+            const auto dummy = PlaceDummy(start);
+            RunFor(0.3s);
+            ASSERT_EQ(ring->currentTarget(), dummy->object());
+            Tap(kWeapon);
+            const auto ball = Scenes::Find<YoyoBall>();
+            const auto runs = [&] {
+                dummy->object().Move(run * float(frameTime));
+                return ball->isReturning();
+            };
+            EXPECT_TRUE(RunUntil(runs, 0.9s));
+            EXPECT_EQ(dummy->hpMax - dummy->hp(), 2);
+            dummy->Kill();
+            RunFor(1s);
+        }
+    }
+
+    const auto dummy = PlaceDummy({0, 0, 6});
+    RunFor(0.3s);
+    Tap(kWeapon);
+    const auto ball = Scenes::Find<YoyoBall>();
+    dummy->object().Destroy();
+    EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
 }
 
 // It is on a string, so it can't pass through a wall: it comes back from the wall it meets on its way out, and a wall

@@ -25,6 +25,8 @@ public:
     bool isReturning() const { return isReturning_; }
 
     void Initialize(Ref<Entity> owner, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition);
+    /// On its way out it then steers for the target where it is now, and for where it was last seen once it is gone.
+    void Chase(Ref<SceneObject> target) { throwTarget_ = target; }
     void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
 
     void Tick() override;
@@ -39,6 +41,7 @@ protected:
 
     Ref<PlayerWeapon> ownerWeapon_;
     Vec3 throwTargetPosition_;
+    Ref<SceneObject> throwTarget_;
 
 private:
     bool isReturning_ = false;
