@@ -9,6 +9,7 @@
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/gadgets/gadgets/aiming/TrajectoryLine.h"
+#include "game/gadgets/projectiles/YoyoBall.h"
 #include "game/level/hazards/Blower.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/interaction/Grabbing.h"
@@ -215,6 +216,23 @@ TEST_F(CarryingTest, MateIsThrownAlongThePreviewedPath) {
     RunFor(2s);
     EXPECT_GT(mate->position().z, 1.5f);
     EXPECT_TRUE(mate->isGrounded());
+}
+
+// A mate within a step of the hero, beside or even behind him, is picked up by the action button rather than having
+// the yoyo thrown past her.
+TEST_F(CarryingTest, AMateWithinAStepIsPickedUpRatherThanStruck) {
+    for (const Vec3& place : {Vec3{1.2f, 0, 0.3f}, Vec3{-0.9f, 0, -0.8f}, Vec3{0, 0, 1.5f}}) {
+        SCOPED_TRACE(fmt::format("at {},{}", place.x, place.z));
+        const auto mate = SpawnHero("Tests/CarriablePirel", place);
+        RunFor(0.3s);
+        Tap(1);
+        EXPECT_FALSE(Scenes::Find<YoyoBall>());
+        RunFor(0.8s);
+        EXPECT_EQ(movement().carriedObject(), mate->Get<GrabbableObject>());
+        actions().ForceEndInteraction();
+        mate->object().Destroy();
+        StandAt(kZero);
+    }
 }
 
 class PushingTest : public KitTest {

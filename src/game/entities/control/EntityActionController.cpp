@@ -1,6 +1,7 @@
 #include "game/entities/control/EntityActionController.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Templates.h"
 #include "game/data/design/GadgetInfoManager.h"
 #include "game/data/run/GameManager.h"
@@ -11,6 +12,7 @@
 #include "game/framework/relays/CollisionMessageRelay.h"
 #include "game/gadgets/gadgets/Gadget.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
+#include "game/level/interaction/GrabbableObject.h"
 #include "game/level/interaction/InteractableObject.h"
 #include "game/level/triggers/LevelGoalTrigger.h"
 #include "game/ui/hud/InteractionIconController.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr std::string_view kPrimaryButton = "Action1";
 constexpr std::array<std::string_view, 3> kGadgetButtons = {"Action2", "Action3", "Action4"};
+
+constexpr float kLoadReach = 1.6f;  ///< From the character's middle: about a step, all round.
 
 bool IsSlot(int index) { return index >= 0 && index < EntityActionController::MaxEquippableGadgetCount; }
 
@@ -135,8 +139,17 @@ void EntityActionController::ReadButtons() {
 void EntityActionController::OnPrimaryActionButtonDown() {
     if (selectedHandler_ && selectedHandler_->isInteracting()) return selectedHandler_->OnInteractionButtonDown();
 
-    const Ref<InteractableObject> target = detectedInteractableObject_;
-    if (const auto handler = target ? GetWillingHandler(*target) : nullptr) {
+    Ref<InteractableObject> target = detectedInteractableObject_;
+    Ref<InteractableObjectHandler> handler = target ? GetWillingHandler(*target) : nullptr;
+    if (!handler) {
+        if (const Ref<GrabbableObject> load = FindLoadWithinStep()) {
+            target = load;
+            handler = GetWillingHandler(*load);
+            if (playerCharacterController)
+                playerCharacterController->LookAtDirection(Flat(load->position() - object().position()));
+        }
+    }
+    if (handler) {
         OnInteractionBegin();
         selectedHandler_ = handler;
         handler->StartInteraction(*target);
@@ -304,6 +317,25 @@ Ref<InteractableObjectHandler> EntityActionController::GetInteractionHandler(
     auto found = handlerLookup_.find(type.name);
     if (found == handlerLookup_.end()) found = handlerLookup_.find(type.base->name);
     return found == handlerLookup_.end() ? nullptr : found->second;
+}
+
+// The reach ahead of a character is short, and a player who stops a step away from a load, or turns from it, means to
+// pick it up all the same: a swing of the weapon at the air would only surprise them.
+Ref<GrabbableObject> EntityActionController::FindLoadWithinStep() const {
+    Ref<GrabbableObject> nearest;
+    float nearestDistance = kInfinity;
+    for (const Ref<Collider>& collider :
+         Physics::FindInSphere(object().position(), kLoadReach, interactableObjectLayers)) {
+        const Ref<GrabbableObject> load = collider->Get<GrabbableObject>();
+        if (!load || &load->object() == &object() || !GetWillingHandler(*load)) continue;
+
+        const float distance = Distance(load->position(), object().position());
+        if (distance < nearestDistance) {
+            nearest = load;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 Ref<InteractableObjectHandler> EntityActionController::GetWillingHandler(InteractableObject& interactableObject) const {

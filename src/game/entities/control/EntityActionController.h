@@ -13,14 +13,15 @@ class ControllableEntityWeapon;
 class DestinationIndicator;
 class EntityCharacterController;
 class Gadget;
+class GrabbableObject;
 class InteractableObject;
 class InteractableObjectHandler;
 class InteractionIconController;
 class LockOnController;
 enum class GameState;
 
-/// What a character does with the action buttons: the first serves a nearby interactable object or else the weapon,
-/// and the other three its gadgets. Disable it to take the actions away.
+/// What a character does with the action buttons: the first serves a nearby interactable object, or a load within a
+/// step, or else the weapon, and the other three its gadgets. Disable it to take the actions away.
 class EntityActionController : public Component {
 public:
     static void Describe(TypeBuilder<EntityActionController>& type);
@@ -129,6 +130,7 @@ private:
     void DeselectIdleHandler();
     void ReadButtons();
     Ref<InteractableObjectHandler> GetWillingHandler(InteractableObject& interactableObject) const;
+    Ref<GrabbableObject> FindLoadWithinStep() const;
     Ref<Gadget> GetUsableGadget(int index) const;
 
     Ref<InteractableObject> detectedInteractableObject_;
