@@ -267,6 +267,30 @@ TEST_F(RunViewsTest, ThePauseMenuOpensOneControlsPanelWhichThePadFollowsAtOnce) 
     EXPECT_TRUE(game().isPaused());
 }
 
+// Escape opens the pause menu and closes it again, however soon after the other the two come; and the pause menu
+// shows the crons of this run beside the time played.
+TEST_F(RunViewsTest, EscapeOpensAndClosesThePauseMenuAndItCountsTheRunsCrons) {
+    const auto escape = [&] {
+        Input::PressKey(Key::Escape);
+        Step();
+        Input::ReleaseKey(Key::Escape);
+    };
+    game().SetCollectedCronCount(35);
+    for (const Duration between : {Duration(1s), Duration(0.1s), Duration(0.02s)}) {
+        SCOPED_TRACE(fmt::format("{} s apart", between.count()));
+        escape();
+        ASSERT_TRUE(RunUntil([&] { return game().isPaused(); }, 0.5s));
+        RunFor(between);
+        escape();
+        EXPECT_TRUE(Closes(hud().pauseMenu));
+        EXPECT_TRUE(RunUntil([&] { return !game().isPaused(); }, 1s));
+        RunFor(0.5s);
+    }
+    hud().pauseMenu->Show();
+    ASSERT_TRUE(Opens(hud().pauseMenu));
+    EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
+}
+
 TEST_F(RunViewsTest, QuittingReportsTheTimePlayedWithoutThePauses) {
     const double before = game().levelPlayTime();
     RunFor(4s);

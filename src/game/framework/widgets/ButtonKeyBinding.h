@@ -7,8 +7,9 @@ namespace kova {
 
 class Button;
 class Canvas;
+class ViewController;
 
-/// Lets a key tap the button on its object.
+/// Lets a key tap the button on its object. A press while the button's view is still coming in is kept until it is in.
 class ButtonKeyBinding : public Component {
 public:
     static void Describe(TypeBuilder<ButtonKeyBinding>& type);
@@ -20,8 +21,13 @@ private:
     void OnCreate() override;
     void Tick() override;
 
+    bool isViewComingIn() const;
+    void Press();
+
     Ref<Button> button_;
     Ref<Canvas> canvas_;
+    Ref<ViewController> view_;
+    bool isPressHeld_ = false;
 };
 
 }  // namespace kova

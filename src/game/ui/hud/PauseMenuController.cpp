@@ -11,7 +11,7 @@
 namespace kova {
 
 KOVA_TYPE(PauseMenuController, UIViewController) {
-    KOVA_FIELDS(textLevelPlayTime, buttonRetry, canRetry);
+    KOVA_FIELDS(textLevelPlayTime, textLevelCronCount, buttonRetry, canRetry);
     KOVA_METHODS(Continue, Retry, Quit, ShowControlSettings);
 }
 
@@ -19,6 +19,7 @@ void PauseMenuController::ActivateView() {
     PausingView::ActivateView();
     GameUIManager::instance()->playerCronPanel->Show();
     textLevelPlayTime->SetText(UIUtility::GetTimerString(GameManager::instance()->levelPlayTime()));
+    if (textLevelCronCount) textLevelCronCount->SetText(std::to_string(GameManager::instance()->collectedCronCount()));
     buttonRetry->object().SetActive(canRetry);
 }
 

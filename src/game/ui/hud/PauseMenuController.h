@@ -12,6 +12,7 @@ public:
     static void Describe(TypeBuilder<PauseMenuController>& type);
 
     Ref<Label> textLevelPlayTime;
+    Ref<Label> textLevelCronCount;  ///< This run's, which the wallet beside the menu doesn't count in yet.
     Ref<Button> buttonRetry;
     bool canRetry = true;
 
