@@ -16,6 +16,7 @@
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world1/FinalEscapeEvent.h"
+#include "game/level/hazards/CrushingWall.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
 #include "game/modes/arena/ArenaLevelManager.h"
@@ -65,6 +66,8 @@ const Gauge kGauges[] = {
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
     MakeGauge<Door>("isOpened", &Door::isOpened),
+    MakeGauge<CrushingWall>("isOpened", &CrushingWall::isOpened),
+    MakeGauge<CrushingWall>("isClosed", &CrushingWall::isClosed),
     MakeGauge<MainCameraController>("lockedOnTargetCount",
                                     [](MainCameraController& camera) { return int(camera.lockedOnTargets().size()); }),
     MakeGauge<EnemyDropZone>("spawnedEnemyCount", &EnemyDropZone::spawnedEnemyCount),
@@ -93,9 +96,13 @@ const Gauge kGauges[] = {
                                      [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),
 };
 
+// Gauges of different classes may share a name: the first that reads the component counts.
 Box ReadGauge(Component& component, std::string_view name) {
-    const auto gauge = std::ranges::find(kGauges, name, &Gauge::name);
-    return gauge == std::end(kGauges) ? Box() : gauge->read(component);
+    for (const Gauge& gauge : kGauges) {
+        if (gauge.name != name) continue;
+        if (Box reading = gauge.read(component)) return reading;
+    }
+    return {};
 }
 
 Ref<Component> FindComponent(const std::string& subject) {
