@@ -23,9 +23,18 @@ std::optional<Vec2> ParsePlace(const std::string& text) {
 Vec2 Aim(Driver& driver, const std::string& thing, std::optional<Vec2> (*find)(const std::string&)) {
     if (const std::optional<Vec2> place = ParsePlace(thing)) return *place;
 
+    // Of alternatives, as "ButtonNo|RateAppPanel/Close", the first that shows is aimed at.
+    const std::vector<std::string> alternatives = Split(thing, '|');
+    const auto findAny = [&]() -> std::optional<Vec2> {
+        for (const std::string& alternative : alternatives) {
+            if (const std::optional<Vec2> found = find(alternative)) return found;
+        }
+        return std::nullopt;
+    };
+
     std::optional<Vec2> point;
     const auto isSteady = [&] {
-        const std::optional<Vec2> before = std::exchange(point, find(thing));
+        const std::optional<Vec2> before = std::exchange(point, findAny());
         return before && point && Distance(*before, *point) < 1;
     };
     if (driver.WaitFor(isSteady, std::min(kAppearingTime, driver.patience))) return *point;
@@ -59,7 +68,9 @@ void Monkey(Driver& driver, float seconds) {
 const Command kScreen("screen", "", "lists what can be read and tapped",
                       [](Driver&, Arguments&) { fmt::print("{}", DescribeScreen()); });
 
-const Command kTap("tap", "THING", "a caption, a text key, an object's name or path, or a place such as 0.5,0.2",
+const Command kTap("tap", "THING",
+                   "a caption, a text key, an object's name or path, or a place such as 0.5,0.2; of THING|THING, the "
+                   "first that shows",
                    [](Driver& driver, Arguments& arguments) {
                        driver.Tap(Aim(driver, arguments.Rest(), FindTappable));
                    });
