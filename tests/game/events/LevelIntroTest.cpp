@@ -1,7 +1,7 @@
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/events/framework/GenericEvents.h"
-#include "support/game/HeroTest.h"
+#include "support/game/HudTest.h"
 
 namespace kova {
 namespace {
@@ -31,6 +31,26 @@ TEST_F(LevelIntroTest, AGadgetIsGivenTheFirstTimeOnlyAndOnlyToAHeroInTheLevel) {
     // Nobody to give it to: it is not unlocked either, so a later level can still give it.
     GadgetGiver::GiveGadget(GadgetId::InvisibleFur, CharacterId::Pirel, 1);
     EXPECT_FALSE(save.IsGadgetUnlocked(GadgetId::InvisibleFur));
+}
+
+using IntroEventTest = HudTest;
+
+TEST_F(IntroEventTest, SplitShiftLooksAtEachOfThePairsGadgetsOnItsOwn) {
+    const Ref<PlayerEntity> dunmo = SpawnHero(CharacterId::Dunmo);
+    const Ref<PlayerEntity> pirel = SpawnHero(CharacterId::Pirel, {3, 0, 0});
+    for (const Ref<PlayerEntity>& agent : {dunmo, pirel}) agent->actionController->RemoveAllEquippedGadgets();
+    save().UnlockGadget(GadgetId::DashGear);
+
+    events().PlayEvent("LevelIntro_World_2_Level_3");
+    ASSERT_TRUE(QueueRunsDry());
+
+    // The armour charge was owned, so it stays off Dunmo; everything else is unlocked into its slot.
+    EXPECT_FALSE(dunmo->actionController->IsEquipped(GadgetId::DashGear));
+    EXPECT_EQ(dunmo->actionController->GetEquippedGadgetIndex(GadgetId::ForceBarrier), 1);
+    EXPECT_EQ(pirel->actionController->GetEquippedGadgetIndex(GadgetId::DashPaws), 0);
+    EXPECT_EQ(pirel->actionController->GetEquippedGadgetIndex(GadgetId::InvisibleFur), 1);
+    for (const GadgetId gadget : {GadgetId::ForceBarrier, GadgetId::DashPaws, GadgetId::InvisibleFur})
+        EXPECT_TRUE(save().IsGadgetUnlocked(gadget));
 }
 
 }  // namespace

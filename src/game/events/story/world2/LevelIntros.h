@@ -9,4 +9,9 @@ class LevelIntro_World_2_Level_1 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// Dunmo and Pirel, come down on the far side of the works, each make sure of the two gadgets they carry.
+class LevelIntro_World_2_Level_3 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
 }  // namespace kova
