@@ -30,7 +30,11 @@ void EnemyWavesSpawner::OnZoneEnter(Collider& other) {
 }
 
 void EnemyWavesSpawner::Trigger() {
-    if (!std::exchange(isTriggered_, true)) Start(ActivateWave(0));
+    if (std::exchange(isTriggered_, true)) return;
+
+    // With nothing to fight, the fight is over as it begins: a script waiting on it would otherwise wait for ever.
+    if (std::ranges::none_of(waves, [](const Ref<EnemyWave>& wave) { return bool(wave); })) return FinishAllWaves();
+    Start(ActivateWave(0));
 }
 
 void EnemyWavesSpawner::AssignWaves() { waves = GetAllInChildren<EnemyWave>(Inactive::Include); }
@@ -55,6 +59,10 @@ void EnemyWavesSpawner::OnWaveCleared() {
         return;
     }
 
+    FinishAllWaves();
+}
+
+void EnemyWavesSpawner::FinishAllWaves() {
     isAllWavesCleared_ = true;
     allWavesClearedEvent();
     Start(RevealObjects());

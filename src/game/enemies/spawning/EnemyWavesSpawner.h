@@ -37,6 +37,7 @@ private:
     void OnZoneEnter(Collider& other) override;
 
     void OnWaveCleared();
+    void FinishAllWaves();
     Routine ActivateWave(int index);
     Routine RevealObjects();
 

@@ -1,9 +1,11 @@
 #include "game/events/framework/GameEventUtil.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
+#include "game/data/run/LevelResultViewController.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
@@ -13,11 +15,14 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/status/StatusEffectController.h"
 #include "game/events/framework/DialogPanelController.h"
+#include "game/events/framework/WalkerProgress.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/audio/BackgroundMusicController.h"
 #include "game/ui/hud/Banners.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/GameWinViewController.h"
 #include "game/ui/hud/PlayerPanelController.h"
+#include "game/ui/menus/EndingViewController.h"
 #include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
@@ -159,6 +164,18 @@ void GameEventUtil::Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subje
     walker->target = goal.object();
 }
 
+Routine GameEventUtil::Arrive(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers) {
+    std::vector<WalkerProgress> walks;
+    std::vector<bool> arrived(walkers.size());
+    for (const Ref<NPCPlayerBehaviour_Seek>& walker : walkers) walks.emplace_back(walker);
+    co_await Until([&] {
+        for (std::size_t i = 0; i < walks.size(); ++i)
+            arrived[i] =
+                arrived[i] || walkers[i]->reachedTarget || walks[i].HasArrived(walkers[i]->reachTargetDistance);
+        return std::ranges::all_of(arrived, std::identity());
+    });
+}
+
 bool GameEventUtil::Near(const Subject& a, const Subject& b, float distance) {
     return LengthSquared(Flat(a.position() - b.position())) < distance * distance;
 }
@@ -185,6 +202,48 @@ Routine GameEventUtil::PlayVideoOnMobile(std::string videoPath) {
 }
 
 void GameEventUtil::Win() { GameManager::instance()->WinGame(true); }
+
+void GameEventUtil::ResultClosesOnContinue() {
+    const auto runEnd = GameUIManager::instance()->gameWinView.As<RunEndViewController>();
+    if (!runEnd) return;
+    if (const auto result = runEnd->levelResultViewController.As<LevelResultViewController>())
+        result->closeViewOnContinue = true;
+}
+
+Routine GameEventUtil::FadeOutTheLevel(Ref<ViewController> fader, Ref<SceneObject> levelObject,
+                                       Ref<ViewController> closingFilm) {
+    Time::SetScale(0.2f);
+    MusicOff();
+    fader->Show();
+    ToggleControlUI(false);
+    co_await fader->WaitForReady();
+
+    GameUIManager::instance()->warningViewController->Close();
+    levelObject->SetActive(false);
+    const Ref<PlayerEntity> hero = Player();
+    hero->object().SetActive(false);
+    Time::SetScale(1);
+    TogglePlayerControllability(*hero, false);
+    hero->infiniteHp = true;
+    co_await Seconds(2);
+
+    if (!closingFilm) co_return;
+    closingFilm->Show();
+    co_await closingFilm->WaitForClosed();
+}
+
+Routine GameEventUtil::ThanksThenSplash(Ref<EndingViewController> view) {
+    constexpr float kThanksDuration = 3;
+    constexpr float kSplashFadeDuration = 0.3f;
+    const Ref<CanvasGroup> thanks = view->thanksPanel;
+    const Ref<CanvasGroup> splash = view->splashImagePanel;
+    thanks->object().SetActive(true);
+    co_await Seconds(kThanksDuration);
+
+    thanks->object().SetActive(false);
+    splash->object().SetActive(true);
+    Tween::Fade(splash, splash->alpha(), kSplashFadeDuration).From(0);
+}
 
 void GameEventUtil::ForbidRevival() { GameManager::instance()->canReviveWhenGameOver = false; }
 

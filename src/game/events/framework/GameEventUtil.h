@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -9,8 +10,10 @@
 namespace kova {
 
 class AudioClip;
+class EndingViewController;
 class Entity;
 class LevelCountdownTimerController;
+class ViewController;
 class NPCPlayerBehaviour_Seek;
 class PlayerEntity;
 
@@ -105,6 +108,9 @@ public:
     static void Release(const Ref<Component>& actor) { actor->SetEnabled(true); }
     static void Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal);  ///< Takes it out of the squad.
     static bool Near(const Subject& a, const Subject& b, float distance);               ///< Height aside.
+    /// Until every walker has reached its target. One that has got nowhere for a while is put there, so that a
+    /// script waiting on a walk always goes on.
+    static Routine Arrive(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers);
 
     // Music and films
     static void Music(const Asset<AudioClip>& clip);  ///< Cross-fades. A revival comes back to it.
@@ -114,6 +120,14 @@ public:
 
     // The run
     static void Win();
+    /// The win view's result goes away on Continue instead of leaving the level, so that the story can go on.
+    static void ResultClosesOnContinue();
+    /// How a story leaves its last level: slowed while the fader covers the screen, then the level and the hero
+    /// put away at normal speed, a pause, and the closing film when there is one, watched to its end.
+    static Routine FadeOutTheLevel(Ref<ViewController> fader, Ref<SceneObject> levelObject,
+                                   Ref<ViewController> closingFilm);
+    /// The thanks at the end of a story for a few seconds, then the splash picture fading in; it stays.
+    static Routine ThanksThenSplash(Ref<EndingViewController> view);
     static void ForbidRevival();
     /// Both start in the next frame.
     static Ref<LevelCountdownTimerController> StartCountdownTimer(float duration,

@@ -33,21 +33,10 @@ Routine EndingEvent::Play() {
     co_await Say(std::string(DialogEnding));
 
     const Ref<UIViewController> winView = GameUIManager::instance()->gameWinView;
-    if (const auto runEnd = winView.As<RunEndViewController>()) {
-        if (const auto result = runEnd->levelResultViewController.As<LevelResultViewController>())
-            result->closeViewOnContinue = true;
-    }
+    ResultClosesOnContinue();
     winView->Show();
     co_await winView->WaitForClosed();
-
-    const Ref<CanvasGroup> thanks = endingViewController->thanksPanel;
-    const Ref<CanvasGroup> splash = endingViewController->splashImagePanel;
-    thanks->object().SetActive(true);
-    co_await Seconds(ThanksDuration);
-
-    thanks->object().SetActive(false);
-    splash->object().SetActive(true);
-    Tween::Fade(splash, splash->alpha(), SplashFadeDuration).From(0);
+    co_await ThanksThenSplash(endingViewController);
 }
 
 void EndGame_FirstEncounter::ControlOff() {

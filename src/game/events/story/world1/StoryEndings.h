@@ -16,8 +16,6 @@ public:
     static void Describe(TypeBuilder<EndingEvent>& type);
 
     static constexpr std::string_view DialogEnding = "Dialog_EndingDialogue";
-    static constexpr float ThanksDuration = 3;
-    static constexpr float SplashFadeDuration = 0.3f;
 
     Ref<EndingViewController> endingViewController;
     Asset<AudioClip> endingMusic;

@@ -1,5 +1,8 @@
 #include "game/events/story/world2/LevelIntros.h"
 
+#include "game/events/story/world2/Finale.h"
+#include "game/events/story/world2/Reactors.h"
+
 namespace kova {
 
 KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_1, LevelIntroEvent);
@@ -17,6 +20,29 @@ Routine LevelIntro_World_2_Level_3::PlayOnDialogFinished() {
     GiveGadget(GadgetId::DashPaws, CharacterId::Pirel, 0);
     GiveGadget(GadgetId::InvisibleFur, CharacterId::Pirel, 1);
     co_return;
+}
+
+KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_20, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_23, LevelIntroEvent);
+
+void LevelIntro_World_2_Level_20::OnFirstFrame() {
+    LevelIntroEvent::OnFirstFrame();
+    HidePadAndPanel();
+}
+
+void LevelIntro_World_2_Level_20::OnEventEnded() {
+    LevelIntroEvent::OnEventEnded();
+    ChainTo<Event_World_2_Level_20_AgentsDepature>();
+}
+
+void LevelIntro_World_2_Level_23::OnFirstFrame() {
+    LevelIntroEvent::OnFirstFrame();
+    HidePadAndPanel();
+}
+
+void LevelIntro_World_2_Level_23::OnEventEnded() {
+    LevelIntroEvent::OnEventEnded();
+    ChainTo<Event_World_2_Level_23_Escape>();
 }
 
 }  // namespace kova

@@ -14,4 +14,16 @@ class LevelIntro_World_2_Level_3 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// The four set off across the lava as soon as the intro has been read, the stick hidden until Serrin has it.
+class LevelIntro_World_2_Level_20 : public LevelIntroEvent {
+    void OnFirstFrame() override;
+    void OnEventEnded() override;
+};
+
+/// The alarm run starts the moment the intro has been read.
+class LevelIntro_World_2_Level_23 : public LevelIntroEvent {
+    void OnFirstFrame() override;
+    void OnEventEnded() override;
+};
+
 }  // namespace kova

@@ -4,7 +4,7 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/story/world2/WalkerProgress.h"
+#include "game/events/framework/WalkerProgress.h"
 
 namespace kova {
 

@@ -5,7 +5,7 @@
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/story/world2/WalkerProgress.h"
+#include "game/events/framework/WalkerProgress.h"
 #include "game/framework/audio/BackgroundMusicController.h"
 #include "game/level/movers/MovingPlatform.h"
 

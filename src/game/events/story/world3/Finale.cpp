@@ -129,24 +129,7 @@ Routine Event_World_3_Level_25_Exit::Play() {
     co_await CameraFocusAt(exitFocusPoint, exitFocusDuration);
     co_await RealSeconds(endingFadeDelay);
 
-    Time::SetScale(0.2f);
-    AudioManager::CrossFadeMusic({}, 1);
-    endingFader->Show();
-    ToggleControlUI(false);
-    co_await endingFader->WaitForReady();
-
-    GameUIManager::instance()->warningViewController->Close();
-    levelObject->SetActive(false);
-    const Ref<PlayerEntity> hero = Player();
-    hero->object().SetActive(false);
-    Time::SetScale(1);
-    TogglePlayerControllability(*hero, false);
-    co_await Seconds(2);
-
-    if (endingCutscene) {
-        endingCutscene->Show();
-        co_await endingCutscene->WaitForClosed();
-    }
+    co_await FadeOutTheLevel(endingFader, levelObject, endingCutscene);
     endingEventObject->PlayEvent();
 }
 
@@ -155,24 +138,14 @@ Routine Event_World_3_Level_25_Ending::Play() {
     wasLevelCompleted_ = GameDataManager::gameData()->IsLevelCompleted(LevelInfoManager::GetCurrentLevel());
 
     const Ref<UIViewController> winView = GameUIManager::instance()->gameWinView;
-    if (const auto runEnd = winView.As<RunEndViewController>()) {
-        if (const auto result = runEnd->levelResultViewController.As<LevelResultViewController>())
-            result->closeViewOnContinue = true;
-    }
+    ResultClosesOnContinue();
     Win();
     co_await NextFrame();
     co_await winView->WaitForClosed();
     co_await ProvideReward();
 
     endingViewController->Show();
-    const Ref<CanvasGroup> thanks = endingViewController->thanksPanel;
-    const Ref<CanvasGroup> splash = endingViewController->splashImagePanel;
-    thanks->object().SetActive(true);
-    co_await Seconds(ThanksDuration);
-
-    thanks->object().SetActive(false);
-    splash->object().SetActive(true);
-    Tween::Fade(splash, splash->alpha(), SplashFadeDuration).From(0);
+    co_await ThanksThenSplash(endingViewController);
 }
 
 Routine Event_World_3_Level_25_Ending::ProvideReward() {

@@ -96,9 +96,6 @@ class Event_World_3_Level_25_Ending : public GameScript {
 public:
     static void Describe(TypeBuilder<Event_World_3_Level_25_Ending>& type);
 
-    static constexpr float ThanksDuration = 3;
-    static constexpr float SplashFadeDuration = 0.3f;
-
     Ref<EndingViewController> endingViewController;
     Reward completionReward;
 

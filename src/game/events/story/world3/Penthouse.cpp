@@ -1,7 +1,5 @@
 #include "game/events/story/world3/Penthouse.h"
 
-#include <array>
-
 #include "engine/audio/AudioClip.h"
 #include "game/bosses/vulk/EnemyBoss_Vulk.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
@@ -46,7 +44,7 @@ Routine Event_World_3_Level_22_Encounter::Play() {
     Walk(npc_Serrin, destination_Serrin);
     Walk(npc_Tavro, destination_Tavro);
     Walk(npc_Kalder, destination_Kalder);
-    co_await AllArrive();
+    co_await Arrive({npc_Tavro, npc_Serrin, npc_Kalder});
 
     for (const Ref<PlayerEntity>& agent : {entity_Tavro, entity_Serrin, entity_Kalder}) AlertOver(agent);
     co_await Seconds(0.5);
@@ -66,39 +64,6 @@ Routine Event_World_3_Level_22_Encounter::Play() {
     npc_Tavro->Deactivate();
     npc_Serrin->Deactivate();
     eventFightStarted->PlayEvent();
-}
-
-// A walker that has made no headway for a while is put at its mark, where the others can meet it.
-Routine Event_World_3_Level_22_Encounter::AllArrive() {
-    struct Leg {
-        Ref<NPCPlayerBehaviour_Seek> walker;
-        Ref<PlayerEntity> agent;
-        Ref<SceneObject> mark;
-        StallWatch watch;
-        bool arrived = false;
-    };
-    std::array walks = {Leg{npc_Tavro, entity_Tavro, destination_Tavro},
-                        Leg{npc_Serrin, entity_Serrin, destination_Serrin},
-                        Leg{npc_Kalder, entity_Kalder, destination_Kalder}};
-    const auto distanceLeft = [](const Leg& walk) {
-        return Length(Flat(walk.mark->position() - walk.agent->position()));
-    };
-    for (Leg& walk : walks) walk.watch.Begin(distanceLeft(walk));
-
-    co_await Until([&] {
-        bool everyone = true;
-        for (Leg& walk : walks) {
-            if (!walk.arrived && walk.watch.HasStalled(distanceLeft(walk))) {
-                walk.walker->CancelAgentMovement();
-                walk.agent->object().SetPose(walk.mark->position(), walk.mark->rotation());
-                walk.agent->characterController->Stop();
-                walk.arrived = true;
-            }
-            walk.arrived = walk.arrived || walk.walker->reachedTarget;
-            everyone = everyone && walk.arrived;
-        }
-        return everyone;
-    });
 }
 
 void Event_World_3_Level_22_Encounter::SendOff() {

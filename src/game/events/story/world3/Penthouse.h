@@ -35,7 +35,6 @@ public:
     Routine Play() override;
 
 private:
-    Routine AllArrive();
     void SendOff();
 
     Ref<PlayerEntity> entity_Tavro;

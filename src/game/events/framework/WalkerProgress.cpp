@@ -1,4 +1,4 @@
-#include "game/events/story/world2/WalkerProgress.h"
+#include "game/events/framework/WalkerProgress.h"
 
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"

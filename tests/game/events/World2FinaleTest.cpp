@@ -1,0 +1,140 @@
+#include "engine/navigation/Navigation.h"
+#include "game/enemies/core/Waypoints.h"
+#include "game/enemies/npc/NPCPlayerBehaviour.h"
+#include "game/enemies/spawning/EnemyWavesSpawner.h"
+#include "game/entities/camera/CameraShakeBehaviour.h"
+#include "game/entities/squad/PlayerSpawner.h"
+#include "game/events/story/world2/Finale.h"
+#include "game/events/story/world2/Reactors.h"
+#include "game/framework/audio/BackgroundMusicController.h"
+#include "game/level/movers/MovingPlatform.h"
+#include "game/ui/menus/RewardPanelController.h"
+#include "support/game/StoryTest.h"
+
+namespace kova {
+namespace {
+
+class World2FinaleTest : public StoryTest {
+public:
+    explicit World2FinaleTest(std::string_view scene = "TestRoom") : StoryTest(scene) {
+        SpawnHero();
+        hud().gameWinView = Place<UIViewController>();
+    }
+
+    /// A lift up a shaft with a stop at each of the heights between its ends.
+    Ref<MovingPlatform> Lift(std::initializer_list<float> heights) {
+        const Ref<SceneObject> route = SceneObject::Create("Shaft");
+        for (const float height : heights) SceneObject::Create("Stop", route)->SetPosition({0, height, 0});
+        const auto mover = Place<WaypointMover>({}, [&](WaypointMover& it) {
+            it.path = route->Add<WaypointPath>();
+            it.loop = false;
+        });
+        return mover->object().Add<MovingPlatform>([&](MovingPlatform& it) {
+            it.waypointMover = mover;
+            it.speed = 4;
+            it.canMove = false;
+        });
+    }
+};
+
+// Stops 1, 2 and 3 between the bottom and the top halt the lift, each until its floor's waves are beaten; the top is
+// the arrival, and the bottom's spawner is never called.
+TEST_F(World2FinaleTest, TheLiftHaltsAtEachFloorBetweenUntilItsWavesAreBeaten) {
+    const auto lift = Lift({0, 2, 4, 6, 8});
+    std::vector<Ref<EnemyWavesSpawner>> floors;
+    for (int floor = 0; floor < 4; ++floor) floors.push_back(Place<EnemyWavesSpawner>({6, 0, float(floor)}));
+    floors[2] = nullptr;  // a floor without waves halts only for the pauses
+    const Ref<SceneObject> walls = SceneObject::Create("Walls");
+    const Ref<Door> door = PlaceDoor({0, 0, 4});
+    const auto ride = Place<Event_World_2_Level_22_ElevatorArena>({}, [&](Event_World_2_Level_22_ElevatorArena& it) {
+        it.elevator = lift;
+        it.elevatorWalls = walls;
+        it.elevatorEntrance = door;
+        it.enemyWavesSpawners = floors;
+        it.cameraShaker = Place<CameraShakeBehaviour>();
+        it.backgroundMusicController = Place<BackgroundMusicController>();
+    });
+    walls->SetActive(false);
+    ride->PlayEvent();
+    ASSERT_TRUE(RunUntil([&] { return floors[1]->isTriggered(); }, 20s));
+    EXPECT_FALSE(lift->canMove);
+    EXPECT_FALSE(floors[0]->isTriggered());
+    EXPECT_NEAR(floors[1]->position().y, lift->position().y, 0.01f) << "the waves come aboard at the lift's height";
+    EXPECT_TRUE(walls->isActive());
+    EXPECT_FALSE(door->isOpened());
+
+    ASSERT_TRUE(RunUntil([&] { return floors[3]->isTriggered(); }, 30s));
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_NEAR(lift->position().y, 8, 0.05f);
+    EXPECT_FALSE(walls->isActive());
+    EXPECT_TRUE(door->isOpened());
+}
+
+TEST_F(World2FinaleTest, TheWorksPayTheirRewardOncePerSave) {
+    const auto ending = Place<Event_World_2_Level_25_Ending>(
+        {}, [&](Event_World_2_Level_25_Ending& it) { it.completionReward = {RewardType::Equipment, "Tavro_Alt", 1}; });
+    ending->Start(ending->ProvideReward());
+    const Ref<RewardPanelController> panel = RewardPanelController::instance();
+    ASSERT_TRUE(Opens(panel));
+    EXPECT_TRUE(save().playerInventory().ContainsItem("Tavro_Alt"));
+    panel->Close();
+    ASSERT_TRUE(Closes(panel));
+
+    ending->Start(ending->ProvideReward());
+    Step(3);
+    EXPECT_NE(panel->viewState(), ViewState::Ready);
+}
+
+/// The waste yard: the three at their posts to the south, Tavro's walker far north.
+class AllFourTest : public World2FinaleTest {
+public:
+    AllFourTest() : World2FinaleTest("TestEnemyRoom") {
+        for (const CharacterId agent : {CharacterId::Serrin, CharacterId::Dunmo, CharacterId::Pirel})
+            others.push_back(SpawnHero(agent, {float(others.size()) * 2 + 2, 0, 0}));
+        const auto spawner = Place<PlayerSpawner>({0, 0, 16}, [](PlayerSpawner& it) {
+            it.characterId = CharacterId::Tavro;
+            it.order = 5;
+        });
+        walker = Place("Kit/SquadMate", {0, 0, 16})->Get<NPCPlayerBehaviour_Seek>();
+        walker->agentPlayerSpawner = spawner;
+        walker->activateOnStart = true;
+        Step(4);
+        tavro = spawner->playerEntity();
+    }
+
+    Ref<Event_World_2_Level_19_AgentsReunion> Reunion(Vec3 mark) {
+        return Place<Event_World_2_Level_19_AgentsReunion>({}, [&](Event_World_2_Level_19_AgentsReunion& it) {
+            it.standbyPoint_Serrin = Point({-2, 0, 0});
+            it.standbyPoint_Dunmo = Point({0, 0, 0});
+            it.standbyPoint_Pirel = Point({2, 0, 0});
+            it.playerTavro = tavro;
+            it.tavroNPC = walker;
+            it.tavroDestination = Point(mark);
+        });
+    }
+
+    std::vector<Ref<PlayerEntity>> others;
+    Ref<NPCPlayerBehaviour_Seek> walker;
+    Ref<PlayerEntity> tavro;
+};
+
+TEST_F(AllFourTest, TavroWalksOverAndTheFourTogetherWinTheLevel) {
+    Reunion({0, 0, 3})->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 40s));
+    EXPECT_LT(Length(Flat(tavro->position() - Vec3(0, 0, 3))), 3.5f);
+    for (const Ref<PlayerEntity>& agent : others) EXPECT_TRUE(agent->infiniteHp);
+}
+
+// His mark walled off: he is brought there once he has got nowhere for a while, and the meeting still comes.
+TEST_F(AllFourTest, ATavroWhoCannotGetThroughIsBroughtToHisMark) {
+    PlaceBlock({-4, 0, 6}, {4, 3, 7}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-4, 0, -1}, {4, 3, 0}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-5, 0, -1}, {-4, 3, 7}, ProjectConstants::Layers::WALL);
+    PlaceBlock({4, 0, -1}, {5, 3, 7}, ProjectConstants::Layers::WALL);
+    Navigation::current()->Rebuild();
+    Reunion({0, 0, 3})->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 60s));
+}
+
+}  // namespace
+}  // namespace kova
