@@ -3,8 +3,12 @@
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
+#include "game/entities/camera/MainCameraController.h"
+#include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/events/story/world2/Finale.h"
+#include "game/events/story/world2/LevelIntros.h"
+#include "game/events/story/world2/Prison.h"
 #include "game/events/story/world2/Reactors.h"
 #include "game/framework/audio/BackgroundMusicController.h"
 #include "game/level/movers/MovingPlatform.h"
@@ -134,6 +138,32 @@ TEST_F(AllFourTest, ATavroWhoCannotGetThroughIsBroughtToHisMark) {
     Navigation::current()->Rebuild();
     Reunion({0, 0, 3})->PlayEvent();
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 60s));
+}
+
+TEST_F(World2FinaleTest, PirelStartsThePrisonUnarmedAndTheAlarmOpensEveryCell) {
+    actions().EquipGadget(GadgetId::SCANRA, 0);
+    ASSERT_TRUE(actions().HasEquippedWeapon());
+    ASSERT_TRUE(actions().IsEquipped(GadgetId::SCANRA));
+    const auto intro = Place<LevelIntro_World_2_Level_17>();
+    intro->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_FALSE(actions().HasEquippedWeapon());
+    EXPECT_TRUE(
+        std::ranges::none_of(actions().equippedGadgets, [](const Ref<Gadget>& gadget) { return bool(gadget); }));
+    EXPECT_FALSE(hero->playerActionController()->shouldApplySavedStats);
+
+    const std::vector<Ref<Door>> cells = {PlaceDoor({4, 0, 0}), PlaceDoor({8, 0, 0})};
+    const auto alarm = Place<Event_World_2_Level_17_PrisonBreak>({}, [&](Event_World_2_Level_17_PrisonBreak& it) {
+        it.doors = cells;
+        it.screenShaker = Place<CameraShakeBehaviour>();
+    });
+    alarm->PlayEvent();
+    RunFor(4s);
+    EXPECT_FALSE(cells[0]->isOpened()) << "the alarm waits a moment first";
+    ASSERT_TRUE(QueueRunsDry());
+    for (const Ref<Door>& cell : cells) EXPECT_TRUE(cell->isOpened());
+    EXPECT_FLOAT_EQ(MainCameraController::instance()->distance, -25);
+    EXPECT_FLOAT_EQ(MainCameraController::instance()->defaultDistance, -25);
 }
 
 }  // namespace

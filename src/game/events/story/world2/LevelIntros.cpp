@@ -1,7 +1,10 @@
 #include "game/events/story/world2/LevelIntros.h"
 
+#include "game/entities/PlayerEntity.h"
+#include "game/entities/control/PlayerActionController.h"
 #include "game/events/story/world2/Finale.h"
 #include "game/events/story/world2/Reactors.h"
+#include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
 
@@ -19,6 +22,20 @@ Routine LevelIntro_World_2_Level_3::PlayOnDialogFinished() {
     GiveGadget(GadgetId::ForceBarrier, CharacterId::Dunmo, 1);
     GiveGadget(GadgetId::DashPaws, CharacterId::Pirel, 0);
     GiveGadget(GadgetId::InvisibleFur, CharacterId::Pirel, 1);
+    co_return;
+}
+
+KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_17, LevelIntroEvent);
+
+Routine LevelIntro_World_2_Level_17::PlayOnDialogFinished() {
+    const Ref<VirtualPadController> pad = VirtualPadController::instance();
+    pad->ToggleGadgetButtons(false);
+    pad->ToggleGadgetMenuButton(false);
+    pad->ToggleItemMenuButton(false);
+    PlayerActionController& hands = *Player()->playerActionController();
+    hands.shouldApplySavedStats = false;
+    hands.UnequipWeapon();
+    hands.RemoveAllEquippedGadgets();
     co_return;
 }
 

@@ -14,6 +14,11 @@ class LevelIntro_World_2_Level_3 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// Pirel wakes in a cell with nothing: no weapon, no gadget, and none of what his upgrades gave him.
+class LevelIntro_World_2_Level_17 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+};
+
 /// The four set off across the lava as soon as the intro has been read, the stick hidden until Serrin has it.
 class LevelIntro_World_2_Level_20 : public LevelIntroEvent {
     void OnFirstFrame() override;
