@@ -6,12 +6,14 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LevelResultViewController.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/control/GameInput.h"
+#include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/status/StatusEffectController.h"
 #include "game/events/framework/DialogPanelController.h"
@@ -74,6 +76,14 @@ bool StallWatch::HasStalled(float distance) {
 }
 
 void GameEventUtil::PlayerFaces(const Subject& subject) { Face(*Player(), subject); }
+
+void GameEventUtil::GiveGadgetOnce(PlayerEntity& hero, GadgetId gadget, int slot) {
+    GameData& save = *GameDataManager::gameData();
+    if (save.IsGadgetUnlocked(gadget)) return;
+
+    save.UnlockGadget(gadget);
+    hero.playerActionController()->EquipGadget(gadget, slot);
+}
 
 void GameEventUtil::Face(PlayerEntity& who, const Subject& subject) {
     who.characterController->LookAtDirection(Flat(subject.position() - who.position()));

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/data/Ids.h"
 
 namespace kova {
 
@@ -74,6 +75,9 @@ public:
     static void TogglePlayerControllability(PlayerEntity& playerEntity, bool canControl);
     static void TogglePlayersInfiniteHp(bool infiniteHp);
     static void PlayerFaces(const Subject& subject);
+    /// Unlocks a gadget the player has never had and puts it into the hero's slot; one owned already stays
+    /// wherever the player put it.
+    static void GiveGadgetOnce(PlayerEntity& hero, GadgetId gadget, int slot);
     static void Face(PlayerEntity& who, const Subject& subject);  ///< Turns about the upright only.
 
     /// Plays steps with the level paused and the HUD deaf, so they must wait in real time. The level resumes

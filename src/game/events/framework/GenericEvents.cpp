@@ -30,12 +30,8 @@ Routine LevelIntroEvent::Introduce() {
 }
 
 void LevelIntroEvent::GiveGadget(GadgetId gadget, CharacterId hero, int slot) {
-    GameData& save = *GameDataManager::gameData();
-    const Ref<PlayerEntity> player = PlayerCharactersManager::instance()->GetPlayer(hero);
-    if (save.IsGadgetUnlocked(gadget) || !player) return;
-
-    save.UnlockGadget(gadget);
-    player->playerActionController()->EquipGadget(gadget, slot);
+    if (const Ref<PlayerEntity> player = PlayerCharactersManager::instance()->GetPlayer(hero))
+        GiveGadgetOnce(*player, gadget, slot);
 }
 
 void LevelIntroEvent::TakeOut(CharacterId hero) {

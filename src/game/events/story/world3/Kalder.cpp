@@ -63,11 +63,7 @@ Routine Event_World_3_Level_1_Trap::Play() {
 }
 
 void Event_World_3_Level_1_Trap::InitializeKalderGadgets(PlayerEntity& playerKalder) {
-    GameData& save = *GameDataManager::gameData();
-    if (save.IsGadgetUnlocked(GadgetId::DashSuit)) return;
-
-    save.UnlockGadget(GadgetId::DashSuit);
-    playerKalder.playerActionController()->EquipGadget(GadgetId::DashSuit, 0);
+    GiveGadgetOnce(playerKalder, GadgetId::DashSuit, 0);
 }
 
 Routine Event_World_3_Level_1_Trap::DelayPlayKalderBGM() {
