@@ -178,22 +178,28 @@ class ExclusiveEventResultTest : public ExclusiveEventTest {
 public:
     /// Wins movie mission `level` with `crons` picked up, and waits for its result panel to settle.
     void Win(int level, int crons) {
+        Finish(level, crons);
+        ASSERT_TRUE(RunUntil([&] { return result->viewState() == ViewState::Ready && !result->IsTweeningResult(); }));
+    }
+
+    /// Wins movie mission `level` with `crons` picked up; its result panel is on its way in.
+    void Finish(int level, int crons, std::function<void(ExclusiveEventResultPanelController&)> tune = {}) {
         PlayLevel(level);
         // With a scene manager a change takes its time, and a second press can come while it runs.
         Place<GameSceneManager>()->sceneTransitionController =
             SceneObject::Create("Cover")->Add<SceneTransitionController>();
         manager->showResultPanelAfterWin = true;
         manager->eventResultPanelController = result =
-            Place<ExclusiveEventResultPanelController>({}, [this](ExclusiveEventResultPanelController& it) {
+            Place<ExclusiveEventResultPanelController>({}, [this, &tune](ExclusiveEventResultPanelController& it) {
                 for (auto* label : {&it.textEventTitle, &it.textEventLevelName, &it.textCollectedCronCount})
                     *label = Place<Label>();
                 it.eventDetailsPanel = SceneObject::Create("Details");
                 it.cronPanel = SceneObject::Create("Crons");
+                if (tune) tune(it);
             });
         run->SetCollectedCronCount(crons);
         run->WinGame(true);
         manager->WinGame(false);
-        ASSERT_TRUE(RunUntil([&] { return result->viewState() == ViewState::Ready && !result->IsTweeningResult(); }));
     }
 
     Ref<ExclusiveEventResultPanelController> result;
@@ -211,6 +217,16 @@ TEST_F(ExclusiveEventResultTest, TheCronsAreCountedInAndContinueGoesToTheNextLev
     result->Continue();
     ASSERT_TRUE(RunUntil([] { return Scenes::current() == "MissionMovie_3"; }));
     EXPECT_EQ(*ExclusiveEventInfoManager::selectedLevel, 3);
+}
+
+// The count begins 0.3 s into the crons' pop-in, not after it, and the wallet counts along.
+TEST_F(ExclusiveEventResultTest, TheCountStartsAFixedMomentIntoASlowPopIn) {
+    Finish(2, 40, [](ExclusiveEventResultPanelController& it) { it.cronPanelTweenDuration = 3; });
+    ASSERT_TRUE(RunUntil([&] { return result->viewState() == ViewState::Ready; }));
+    RunFor(1800ms);  // the details for 0.3 s, then the count from 0.3 s to 1.3 s into the pop-in
+    EXPECT_EQ(result->collectedCronCount(), 40);
+    EXPECT_EQ(hud->playerCronPanel->cronCount(), 40);
+    EXPECT_TRUE(result->IsTweeningResult()) << "the pop-in itself runs on";
 }
 
 TEST_F(ExclusiveEventResultTest, TheLastLevelLeadsBackToTheHubAndAnEmptyPurseToNoOffer) {

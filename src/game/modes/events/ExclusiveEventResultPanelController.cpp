@@ -106,8 +106,9 @@ Tween ExclusiveEventResultPanelController::TweenCron(int increment) {
                             .OnComplete(scoreCountAudio, &AudioSource::Stop);
     const Tween wallet = Tween::Property(Wallet(), &Wallets::cronCount, &Wallets::SetCronCount,
                                          Wallet()->cronCount() + increment, cronTweenDuration);
-    // Both counts start as the panel has popped in.
-    return Tween::Sequence(this).Then(popIn).Then(count).With(wallet);
+    // Both counts start a fixed moment into the pop-in, however long the designer makes it.
+    constexpr float kCountStart = 0.3f;
+    return Tween::Sequence(this).Then(popIn).At(kCountStart, count).At(kCountStart, wallet);
 }
 
 void ExclusiveEventResultPanelController::OnTweenSequenceCompleted() {
