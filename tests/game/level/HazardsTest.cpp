@@ -344,6 +344,18 @@ TEST_F(HazardsTest, UpdraftLiftsAHeroAndSavesNothingUpInAPause) {
     EXPECT_TRUE(RunUntil([&] { return feet().y > 3; }, 2s));
 }
 
+// A hero standing on a steam lift is carried above a deck of its own height while it blows, and set down on the floor
+// when it stops, so that the breath can be waited for again.
+TEST_F(HazardsTest, SteamLiftCarriesAStandingHeroUpEachBreathAndSetsItDown) {
+    const auto lift = Put<Blower>("SteamLift", kZero);
+    for (int breath = 0; breath < 2; ++breath) {
+        ASSERT_TRUE(RunUntil([&] { return lift->isOn(); }, 3s));
+        EXPECT_TRUE(RunUntil([&] { return feet().y > 3; }, 3s)) << "breath " << breath;
+        ASSERT_TRUE(RunUntil([&] { return !lift->isOn(); }, 4s));
+        EXPECT_TRUE(RunUntil([&] { return feet().y < 0.1f; }, 2s)) << "breath " << breath;
+    }
+}
+
 TEST_F(HazardsTest, RingWithoutBarsStartsNoWave) {
     const auto ring = Put<SequentialBarWave>("SpikeRing", kZero);
     ring->numberOfBars = 0;
