@@ -300,6 +300,19 @@ TEST_F(HazardsTest, CrusherPairLampsStayRedUntilTheWayIsClear) {
         4s));
 }
 
+// Rams held short of shut, by a hero who stands against a head or by something in the way, still draw back once they
+// have stood their time, as shut ones do.
+TEST_F(HazardsTest, RamsHeldShortOfShutStillDrawBack) {
+    const auto pair = Put("CrusherPair", {0, 0, 5});
+    const auto walls = pair->GetAllInChildren<CrushingWall>();
+    PlaceBlock({-0.8f, 0, 4.4f}, {0.8f, 2, 5.6f}, ProjectConstants::Layers::WALL);
+    ASSERT_TRUE(WalkTo({0, 0, 3.1f}));
+    ASSERT_TRUE(RunUntil([&] { return walls[0]->isClosing(); }, 1s));
+    RunFor(1s);
+    EXPECT_FALSE(walls[0]->isClosed() || walls[0]->isOpened()) << "The block should hold it out of the way.";
+    EXPECT_TRUE(RunUntil([&] { return !walls[0]->isClosing() && !walls[1]->isClosing(); }, 3.5s));
+}
+
 TEST_F(HazardsTest, GasKillsOnlyThoseWhoStayForAWholeGauge) {
     const auto gas = Put<PoisonGasZone>("Gas", kZero);
     RunFor(4s);

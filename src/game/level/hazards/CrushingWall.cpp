@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kOpenedTolerance = 0.1f;
 constexpr float kStalledDistance = 0.1f;  // A head that covers less in a frame is being held up.
+constexpr float kHeldDistance = 0.02f;    // One that covers less has come to rest.
 constexpr float kAlignedDot = 0.9f;
 
 }  // namespace
@@ -77,14 +78,17 @@ void CrushingWall::PhysicsTick() {
     head->AddForce(object().right() * (isClosing_ != isFlipped() ? movementForce : -movementForce));
 }
 
+// A head that something holds short of shut has come as far as it will: it keeps the time of a shut one, or a hero
+// who leans on it would keep it out, and the way shut, for as long as they stood there.
 void CrushingWall::Tick() {
-    if (isClosing_ && isClosed()) {
-        elapsedClosedTime_ += Time::delta();
-        if (elapsedClosedTime_ > delayToOpenAfterClosed) TriggerOpen();
-    } else {
+    const bool hasStopped = std::abs(headPosition() - std::exchange(lastHeadPosition_, headPosition())) < kHeldDistance;
+    if (!isClosing_ || !isClosed()) TryCrushDetectedEntities();
+    if (!isClosing_ || !(isClosed() || hasStopped)) {
         elapsedClosedTime_ = 0;
-        TryCrushDetectedEntities();
+        return;
     }
+    elapsedClosedTime_ += Time::delta();
+    if (elapsedClosedTime_ > delayToOpenAfterClosed) TriggerOpen();
 }
 
 void CrushingWall::LateTick() {

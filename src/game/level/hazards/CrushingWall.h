@@ -67,7 +67,8 @@ private:
     void Crush(Entity& entity) const;
 
     bool isClosing_ = false;
-    float elapsedClosedTime_ = 0;
+    float elapsedClosedTime_ = 0;  ///< Shut, or held short of it.
+    float lastHeadPosition_ = 0;
     std::vector<Ref<Entity>> detectedEntities_;
     float lastCollisionStayHeadPositionX_ = 0;
     float elapsedCollisonStayTime_ = 0;
