@@ -166,5 +166,76 @@ TEST_F(World2FinaleTest, PirelStartsThePrisonUnarmedAndTheAlarmOpensEveryCell) {
     EXPECT_FLOAT_EQ(MainCameraController::instance()->defaultDistance, -25);
 }
 
+/// The shuttle bay: the four in a row to the south, each shuttle waiting at its berth, the far side to the north.
+class ShuttlesTest : public World2FinaleTest {
+public:
+    ShuttlesTest() : World2FinaleTest("TestEnemyRoom") {
+        agents = {hero, SpawnHero(CharacterId::Serrin, {2, 0, 0}), SpawnHero(CharacterId::Dunmo, {-4, 0, 0}),
+                  SpawnHero(CharacterId::Pirel, {4, 0, 0})};
+        for (const Ref<PlayerEntity>& agent : agents) {
+            const auto walker = Place("Kit/SquadMate", agent->position())->Get<NPCPlayerBehaviour_Seek>();
+            walker->agent = agent->characterController.As<PlayerCharacterController>();
+            walker->activateOnStart = false;
+            walkers.push_back(walker);
+        }
+        Step(2);
+    }
+
+    /// A shuttle that carries nobody from its berth to the far side, once it is told to go.
+    Ref<MovingPlatform> Shuttle(Vec3 berth, Vec3 farSide) {
+        const Ref<SceneObject> route = SceneObject::Create("Route");
+        for (const Vec3& stop : {berth, farSide}) SceneObject::Create("Stop", route)->SetPosition(stop);
+        const auto mover = Place<WaypointMover>(berth, [&](WaypointMover& it) {
+            it.path = route->Add<WaypointPath>();
+            it.loop = false;
+        });
+        return mover->object().Add<MovingPlatform>([&](MovingPlatform& it) {
+            it.waypointMover = mover;
+            it.speed = 6;
+            it.canMove = false;
+        });
+    }
+
+    std::vector<Ref<PlayerEntity>> agents;  ///< Tavro, Serrin, Dunmo, Pirel.
+    std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers;
+};
+
+// Each shuttle leaves once its riders are at their berth; Tavro and Serrin step off at the far side and the player goes
+// on as Serrin, with Tavro back in the squad, while Dunmo and Pirel are set down at their own far points.
+TEST_F(ShuttlesTest, TheFourBoardTheirShuttlesAndThePlayerGoesOnAsSerrin) {
+    const std::array farPoints = {Point({0, 0, 12}), Point({2, 0, 12}), Point({-6, 0, 12}), Point({6, 0, 12})};
+    const std::array shuttles = {Shuttle({1, 0, 4}, {1, 0, 10}), Shuttle({-4, 0, 4}, {-4, 0, 10}),
+                                 Shuttle({4, 0, 4}, {4, 0, 10})};
+    const auto departure =
+        Place<Event_World_2_Level_20_AgentsDepature>({}, [&](Event_World_2_Level_20_AgentsDepature& it) {
+            std::tie(it.npc_Tavro, it.npc_Serrin, it.npc_Dunmo, it.npc_Pirel) =
+                std::tuple(walkers[0], walkers[1], walkers[2], walkers[3]);
+            it.destination_Tavro = Point({0, 0, 4});
+            it.destination_Serrin = Point({2, 0, 4});
+            it.destination_Dunmo = Point({-4, 0, 4});
+            it.destination_Pirel = Point({4, 0, 4});
+            std::tie(it.nextDestination_Tavro, it.nextDestination_Serrin, it.nextDestination_Dunmo,
+                     it.nextDestination_Pirel) = std::tuple(farPoints[0], farPoints[1], farPoints[2], farPoints[3]);
+            std::tie(it.platform_TavroAndSerrin, it.platform_Dunmo, it.platform_Pirel) =
+                std::tuple(shuttles[0], shuttles[1], shuttles[2]);
+        });
+    departure->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return squad().players().empty(); })) << "all four walk out of the squad";
+    ASSERT_TRUE(RunUntil([&] { return shuttles[0]->canMove; }, 20s));
+    ASSERT_TRUE(QueueRunsDry());
+
+    EXPECT_EQ(squad().selectedPlayer(), agents[1]);
+    EXPECT_NE(squad().GetSelectablePlayer(CharacterId::Tavro), nullptr);
+    EXPECT_EQ(squad().players().size(), 2);
+    // Tavro and Serrin walked there; the other two were put on the spot.
+    for (int agent = 0; agent < 4; ++agent)
+        EXPECT_LT(Length(Flat(agents[agent]->position() - farPoints[agent]->position())), agent < 2 ? 2.5f : 0.3f)
+            << agent;
+    EXPECT_TRUE(shuttles[1]->canMove);
+    EXPECT_TRUE(shuttles[2]->canMove);
+    EXPECT_FALSE(agents[1]->infiniteHp) << "Serrin is playable again";
+    EXPECT_TRUE(agents[2]->infiniteHp) << "Dunmo is still led by his walker";
+}
+
 }  // namespace
 }  // namespace kova
