@@ -2,6 +2,8 @@
 #include "game/enemies/core/Waypoints.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
+#include "game/entities/bodies/PlayerRunnerController.h"
+#include "game/entities/camera/CameraModes.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/PlayerActionController.h"
@@ -235,6 +237,51 @@ TEST_F(ShuttlesTest, TheFourBoardTheirShuttlesAndThePlayerGoesOnAsSerrin) {
     EXPECT_TRUE(shuttles[2]->canMove);
     EXPECT_FALSE(agents[1]->infiniteHp) << "Serrin is playable again";
     EXPECT_TRUE(agents[2]->infiniteHp) << "Dunmo is still led by his walker";
+}
+
+// The run out of the forge: two looks ahead, the hero set at the start of the course and handed to the runner, the
+// runner camera set up and following him, and the dialog's pace given back afterwards but for its running on.
+TEST_F(World2FinaleTest, TheLastEscapeHandsTheHeroToTheRunnerAndGivesTheDialogItsPaceBack) {
+    const auto camera = UseCamera("Rigs/RunnerCamera").As<MainCameraController_RunnerMode>();
+    ASSERT_TRUE(camera);
+    camera->enableRunnerMode = false;
+    const Ref<SceneObject> runnerObject = Place("Rigs/Runner");
+    runnerObject->SetActive(false);
+    const Ref<SceneObject> walls = SceneObject::Create("Walls");
+    const auto escape = Place<Event_World_2_Level_25_LastEscape>({}, [&](Event_World_2_Level_25_LastEscape& it) {
+        it.playerRunnerController = runnerObject->Get<PlayerRunnerController>();
+        it.playerEscapeStartPoint = Point({0, 0, 10});
+        it.cameraFocusPoint1 = Point({0, 6, 20});
+        it.cameraFocusPoint2 = Point({0, 6, 4});
+        it.runnerCameraDistance = -9;
+        it.runnerCameraOffset = {0, 4, 0};
+        it.runnerCameraRotateSpeed = 3;
+        it.roomEntrance = PlaceDoor({0, 0, 6});
+        it.invisbleWalls = walls;
+        it.destroyOnEnded = false;
+    });
+    dialog->timeToProceedToNextSpeech = 5;
+    dialog->typewritingSpeed = 40;
+    escape->PlayEvent();
+    Step(2);
+    EXPECT_FLOAT_EQ(dialog->timeToProceedToNextSpeech, 2);
+    EXPECT_FLOAT_EQ(dialog->typewritingSpeed, 100);
+    EXPECT_TRUE(dialog->autoProceed);
+
+    RunFor(2500ms);  // the first look, and the wait before the start
+    EXPECT_TRUE(escape->roomEntrance->isOpened());
+    EXPECT_FALSE(walls->isActive());
+    ASSERT_TRUE(RunUntil([&] { return escape->playerRunnerController->targetPlayer == hero; }));
+    EXPECT_LT(Length(Flat(hero->position() - Vec3(0, 0, 10))), 0.5f);
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_GT(hero->position().z, 11) << "and off he runs";
+    EXPECT_FLOAT_EQ(camera->distance, -9);
+    EXPECT_FLOAT_EQ(camera->rotateSpeed, 3);
+    EXPECT_TRUE(camera->enableRunnerMode);
+    EXPECT_EQ(camera->target, hero->object());
+    EXPECT_FLOAT_EQ(dialog->timeToProceedToNextSpeech, 5);
+    EXPECT_FLOAT_EQ(dialog->typewritingSpeed, 40);
+    EXPECT_FALSE(dialog->autoProceed);
 }
 
 }  // namespace
