@@ -14,6 +14,7 @@
 #include "game/events/story/world2/Reactors.h"
 #include "game/framework/audio/BackgroundMusicController.h"
 #include "game/level/movers/MovingPlatform.h"
+#include "game/ui/hud/Banners.h"
 #include "game/ui/menus/RewardPanelController.h"
 #include "support/game/StoryTest.h"
 
@@ -282,6 +283,31 @@ TEST_F(World2FinaleTest, TheLastEscapeHandsTheHeroToTheRunnerAndGivesTheDialogIt
     EXPECT_FLOAT_EQ(dialog->timeToProceedToNextSpeech, 5);
     EXPECT_FLOAT_EQ(dialog->typewritingSpeed, 40);
     EXPECT_FALSE(dialog->autoProceed);
+}
+
+// Out of the works: the level and the hero are put away behind the fader at normal speed, and the ending waits for the
+// closing film to be watched to its end.
+TEST_F(World2FinaleTest, TheWayOutPutsTheLevelAwayAndTheEndingWaitsForTheFilm) {
+    const Ref<SceneObject> level = SceneObject::Create("Works");
+    const auto film = Place<UIViewController>();
+    const auto exit = Place<Event_World_2_Level_25_Exit>({}, [&](Event_World_2_Level_25_Exit& it) {
+        it.endingFader = Place<UIViewController>();
+        it.endingCutscene = film;
+        it.endingEventObject = Place<Event_World_2_Level_23_ReachedEntrance>();
+        it.levelObject = level;
+    });
+    GameEventUtil::ToggleWarningOverlay(true);
+    exit->PlayEvent();
+    ASSERT_TRUE(Opens(film));
+    EXPECT_FALSE(level->isActive());
+    EXPECT_FALSE(hero->object().isActive());
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_EQ(hud().warningViewController->viewState(), ViewState::Closed);
+
+    RunFor(3s);
+    EXPECT_EQ(game().gameState(), GameState::Started) << "the film is still on";
+    film->Close();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
 }
 
 }  // namespace
