@@ -28,17 +28,17 @@ public:
         hud().gameWinView = Place<UIViewController>();
     }
 
-    /// A lift up a shaft with a stop at each of the heights between its ends.
-    Ref<MovingPlatform> Lift(std::initializer_list<float> heights) {
-        const Ref<SceneObject> route = SceneObject::Create("Shaft");
-        for (const float height : heights) SceneObject::Create("Stop", route)->SetPosition({0, height, 0});
-        const auto mover = Place<WaypointMover>({}, [&](WaypointMover& it) {
+    /// A platform that stands still at its first stop until it is told to go, and then calls at each of the others.
+    Ref<MovingPlatform> Platform(std::initializer_list<Vec3> stops, float speed) {
+        const Ref<SceneObject> route = SceneObject::Create("Route");
+        for (const Vec3& stop : stops) SceneObject::Create("Stop", route)->SetPosition(stop);
+        const auto mover = Place<WaypointMover>(*stops.begin(), [&](WaypointMover& it) {
             it.path = route->Add<WaypointPath>();
             it.loop = false;
         });
         return mover->object().Add<MovingPlatform>([&](MovingPlatform& it) {
             it.waypointMover = mover;
-            it.speed = 4;
+            it.speed = speed;
             it.canMove = false;
         });
     }
@@ -47,7 +47,7 @@ public:
 // Stops 1, 2 and 3 between the bottom and the top halt the lift, each until its floor's waves are beaten; the top is
 // the arrival, and the bottom's spawner is never called.
 TEST_F(World2FinaleTest, TheLiftHaltsAtEachFloorBetweenUntilItsWavesAreBeaten) {
-    const auto lift = Lift({0, 2, 4, 6, 8});
+    const auto lift = Platform({{0, 0, 0}, {0, 2, 0}, {0, 4, 0}, {0, 6, 0}, {0, 8, 0}}, 4);
     std::vector<Ref<EnemyWavesSpawner>> floors;
     for (int floor = 0; floor < 4; ++floor) floors.push_back(Place<EnemyWavesSpawner>({6, 0, float(floor)}));
     floors[2] = nullptr;  // a floor without waves halts only for the pauses
@@ -184,21 +184,6 @@ public:
         Step(2);
     }
 
-    /// A shuttle that carries nobody from its berth to the far side, once it is told to go.
-    Ref<MovingPlatform> Shuttle(Vec3 berth, Vec3 farSide) {
-        const Ref<SceneObject> route = SceneObject::Create("Route");
-        for (const Vec3& stop : {berth, farSide}) SceneObject::Create("Stop", route)->SetPosition(stop);
-        const auto mover = Place<WaypointMover>(berth, [&](WaypointMover& it) {
-            it.path = route->Add<WaypointPath>();
-            it.loop = false;
-        });
-        return mover->object().Add<MovingPlatform>([&](MovingPlatform& it) {
-            it.waypointMover = mover;
-            it.speed = 6;
-            it.canMove = false;
-        });
-    }
-
     std::vector<Ref<PlayerEntity>> agents;  ///< Tavro, Serrin, Dunmo, Pirel.
     std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers;
 };
@@ -207,8 +192,9 @@ public:
 // on as Serrin, with Tavro back in the squad, while Dunmo and Pirel are set down at their own far points.
 TEST_F(ShuttlesTest, TheFourBoardTheirShuttlesAndThePlayerGoesOnAsSerrin) {
     const std::array farPoints = {Point({0, 0, 12}), Point({2, 0, 12}), Point({-6, 0, 12}), Point({6, 0, 12})};
-    const std::array shuttles = {Shuttle({1, 0, 4}, {1, 0, 10}), Shuttle({-4, 0, 4}, {-4, 0, 10}),
-                                 Shuttle({4, 0, 4}, {4, 0, 10})};
+    // Shuttles that carry nobody from their berths to the far side.
+    const std::array shuttles = {Platform({{1, 0, 4}, {1, 0, 10}}, 6), Platform({{-4, 0, 4}, {-4, 0, 10}}, 6),
+                                 Platform({{4, 0, 4}, {4, 0, 10}}, 6)};
     const auto departure =
         Place<Event_World_2_Level_20_AgentsDepature>({}, [&](Event_World_2_Level_20_AgentsDepature& it) {
             std::tie(it.npc_Tavro, it.npc_Serrin, it.npc_Dunmo, it.npc_Pirel) =
