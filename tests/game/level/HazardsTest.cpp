@@ -44,6 +44,7 @@ TEST_F(HazardsTest, EachStingsAHeroWhoWalksIntoIt) {
                                               {"DartTrap", {0, 0, 8}, kSouth},
                                               {"ElectricFloor", {0, 0, 3}},
                                               {"Steam", {0, 0, 3}},
+                                              {"LavaPour", {0, 0, 3}},
                                               {"SpikeRing", {0, 0, 1}},
                                               {"BombZone", kZero}}) {
         SCOPED_TRACE(test.name);
@@ -83,7 +84,7 @@ TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
 }
 
 TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
-    for (const std::string name : {"PulseLaser", "Flamethrower", "PulseFloor", "Steam"}) {
+    for (const std::string name : {"PulseLaser", "Flamethrower", "PulseFloor", "Steam", "LavaPour", "SteamLift"}) {
         SCOPED_TRACE(name);
         const auto timer = Put<SwitchableOnOffTimer>(name, {4, 0, 0});
         const Ref<ISwitchable> hazard = timer->target->Get<ISwitchable>();
@@ -103,7 +104,7 @@ TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
                 wasOn = hazard->isOn();
                 return leads.size() == 2;
             },
-            8s);
+            12s);
         ASSERT_TRUE(cameOnTwice);
         for (const double lead : leads) EXPECT_NEAR(lead, timer->warningDuration, 0.05);
         timer->object().Destroy();
