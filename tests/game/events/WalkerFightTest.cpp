@@ -22,16 +22,6 @@ public:
 
     bool ControlsAreLocked() const { return !hero->characterController->canControl; }
 
-    /// Runs until the queue is idle, reading every dialog through.
-    [[nodiscard]] bool RunReading(const std::function<bool()>& isDone, Duration limit = 30s) {
-        return RunUntil(
-            [&] {
-                if (IsShown("ReadOn")) TapOn("ReadOn");
-                return isDone();
-            },
-            limit);
-    }
-
     Ref<EnemyCodeAssaultWalker> walker;
 };
 

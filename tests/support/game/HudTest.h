@@ -44,6 +44,15 @@ public:
     [[nodiscard]] bool Closes(const Ref<ViewController>& view) {
         return RunUntil([&] { return view->viewState() == ViewState::Closed; });
     }
+    /// Runs until the condition holds, reading every dialog that opens on the way through.
+    [[nodiscard]] bool RunReading(const std::function<bool()>& isDone, Duration limit = 30s) {
+        return RunUntil(
+            [&] {
+                if (IsShown("ReadOn")) TapOn("ReadOn");
+                return isDone();
+            },
+            limit);
+    }
     [[nodiscard]] bool QueueRunsDry() {
         return RunUntil([] { return !events().isProcessingEvent(); });
     }

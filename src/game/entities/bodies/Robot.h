@@ -65,6 +65,7 @@ public:
     Ref<Animator> animator;
 
     void ActivateHUD();
+    bool isActivated() const { return currentAnimState_.has_value(); }  ///< Whether it has been started at all.
     void EnterWarningState() { Enter("Warning"); }
     void ShutDownHUD() { Enter("ShuttingDown"); }
     void OnActivationCompleted() { ActivationCompletedEvent(); }  ///< The clip event that ends "Activating".

@@ -142,10 +142,14 @@ Routine GameEventUtil::CameraFocus(const Subject& subject, float duration, Clock
 }
 
 Tween GameEventUtil::CameraGlide(const Subject& point, float duration, Clock clock) {
+    return CameraGlide(point.position(), point.object()->rotation(), duration, clock);
+}
+
+Tween GameEventUtil::CameraGlide(Vec3 position, Quat rotation, float duration, Clock clock) {
     SceneObject& rig = CameraRig().object();
     return Tween::Sequence(rig)
-        .Then(Tween::Move(rig, point.position(), duration))
-        .With(Tween::Rotate(rig, point.object()->rotation(), duration))
+        .Then(Tween::Move(rig, position, duration))
+        .With(Tween::Rotate(rig, rotation, duration))
         .InRealTime(clock == Clock::Real)
         .InPhase(clock == Clock::Real ? TweenPhase::Late : TweenPhase::Normal);
 }

@@ -102,6 +102,7 @@ public:
     static Routine CameraFocus(const Subject& subject, float duration, Clock clock);
     /// Takes the very pose of a point. Release the camera first.
     static Tween CameraGlide(const Subject& point, float duration, Clock clock);
+    static Tween CameraGlide(Vec3 position, Quat rotation, float duration, Clock clock);  ///< To a pose of its own.
     /// Releases the camera, cuts short its other moves, and glides in real time.
     static Routine CameraFocusAt(Ref<SceneObject> focusPoint, float duration);
     static void LockOn(const Subject& subject);

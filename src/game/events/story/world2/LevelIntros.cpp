@@ -1,9 +1,12 @@
 #include "game/events/story/world2/LevelIntros.h"
 
 #include "game/entities/PlayerEntity.h"
+#include "game/entities/bodies/Robot.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/events/story/world2/Finale.h"
+#include "game/events/story/world2/Pilot.h"
 #include "game/events/story/world2/Reactors.h"
+#include "game/ui/hud/RobotHUDController.h"
 #include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
@@ -23,6 +26,18 @@ Routine LevelIntro_World_2_Level_3::PlayOnDialogFinished() {
     GiveGadget(GadgetId::DashPaws, CharacterId::Pirel, 0);
     GiveGadget(GadgetId::InvisibleFur, CharacterId::Pirel, 1);
     co_return;
+}
+
+KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_14, LevelIntroEvent);
+
+Routine LevelIntro_World_2_Level_14::PlayOnDialogFinished() {
+    if (const auto hud = RobotHUDController::instance()) hud->hudAnimationController->ActivateHUD();
+    co_return;
+}
+
+void LevelIntro_World_2_Level_14::OnEventEnded() {
+    LevelIntroEvent::OnEventEnded();
+    ChainTo<Event_World_2_Level_14_ActivationCompleted>();
 }
 
 KOVA_PLAIN_TYPE(LevelIntro_World_2_Level_17, LevelIntroEvent);

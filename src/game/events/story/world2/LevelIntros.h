@@ -9,6 +9,13 @@ class LevelIntro_World_2_Level_1 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
 };
 
+/// Tavro in the spare walker: its cockpit display boots once the opening words are read, and the script that waits
+/// for it takes over.
+class LevelIntro_World_2_Level_14 : public LevelIntroEvent {
+    Routine PlayOnDialogFinished() override;
+    void OnEventEnded() override;
+};
+
 /// Dunmo and Pirel, come down on the far side of the works, each make sure of the two gadgets they carry.
 class LevelIntro_World_2_Level_3 : public LevelIntroEvent {
     Routine PlayOnDialogFinished() override;
