@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/scene/World.h"
+#include "engine/ui/UIRect.h"
 
 namespace kova {
 namespace {
@@ -14,7 +15,7 @@ using detail::Scope;
 template <class OnFound>
 bool SearchSelf(const SceneObject& object, const ComponentFilter& filter, OnFound& onFound) {
     for (const auto& component : object.components()) {
-        if (const AnyRef match = filter.Match(*component); match && onFound(match)) return true;
+        if (const AnyRef match = filter.Match(component); match && onFound(match)) return true;
     }
     return false;
 }
@@ -51,20 +52,20 @@ ComponentFilter::ComponentFilter(void* (*cast)(Component*)) : cast(cast) {
     index = count++;
 }
 
-AnyRef ComponentFilter::Match(Component& component) const {
+AnyRef ComponentFilter::Match(const HeldComponent& component) const {
     constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kNoMatch = kUnknown - 1;
 
     std::vector<std::int32_t>& offsets = component.typeInfo().castOffsets;
     if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
 
-    char* address = reinterpret_cast<char*>(&component);
+    char* address = reinterpret_cast<char*>(component.get());
     std::int32_t& offset = offsets[index];
     if (offset == kUnknown) {
-        const auto* match = static_cast<char*>(cast(&component));
+        const auto* match = static_cast<char*>(cast(component.get()));
         offset = match ? std::int32_t(match - address) : kNoMatch;
     }
-    return offset == kNoMatch ? AnyRef() : AnyRef(address + offset, component.objectId());
+    return offset == kNoMatch ? AnyRef() : AnyRef(address + offset, component->objectId());
 }
 
 AnyRef detail::FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter) {
@@ -308,11 +309,29 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     if (!type.IsA(TypeOf<Component>()) && !dynamic_cast<Component*>(made.get()))
         throw DataError(type.name + " is no component.");
 
-    Component& component = *components_.emplace_back(static_cast<Component*>(made.release()));
+    const HeldComponent& held = components_.emplace_back(static_cast<Component*>(made.release()), type);
+    Component& component = *held;
     component.object_ = this;
     component.type_ = &type;
     component.serial_ = World::Get().NextSerial();
+    if (!uiRect_) uiRect_ = detail::FilterFor<UIRect>().Match(held);
     return component;
+}
+
+void SceneObject::Remove(Component& component) {
+    std::erase_if(components_, [&](const auto& owned) { return &component == owned.get(); });
+    if (uiRect_) return;
+    for (const auto& each : components_) {
+        if ((uiRect_ = detail::FilterFor<UIRect>().Match(each))) return;
+    }
+}
+
+AnyRef SceneObject::RectInParents(Inactive inactive) const {
+    if (uiRect_) return uiRect_;
+    for (const SceneObject* above = parent_; above && above->parent_; above = above->parent_) {
+        if (above->uiRect_ && (above->isActive_ || inactive == Inactive::Include)) return above->uiRect_;
+    }
+    return {};
 }
 
 void SceneObject::Wake(Component& component) { World::Get().Refresh(component); }

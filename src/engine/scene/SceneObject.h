@@ -13,6 +13,7 @@ namespace kova {
 class Collider;
 class Component;
 class SceneObject;
+class UIRect;
 
 /// Whether a search also looks at inactive objects.
 enum class Inactive { Skip, Include };
@@ -20,12 +21,28 @@ enum class Inactive { Skip, Include };
 /// Which pose an object keeps when it changes its parent.
 enum class KeepPose { World, Local };
 
+/// A component as its object holds it. Its class is kept beside it, so that looking for one kind of component reads the
+/// object's list alone and not each component in memory.
+class HeldComponent {
+public:
+    HeldComponent(Component* component, const TypeInfo& type) : component_(component), type_(&type) {}
+
+    Component* get() const { return component_.get(); }
+    Component& operator*() const { return *component_; }
+    Component* operator->() const { return component_.get(); }
+    const TypeInfo& typeInfo() const { return *type_; }
+
+private:
+    std::unique_ptr<Component> component_;
+    const TypeInfo* type_;
+};
+
 namespace detail {
 
 /// Asks components whether they are some class or interface, and remembers the answer for each component class.
 struct ComponentFilter {
     explicit ComponentFilter(void* (*cast)(Component*));
-    AnyRef Match(Component& component) const;
+    AnyRef Match(const HeldComponent& component) const;
 
     void* (*cast)(Component*);
     std::size_t index;
@@ -169,6 +186,7 @@ public:
 
     template <class T>
     Ref<T> Get() const {
+        if constexpr (std::is_same_v<T, UIRect>) return detail::Narrow<T>(uiRect_);
         return detail::First<T>(this, detail::Scope::Self, Inactive::Include);
     }
     template <class T>
@@ -178,6 +196,7 @@ public:
     }
     template <class T>
     Ref<T> GetInParents(Inactive inactive = Inactive::Skip) const {
+        if constexpr (std::is_same_v<T, UIRect>) return detail::Narrow<T>(RectInParents(inactive));
         return detail::First<T>(this, detail::Scope::Parents, inactive);
     }
     template <class T>
@@ -202,7 +221,7 @@ public:
         detail::ForEvery(this, detail::Scope::Children, inactive, detail::FilterFor<T>(),
                          [&each](const AnyRef& found) { each(*detail::Narrow<T>(found)); });
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<HeldComponent>& components() const { return components_; }
 
     /// How the engine's systems call in: `Notify("OnZoneEnter", &Component::OnZoneEnter, other)` reaches every
     /// component, enabled or not, for as long as the object stays active. Errors are logged.
@@ -223,6 +242,8 @@ private:
 
     Component& Attach(const TypeInfo& type);
     void Wake(Component& component);
+    void Remove(Component& component);
+    AnyRef RectInParents(Inactive inactive) const;
     void MoveUnder(SceneObject& parent);
     void TellCreated(void (Component::*call)());
     void ChildrenChanged();
@@ -246,7 +267,10 @@ private:
 
     SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
     std::vector<Ref<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<HeldComponent> components_;
+    /// Its first `UIRect`. Layout asks every object on a canvas for its rectangle, several times over, and a search
+    /// of the components would touch each of them in memory.
+    AnyRef uiRect_;
     ObjectId pool_;  ///< The template whose pool takes it back.
 
     Vec3 localPosition_;

@@ -57,8 +57,7 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Placement& 
 
 Ref<Component> CounterpartOf(const Component& original, const SceneObject& instance) {
     const auto& siblings = original.object().components();
-    const std::size_t index =
-        std::ranges::find(siblings, &original, &std::unique_ptr<Component>::get) - siblings.begin();
+    const std::size_t index = std::ranges::find(siblings, &original, &HeldComponent::get) - siblings.begin();
     const auto& copies = instance.components();
     if (index < copies.size() && &copies[index]->typeInfo() == &original.typeInfo()) return copies[index].get();
 

@@ -347,7 +347,7 @@ void World::DestroyBatch() {
         Settle(Phase(phase));
     }
     for (const Ref<Component>& component : components) {
-        std::erase_if(component->object_->components_, [&](const auto& owned) { return component == owned.get(); });
+        if (component) component->object_->Remove(*component);
     }
     DeleteAll(objects);
 }

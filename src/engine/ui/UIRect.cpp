@@ -165,6 +165,7 @@ Ref<UIRect> UIRect::parentRect() const {
 
 void UIRect::RequestLayout() {
     if (object().isTemplate()) return;
+    MarkForArranging();
 
     if (const Ref<LayoutGroup> group = LayoutGroup::Of(object())) {
         if (const Ref<UIRect> groupRect = group->Get<UIRect>()) groupRect->RequestLayout();
@@ -176,7 +177,11 @@ void UIRect::RequestLayout() {
 void UIRect::OnCreate() { Refresh(); }
 void UIRect::OnActivated() { RequestLayout(); }
 void UIRect::OnDeactivated() { RequestLayout(); }
-void UIRect::OnAncestryChanged() { Place(); }
+void UIRect::OnAncestryChanged() {
+    Place();
+    // What was left to arrange below it must be found from its new place.
+    if (needsArranging_[0] || needsArranging_[1] || hasChangesBelow_[0] || hasChangesBelow_[1]) MarkForArranging();
+}
 
 void UIRect::Refresh() {
     if (!isPlaced_ || placedIn_ != object().parent() || Vec2(object().localPosition()) != placedAt_) Place();
@@ -206,7 +211,10 @@ void UIRect::Resize(Vec2 size) {
 
     isPlaced_ = true;
     rect_ = rect;
-    ForEachChildRect(object(), [](UIRect& child) { child.Place(); });
+    ForEachChildRect(object(), [](UIRect& child) {
+        child.MarkForArranging();
+        child.Place();
+    });
     RequestLayout();
 }
 
@@ -219,16 +227,28 @@ void UIRect::FixSize(std::optional<Vec2> size) {
 
 void UIRect::Arrange(int axis) {
     if (!object().isActiveInScene()) return;
+    needsArranging_[axis] = false;
+    hasChangesBelow_[axis] = false;
 
     // A group has already fitted its members, and may have had to squeeze them.
     if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
     // By index and without a list of its own: long lists arrange thousands of objects, twice.
     const auto& components = object().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(*components[i]));
+        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
         if (element && element->isLive()) element->Arrange(axis);
     }
-    ForEachChildRect(object(), [axis](UIRect& child) { child.Arrange(axis); });
+    ForEachChildRect(object(), [axis](UIRect& child) {
+        if (child.needsArranging_[axis] || child.hasChangesBelow_[axis]) child.Arrange(axis);
+    });
+}
+
+void UIRect::MarkForArranging() {
+    needsArranging_ = {true, true};
+    for (Ref<UIRect> above = parentRect(); above && !(above->hasChangesBelow_[0] && above->hasChangesBelow_[1]);
+         above = above->parentRect()) {
+        above->hasChangesBelow_ = {true, true};
+    }
 }
 
 bool UIRect::arranges() const {

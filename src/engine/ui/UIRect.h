@@ -98,6 +98,7 @@ private:
     void Resize(Vec2 size);
     void FixSize(std::optional<Vec2> size);
     void Arrange(int axis);
+    void MarkForArranging();
     Rect Span();
     bool arranges() const;
 
@@ -116,6 +117,10 @@ private:
     std::optional<Vec2> fixedSize_;  ///< A canvas that covers the screen owns its size and pose.
     bool isPlaced_ = false;
     bool awaitsLayout_ = false;
+    // Per axis. Layout goes down only where something has changed, so that a long list whose rows keep their sizes
+    // costs one look at each row rather than an arrangement of everything in it.
+    std::array<bool, 2> needsArranging_{true, true};  ///< Its size, its parent's or its members' have changed.
+    std::array<bool, 2> hasChangesBelow_{};           ///< Some rectangle below it needs arranging.
 };
 
 /// The base of components that live in a rectangle.

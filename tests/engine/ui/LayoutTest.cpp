@@ -2,8 +2,10 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 namespace kova {
 namespace {
@@ -142,6 +144,86 @@ TEST_F(LayoutTest, ColumnGrowsWithWrappedTextAndOtherwiseRests) {
     Step();
     EXPECT_NEAR(column->uiRect().size().y, 3 * oneLine, 3);
     EXPECT_EQ(label->shownSize(), label->size);
+}
+
+TEST_F(LayoutTest, AnObjectsRectangleIsFoundAsItComesAndGoes) {
+    const auto panel = AddRect({0, 0, 400, 300});
+    const auto child = SceneObject::Create("Child", panel);
+    EXPECT_FALSE(child->Get<UIRect>());
+    EXPECT_EQ(child->GetInParents<UIRect>(), panel->Get<UIRect>());
+
+    const auto own = child->Add<UIRect>();
+    EXPECT_EQ(child->Get<UIRect>(), own);
+    EXPECT_EQ(child->GetInParents<UIRect>(), own);
+    const auto copy = Instantiate(child);
+    EXPECT_EQ(&copy->Get<UIRect>()->object(), copy.get());
+
+    own->DestroyComponent();
+    Step();
+    EXPECT_FALSE(child->Get<UIRect>());
+    panel->SetActive(false);
+    EXPECT_EQ(child->GetInParents<UIRect>(), canvas->Get<UIRect>());
+    EXPECT_EQ(child->GetInParents<UIRect>(Inactive::Include), panel->Get<UIRect>());
+}
+
+TEST_F(LayoutTest, ARelayoutArrangesOnlyTheRowsThatChanged) {
+    const auto column = Add<LayoutGroup>({0, 0, 300, 400});
+    std::vector<Ref<ArrangementCounter>> counters;
+    for (int i = 0; i < 3; ++i) {
+        counters.push_back(AddChild(column->object(), {{"anchor", "TopEdge"}, {"size", Pair(0, 50)}})
+                               ->object()
+                               .Add<ArrangementCounter>());
+    }
+    Step();
+    for (const auto& counter : counters) counter->count = 0;
+
+    column->uiRect().RequestLayout();
+    Step();
+    EXPECT_EQ(counters[0]->count + counters[1]->count + counters[2]->count, 0);
+
+    counters[1]->uiRect().SetHeight(80);
+    Step();
+    EXPECT_EQ(counters[0]->count, 0);
+    EXPECT_GT(counters[1]->count, 0);
+    EXPECT_EQ(counters[2]->count, 0);
+    EXPECT_EQ(OnScreen(*counters[2]), Rect(0, 110, 300, 50));
+}
+
+TEST_F(LayoutTest, ANestedRowMakesRoomForACaptionThatGrows) {
+    const auto outer = Add<LayoutGroup>({0, 0, 400, 50});
+    const auto inner = AddChild(outer->object(), {{"size", Pair(300, 50)}})->object().Add<LayoutGroup>();
+    inner->flow = Flow::Row;
+    const auto label = AddChild(inner->object(), {{"anchor", "Upright"}})->object().Add<Label>();
+    label->object().Add<SizeFitter>()->width = true;
+    const auto box = AddChild(inner->object(), {{"size", Pair(30, 30)}});
+    label->SetText("A");
+    Step();
+    const Rect before = OnScreen(*box);
+
+    label->SetText("A caption that has grown");
+    Step();
+    EXPECT_EQ(OnScreen(*label).max().x, OnScreen(*box).x);
+    EXPECT_GT(OnScreen(*box).x, before.x);
+}
+
+TEST_F(LayoutTest, PagesLayOutTheirRowsAtTheSizeTheViewGivesThem) {
+    const auto view = Add<PageView>({0, 0, 400, 300});
+    view->content = AddChild(AddChild(view->object(), {})->object(), {});
+    const auto addPage = [&] {
+        const auto row = AddChild(view->content->object(), {{"size", Pair(100, 100)}})->object().Add<LayoutGroup>();
+        row->flow = Flow::Row;
+        return std::pair(AddChild(row->object(), {}), AddChild(row->object(), {}));
+    };
+    const auto first = addPage();
+    view->UpdatePages();
+    Step();
+    EXPECT_EQ(OnScreen(*first.second), Rect(200, 0, 200, 300));
+
+    const auto second = addPage();
+    view->UpdatePages();
+    Step();
+    EXPECT_EQ(OnScreen(*first.second), Rect(200, 0, 200, 300));
+    EXPECT_EQ(OnScreen(*second.first), Rect(400, 0, 200, 300));
 }
 
 }  // namespace
