@@ -132,6 +132,15 @@ TEST_F(AllFourTest, TavroWalksOverAndTheFourTogetherWinTheLevel) {
     for (const Ref<PlayerEntity>& agent : others) EXPECT_TRUE(agent->infiniteHp);
 }
 
+// A level names only his walker: the character is the one it drives, and he still walks over.
+TEST_F(AllFourTest, ATavroKnownOnlyByHisWalkerStillWalksOver) {
+    const auto reunion = Reunion({0, 0, 3});
+    reunion->playerTavro = {};
+    reunion->PlayEvent();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 40s));
+    EXPECT_LT(Length(Flat(tavro->position() - Vec3(0, 0, 3))), 3.5f);
+}
+
 // His mark walled off: he is brought there once he has got nowhere for a while, and the meeting still comes.
 TEST_F(AllFourTest, ATavroWhoCannotGetThroughIsBroughtToHisMark) {
     PlaceBlock({-4, 0, 6}, {4, 3, 7}, ProjectConstants::Layers::WALL);

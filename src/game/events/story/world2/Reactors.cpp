@@ -64,6 +64,11 @@ Routine Event_World_2_Level_19_AgentsReunion::Play() {
     AlertOver(Player());
     co_await Seconds(1);
 
+    // A level can't name the character its spawner makes, so when none is given it is the walker's own.
+    if (!playerTavro) {
+        tavroNPC->Activate();
+        playerTavro = tavroNPC->agent->Get<PlayerEntity>();
+    }
     playerTavro->object().SetActive(true);
     tavroNPC->object().SetActive(true);
     tavroNPC->target = tavroDestination;

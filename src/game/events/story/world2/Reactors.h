@@ -26,7 +26,7 @@ public:
     Ref<SceneObject> standbyPoint_Serrin;
     Ref<SceneObject> standbyPoint_Dunmo;
     Ref<SceneObject> standbyPoint_Pirel;
-    Ref<PlayerEntity> playerTavro;
+    Ref<PlayerEntity> playerTavro;  ///< When unset, the character `tavroNPC` drives.
     Ref<NPCPlayerBehaviour_Seek> tavroNPC;
     Ref<SceneObject> tavroDestination;
     float tavroReachedDestinationDistance = 3;
