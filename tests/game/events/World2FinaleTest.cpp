@@ -120,6 +120,16 @@ public:
         });
     }
 
+    /// Runs the meeting, reading each dialog through, and says whether the level was won in time.
+    [[nodiscard]] bool Won(std::chrono::seconds limit) {
+        return RunUntil(
+            [&] {
+                if (IsShown("ReadOn")) TapOn("ReadOn");
+                return game().gameState() == GameState::Completed;
+            },
+            limit);
+    }
+
     std::vector<Ref<PlayerEntity>> others;
     Ref<NPCPlayerBehaviour_Seek> walker;
     Ref<PlayerEntity> tavro;
@@ -127,7 +137,7 @@ public:
 
 TEST_F(AllFourTest, TavroWalksOverAndTheFourTogetherWinTheLevel) {
     Reunion({0, 0, 3})->PlayEvent();
-    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 40s));
+    ASSERT_TRUE(Won(40s));
     EXPECT_LT(Length(Flat(tavro->position() - Vec3(0, 0, 3))), 3.5f);
     for (const Ref<PlayerEntity>& agent : others) EXPECT_TRUE(agent->infiniteHp);
 }
@@ -137,7 +147,7 @@ TEST_F(AllFourTest, ATavroKnownOnlyByHisWalkerStillWalksOver) {
     const auto reunion = Reunion({0, 0, 3});
     reunion->playerTavro = {};
     reunion->PlayEvent();
-    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 40s));
+    ASSERT_TRUE(Won(40s));
     EXPECT_LT(Length(Flat(tavro->position() - Vec3(0, 0, 3))), 3.5f);
 }
 
@@ -149,7 +159,7 @@ TEST_F(AllFourTest, ATavroWhoCannotGetThroughIsBroughtToHisMark) {
     PlaceBlock({4, 0, -1}, {5, 3, 7}, ProjectConstants::Layers::WALL);
     Navigation::current()->Rebuild();
     Reunion({0, 0, 3})->PlayEvent();
-    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 60s));
+    ASSERT_TRUE(Won(60s));
 }
 
 TEST_F(World2FinaleTest, PirelStartsThePrisonUnarmedAndTheAlarmOpensEveryCell) {
