@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/video/Cinema.h"
+#include "game/data/design/RewardManager.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LevelResultViewController.h"
@@ -25,6 +26,7 @@
 #include "game/ui/hud/GameWinViewController.h"
 #include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/menus/EndingViewController.h"
+#include "game/ui/menus/RewardPanelController.h"
 #include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
@@ -222,6 +224,22 @@ void GameEventUtil::ResultClosesOnContinue() {
     if (!runEnd) return;
     if (const auto result = runEnd->levelResultViewController.As<LevelResultViewController>())
         result->closeViewOnContinue = true;
+}
+
+Routine GameEventUtil::WinAndReadTheResult() {
+    const Ref<UIViewController> winView = GameUIManager::instance()->gameWinView;
+    ResultClosesOnContinue();
+    Win();
+    co_await NextFrame();
+    co_await winView->WaitForClosed();
+}
+
+Routine GameEventUtil::GiveAndShowReward(Reward reward) {
+    RewardManager::GiveReward(reward);
+    const Ref<RewardPanelController> panel = RewardPanelController::instance();
+    panel->Show(reward);
+    co_await NextFrame();
+    co_await Until([panel] { return !panel || panel->viewState() == ViewState::Closed; });
 }
 
 Routine GameEventUtil::FadeOutTheLevel(Ref<ViewController> fader, Ref<SceneObject> levelObject,

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/data/Ids.h"
+#include "game/data/design/Reward.h"
 
 namespace kova {
 
@@ -127,6 +128,10 @@ public:
     static void Win();
     /// The win view's result goes away on Continue instead of leaving the level, so that the story can go on.
     static void ResultClosesOnContinue();
+    /// Wins the level and waits until the player has read the result and pressed Continue, which closes it.
+    static Routine WinAndReadTheResult();
+    /// Gives a reward, shows it on the reward panel and waits until the panel is closed.
+    static Routine GiveAndShowReward(Reward reward);
     /// How a story leaves its last level: slowed while the fader covers the screen, then the level and the hero
     /// put away at normal speed, a pause, and the closing film when there is one, watched to its end.
     static Routine FadeOutTheLevel(Ref<ViewController> fader, Ref<SceneObject> levelObject,

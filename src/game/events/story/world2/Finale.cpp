@@ -194,11 +194,7 @@ Routine Event_World_2_Level_25_Exit::Play() {
 }
 
 Routine Event_World_2_Level_25_Ending::Play() {
-    const Ref<UIViewController> winView = GameUIManager::instance()->gameWinView;
-    ResultClosesOnContinue();
-    Win();
-    co_await NextFrame();
-    co_await winView->WaitForClosed();
+    co_await WinAndReadTheResult();
     co_await ProvideReward();
 
     endingViewController->Show();
@@ -208,11 +204,7 @@ Routine Event_World_2_Level_25_Ending::Play() {
 Routine Event_World_2_Level_25_Ending::ProvideReward() {
     if (GameDataManager::gameData()->playerInventory().ContainsItem(completionReward.id)) co_return;
 
-    RewardManager::GiveReward(completionReward);
-    const Ref<RewardPanelController> panel = RewardPanelController::instance();
-    panel->Show(completionReward);
-    co_await NextFrame();
-    co_await Until([panel] { return !panel || panel->viewState() == ViewState::Closed; });
+    co_await GiveAndShowReward(completionReward);
 }
 
 }  // namespace kova

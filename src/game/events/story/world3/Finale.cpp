@@ -137,11 +137,7 @@ Routine Event_World_3_Level_25_Ending::Play() {
     // The win below records the level, and a reward for a first finish must be judged as things stood before it.
     wasLevelCompleted_ = GameDataManager::gameData()->IsLevelCompleted(LevelInfoManager::GetCurrentLevel());
 
-    const Ref<UIViewController> winView = GameUIManager::instance()->gameWinView;
-    ResultClosesOnContinue();
-    Win();
-    co_await NextFrame();
-    co_await winView->WaitForClosed();
+    co_await WinAndReadTheResult();
     co_await ProvideReward();
 
     endingViewController->Show();
@@ -159,11 +155,7 @@ Routine Event_World_3_Level_25_Ending::ProvideReward() {
             break;
         default: co_return;
     }
-    RewardManager::GiveReward(completionReward);
-    const Ref<RewardPanelController> panel = RewardPanelController::instance();
-    panel->Show(completionReward);
-    co_await NextFrame();
-    co_await Until([panel] { return !panel || panel->viewState() == ViewState::Closed; });
+    co_await GiveAndShowReward(completionReward);
 }
 
 }  // namespace kova
