@@ -52,14 +52,17 @@ void ColliderIndex::Refresh() {
     stale_.clear();
 
     // Levels list their colliders row by row, which grows lopsided trees.
-    int leaves = 0;
-    for (const auto& trees : trees_) {
-        for (const btDbvt& tree : trees) leaves += tree.m_leaves;
-    }
-    if (insertionsSinceBalancing_ > std::max(kMinInsertionsToBalance, leaves / 3)) {
-        for (auto& trees : trees_) {
-            for (btDbvt& tree : trees) tree.optimizeTopDown(kBottomUpLeaves);
+    const auto forEachTree = [&](auto each) {
+        for (auto& layers : trees_) {
+            for (auto& trees : layers) {
+                for (btDbvt& tree : trees) each(tree);
+            }
         }
+    };
+    int leaves = 0;
+    forEachTree([&](const btDbvt& tree) { leaves += tree.m_leaves; });
+    if (insertionsSinceBalancing_ > std::max(kMinInsertionsToBalance, leaves / 3)) {
+        forEachTree([](btDbvt& tree) { tree.optimizeTopDown(kBottomUpLeaves); });
         insertionsSinceBalancing_ = 0;
     }
 }
@@ -107,6 +110,10 @@ void ColliderIndex::Place(Proxy& proxy) {
     proxy.posed.pose = btTransform(ToBullet(rotation), ToBullet(object.PointToWorld(proxy.collider.center())));
     proxy.bounds = proxy.posed.bounds();
 
+    if (proxy.leaf && !proxy.hasMoved) {
+        TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+        proxy.hasMoved = true;
+    }
     if (proxy.leaf) {
         btDbvtVolume leafBounds = proxy.bounds;
         TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack);

@@ -49,6 +49,7 @@ struct Proxy {
     Geometry geometry;
     Vec3 scale;
     btDbvtNode* leaf = nullptr;
+    bool hasMoved = false;  ///< Once it has, it lives among the things that move.
     bool isStale = false;
     bool needsShape = true;
 
@@ -100,8 +101,10 @@ public:
         for (const bool triggers : {false, true}) {
             if (!(triggers ? withTriggers : withSolids)) continue;
             for (int layer = 0; layer < Layers::kCount; ++layer) {
-                const btDbvt& tree = trees_[triggers][layer];
-                if (tree.m_root && layers.Contains(layer)) Descend(*tree.m_root, reaches, visit);
+                if (!layers.Contains(layer)) continue;
+                for (const btDbvt& tree : trees_[triggers][layer]) {
+                    if (tree.m_root) Descend(*tree.m_root, reaches, visit);
+                }
             }
         }
     }
@@ -127,15 +130,17 @@ private:
         Descend(*node.childs[1], reaches, visit);
     }
 
-    btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer]; }
+    btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer][proxy.hasMoved]; }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
     void Place(Proxy& proxy);
 
     // A proxy keeps its leaf while it is switched off, so pooled objects come and go without allocating.
     // Solids and triggers are apart, and each layer has a tree of its own, so that a search for what meets a layer
-    // never wades through a crowd on a layer that it ignores.
-    std::array<std::array<btDbvt, Layers::kCount>, 2> trees_;
+    // never wades through a crowd on a layer that it ignores. Within a layer, what has never moved has a tree of its
+    // own too: that one stays balanced and compact in memory, while the leaves of movers are taken out and put back in
+    // the other.
+    std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
     std::vector<ProxyHandle> stale_;
     std::uint64_t serial_ = 0;
     int insertionsSinceBalancing_ = 0;
