@@ -36,6 +36,8 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
         benchmark->Arg(level);
     // World 2's go on from 51.
     for (const int level : {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 69}) benchmark->Arg(level);
+    // World 3's from 76.
+    for (const int level : {76}) benchmark->Arg(level);
 }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
