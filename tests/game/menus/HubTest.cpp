@@ -146,20 +146,31 @@ TEST_F(HubTest, OnlyReachedLevelsShowTheirBundleOnOffer) {
 }
 
 TEST_F(HubTest, ReachedLevelThatIsNotOutYetSaysSoInsteadOfOpening) {
-    // No part of the last world is out yet: its first level is reached once the world before is won.
-    OpenMenu(75);
+    // The city's last level is not out yet: it is reached once the one before it is won.
+    OpenMenu(99);
     Click("World3");
     const Ref<LevelListController> list = Scenes::Find<LevelListController>();
-    ASSERT_FALSE(list->listItems().empty());
-    EXPECT_TRUE(list->listItems()[0]->isComingSoon());
-    EXPECT_TRUE(list->listItems()[0]->isLocked());
-    EXPECT_FALSE(list->listItems()[0]->lockIndicator->isActive());
-    EXPECT_FALSE(list->listItems()[0]->textLevel->object().isActive());
-    EXPECT_FALSE(list->listItems()[1]->isComingSoon());
-    EXPECT_TRUE(list->listItems()[1]->lockIndicator->isActive());
+    ASSERT_EQ(list->listItems().size(), 25u);
+    const Ref<LevelListItem> last = list->listItems()[24];
+    EXPECT_TRUE(last->isComingSoon());
+    EXPECT_TRUE(last->isLocked());
+    EXPECT_FALSE(last->lockIndicator->isActive());
+    EXPECT_FALSE(last->textLevel->object().isActive());
 
-    Click("Level76");
+    Click("Level100");
     EXPECT_EQ(AssetBundleDownloadPanelController::instance()->viewState(), ViewState::Closed);
+}
+
+TEST_F(HubTest, TheCityOpensOnItsFirstLevelOnceTheWorksAreWon) {
+    OpenMenu(75);
+    Click("World3");
+    const auto& items = Scenes::Find<LevelListController>()->listItems();
+    ASSERT_EQ(items.size(), 25u);
+    EXPECT_FALSE(items[0]->isLocked());
+    EXPECT_FALSE(items[0]->isComingSoon());
+    EXPECT_TRUE(items[0]->textLevel->object().isActive());
+    EXPECT_TRUE(items[1]->isLocked());
+    EXPECT_FALSE(items[1]->isComingSoon());
 }
 
 TEST_F(HubTest, TheWorksOpensOnItsFirstLevelOnceWorldOneIsWon) {
