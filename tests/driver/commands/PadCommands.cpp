@@ -125,6 +125,29 @@ const Command kStrike("strike", "SECONDS [RANGE]", "fights the enemies nearby fo
                               return entity.entityTag == EntityTag::Enemy;
                           });
                       });
+constexpr float kTapHold = 0.1f;  ///< How long a volley holds its button: a quick tap.
+
+const Command kVolley(
+    "volley", "ActionN SECONDS RANGE CONDITION",
+    "taps a button and fights the enemies nearby for that long, again and again, until Class.field [< > ...] VALUE",
+    [](Driver& driver, Arguments& arguments) {
+        const int button = ReadButton(arguments);
+        const float seconds = arguments.Number();
+        const float range = arguments.Number();
+        const Comparison until(arguments);
+        const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+        // The round that ends the fight may end the level too, and take the button away with the pad.
+        const std::int64_t lastFrame = driver.frame() + RoundToInt(driver.patience * Driver::kFramesPerSecond);
+        while (!until.Holds()) {
+            if (driver.frame() > lastFrame) {
+                throw StepFailure(fmt::format("Waited {} s for {}.", driver.patience, until.Describe()));
+            }
+            driver.Until([&] { return until.Holds() || Pilot(driver).Press(button); }, "the button");
+            driver.Wait(kTapHold);
+            Pilot(driver).Release(button);
+            if (!until.Holds()) Pilot(driver).FightFor(seconds, range, isEnemy);
+        }
+    });
 const Command kDuel("duel", "[RANGE]", "beats every enemy nearby, stepping out of the warnings on the floor",
                     [](Driver& driver, Arguments& arguments) {
                         Pilot(driver).Duel(arguments.NumberOr(kFightRange),
