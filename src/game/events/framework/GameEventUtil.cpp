@@ -1,6 +1,7 @@
 #include "game/events/framework/GameEventUtil.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/video/Cinema.h"
 #include "game/data/design/RewardManager.h"
@@ -173,6 +174,12 @@ void GameEventUtil::DropLockOn(const Subject& subject) {
 void GameEventUtil::Stage(const Ref<Component>& actor) {
     actor->object().SetActive(true);
     actor->SetEnabled(false);
+}
+
+void GameEventUtil::Appear(const Ref<SceneObject>& object) {
+    object->SetActive(true);
+    for (const Ref<Component>& component : object->GetAllInChildren<Component>())
+        World::Get().RunFirstFrame(*component);
 }
 
 void GameEventUtil::Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal) {

@@ -111,6 +111,9 @@ public:
 
     // Actors
     static void Stage(const Ref<Component>& actor);  ///< It appears, but doesn't act until it is released.
+    /// Activates an object and has its components set themselves up at once, as they would before their first frame,
+    /// so that the set-up can't undo what the next steps do to them.
+    static void Appear(const Ref<SceneObject>& object);
     static void Release(const Ref<Component>& actor) { actor->SetEnabled(true); }
     static void Walk(const Ref<NPCPlayerBehaviour_Seek>& walker, const Subject& goal);  ///< Takes it out of the squad.
     static bool Near(const Subject& a, const Subject& b, float distance);               ///< Height aside.
