@@ -3,31 +3,22 @@
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/events/story/world2/Capture.h"
-#include "support/game/HudTest.h"
+#include "support/game/StoryTest.h"
 
 namespace kova {
 namespace {
 
 /// Pirel alone at the plaza's south edge, with a walker to take him over, and an assault walker hanging inactive
 /// twelve units up over the plaza's far side.
-class CaptureTest : public HudTest {
+class CaptureTest : public StoryTest {
 public:
-    CaptureTest() : HudTest("TestEnemyRoom") {
+    CaptureTest() : StoryTest("TestEnemyRoom") {
         SpawnHero(CharacterId::Pirel);
         robot = Place("Enemies/CodeAssaultWalker", {0, 14, 14})->Get<EnemyCodeAssaultWalker>();
         robot->activateOnStart = false;
         robot->object().SetActive(false);
-        walker = Place("Kit/SquadMate", {20, 0, 20})->Get<NPCPlayerBehaviour_Seek>();
-        walker->agent = hero->playerCharacterController();
-        walker->activateOnStart = false;
-        walker->attachToAgent = false;
+        walker = WalkerFor(hero);
         Step(4);
-    }
-
-    static Ref<SceneObject> Point(Vec3 position) {
-        const auto point = SceneObject::Create("Point");
-        point->SetPosition(position);
-        return point;
     }
 
     void Wall(Vec3 min, Vec3 max) {
@@ -71,7 +62,7 @@ public:
     Ref<EnemyCodeAssaultWalker> robot;
     Ref<NPCPlayerBehaviour_Seek> walker;
     Ref<SceneObject> plaza = Point({0, 0, 8});
-    Ref<SceneObject> landing = Point({0, 1.6f, 13});
+    Ref<SceneObject> landing = Point({0, 1.6f - kCenterHeight, 13});  ///< Where the walker's middle stands.
     bool litOnTheWay = false;
     std::optional<Vec3> startledAt;
 };

@@ -5,33 +5,24 @@
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/events/story/world2/WalkerWakes.h"
 #include "game/level/switching/Door.h"
-#include "support/game/HudTest.h"
+#include "support/game/StoryTest.h"
 
 namespace kova {
 namespace {
 
 /// Dunmo at the cradle's controls, Tavro beside him with a walker to take him through the side door, and the
 /// walker dormant in its cradle ten units north.
-class WalkerWakesTest : public HudTest {
+class WalkerWakesTest : public StoryTest {
 public:
-    WalkerWakesTest() : HudTest("TestEnemyRoom") {
+    WalkerWakesTest() : StoryTest("TestEnemyRoom") {
         SpawnHero(CharacterId::Dunmo);
         tavro = SpawnHero(CharacterId::Tavro, {2, 0, 0});
         robot = Place("Enemies/CodeAssaultWalker", {0, 1.6f, 10})->Get<EnemyCodeAssaultWalker>();
         robot->activateOnStart = false;
         door = Place("Kit/SlidingDoor", {8, 0, 4}, Euler(0, 90, 0))->GetInChildren<GenericDoor>();
         door->playDoorOpenEvent = false;
-        walker = Place("Kit/SquadMate", {20, 0, 20})->Get<NPCPlayerBehaviour_Seek>();
-        walker->agent = tavro->playerCharacterController();
-        walker->activateOnStart = false;
-        walker->attachToAgent = false;
+        walker = WalkerFor(tavro);
         Step(4);
-    }
-
-    static Ref<SceneObject> Point(Vec3 position) {
-        const auto point = SceneObject::Create("Point");
-        point->SetPosition(position);
-        return point;
     }
 
     Ref<PlayerEntity> tavro;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
+#include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/events/framework/DialogPanelController.h"
@@ -37,6 +38,15 @@ public:
         const Ref<SceneObject> point = SceneObject::Create("Point");
         point->SetPosition(place + kUp * kCenterHeight);
         return point;
+    }
+
+    /// A walker to take a character over, idle until a script activates it.
+    Ref<NPCPlayerBehaviour_Seek> WalkerFor(const Ref<PlayerEntity>& character) {
+        const auto walker = Place("Kit/SquadMate", {20, 0, 20})->Get<NPCPlayerBehaviour_Seek>();
+        walker->agent = character->playerCharacterController();
+        walker->activateOnStart = false;
+        walker->attachToAgent = false;
+        return walker;
     }
 
     Ref<CollisionMessageRelay> Relay(Vec3 center) { return PlaceZone(center, {3, 4, 3})->Add<CollisionMessageRelay>(); }
