@@ -4,15 +4,15 @@
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/events/story/world2/Traps.h"
 #include "game/level/movers/MovingPlatform.h"
-#include "support/game/HudTest.h"
+#include "support/game/StoryTest.h"
 
 namespace kova {
 namespace {
 
 /// The squad on the near bank, the bridge off, the trap's point 14 units ahead, and a Vulk figure not yet shown.
-class TrapTest : public HudTest {
+class TrapTest : public StoryTest {
 public:
-    TrapTest() : HudTest("TestEnemyRoom") {
+    TrapTest() : StoryTest("TestEnemyRoom") {
         SpawnHero(CharacterId::Tavro);
         dunmo = SpawnHero(CharacterId::Dunmo, {2, 0, 0});
         pirel = SpawnHero(CharacterId::Pirel, {-2, 0, 0});
@@ -26,21 +26,13 @@ public:
         Step(4);
     }
 
-    Ref<NPCPlayerBehaviour_Seek> WalkerOf(const Ref<PlayerEntity>& character) {
-        const auto walker = Place("Kit/SquadMate", {20, 0, 20})->Get<NPCPlayerBehaviour_Seek>();
-        walker->agent = character->playerCharacterController();
-        walker->activateOnStart = false;
-        walker->attachToAgent = false;
-        return walker;
-    }
-
     Ref<Event_World_2_Level_9_Trap> Trap() {
         return Place<Event_World_2_Level_9_Trap>({}, [&](Event_World_2_Level_9_Trap& trap) {
             trap.energyBridge = bridge;
             trap.energyBridgeFocusPoint = bridge->object();
-            trap.npc_Tavro = WalkerOf(hero);
-            trap.npc_Dunmo = WalkerOf(dunmo);
-            trap.npc_Pirel = WalkerOf(pirel);
+            trap.npc_Tavro = WalkerFor(hero);
+            trap.npc_Dunmo = WalkerFor(dunmo);
+            trap.npc_Pirel = WalkerFor(pirel);
             trap.trapDestination = destination;
             trap.npc_Vulk = vulk;
             trap.enemyAmbushSpawner = ambush;
