@@ -1,6 +1,8 @@
 #include "engine/platform/Screen.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "game/framework/settings/GameSettings.h"
+#include "game/framework/widgets/ButtonKeyBinding.h"
 #include "game/level/interaction/InteractableWeapon.h"
 #include "game/level/triggers/Disguise.h"
 #include "game/ui/hud/Meters.h"
@@ -121,6 +123,21 @@ TEST_F(PadTest, APortraitSwitchesToItsAgentUnlessPausedOrLocked) {
     portraits->RemovePlayerStatsPanel(dunmo);
     EXPECT_EQ(portraits->GetActivePlayerStatsPanel()->object().localScale(), kOne);
     EXPECT_EQ(squad().selectedPlayer(), dunmo) << "Only the squad itself changes the selection.";
+}
+
+TEST_F(PadTest, AMemberWhoLeavesAndComesBackKeepsHisKey) {
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {3, 0, 0});
+    const auto pirel = SpawnHero(CharacterId::Pirel, {-3, 0, 0});
+    const auto keyOf = [&](const Ref<PlayerEntity>& member) {
+        return portraits->GetPlayerStatsPanel(member)->button->object().Get<ButtonKeyBinding>()->key;
+    };
+    for (int rejoin = 0; rejoin < 3; ++rejoin) {
+        portraits->RemovePlayerStatsPanel(dunmo);
+        portraits->AddPlayerStatsPanel(dunmo);
+    }
+    EXPECT_EQ(keyOf(hero), Key::Digit1);
+    EXPECT_EQ(keyOf(dunmo), Key::Digit2);
+    EXPECT_EQ(keyOf(pirel), Key::Digit3);
 }
 
 TEST_F(PadTest, APortraitShowsHealthAndWarnsOfItsOwnLackOfEnergy) {

@@ -20,7 +20,9 @@ void PlayerPanelController::ToggleActive(bool active) { content->SetActive(activ
 void PlayerPanelController::AddPlayerStatsPanel(Ref<PlayerEntity> playerEntity) {
     const auto panel = Instantiate(playerStatsPanelTemplate, {.parent = content});
     panel->Initialize(playerEntity);
-    panel->AssignKey(joinedCount_++);
+    auto joined = std::ranges::find(joined_, playerEntity);
+    if (joined == joined_.end()) joined = joined_.insert(joined, playerEntity);
+    panel->AssignKey(int(joined - joined_.begin()));
     panel->button->onClick.Subscribe(this, [this, panel] { OnStatsPanelClick(panel); });
     playerStatsPanels_.push_back(panel);
     PlacePanels();

@@ -41,7 +41,8 @@ private:
     void PlacePanels();
 
     std::vector<Ref<PlayerStatsPanelController>> playerStatsPanels_;
-    int joinedCount_ = 0;
+    std::vector<Ref<PlayerEntity>>
+        joined_;  ///< In the order they first joined: one who leaves and comes back keeps his key.
 };
 
 }  // namespace kova
