@@ -173,6 +173,9 @@ TEST_F(World2FinaleTest, PirelStartsThePrisonUnarmedAndTheAlarmOpensEveryCell) {
     EXPECT_TRUE(
         std::ranges::none_of(actions().equippedGadgets, [](const Ref<Gadget>& gadget) { return bool(gadget); }));
     EXPECT_FALSE(hero->playerActionController()->shouldApplySavedStats);
+    const auto saved = save().GetPlayerStatsData(hero->characterId);
+    ASSERT_TRUE(saved && !saved->equippedGadgets.empty());
+    EXPECT_EQ(saved->equippedGadgets[0], GadgetId::SCANRA) << "the save keeps what the cell took, for the next level";
 
     const std::vector<Ref<Door>> cells = {PlaceDoor({4, 0, 0}), PlaceDoor({8, 0, 0})};
     const auto alarm = Place<Event_World_2_Level_17_PrisonBreak>({}, [&](Event_World_2_Level_17_PrisonBreak& it) {
@@ -182,8 +185,9 @@ TEST_F(World2FinaleTest, PirelStartsThePrisonUnarmedAndTheAlarmOpensEveryCell) {
     alarm->PlayEvent();
     RunFor(4s);
     EXPECT_FALSE(cells[0]->isOpened()) << "the alarm waits a moment first";
-    ASSERT_TRUE(QueueRunsDry());
+    ASSERT_TRUE(RunReading([] { return !events().isProcessingEvent(); }));
     for (const Ref<Door>& cell : cells) EXPECT_TRUE(cell->isOpened());
+    EXPECT_TRUE(hero->characterController->canControl);
     EXPECT_FLOAT_EQ(MainCameraController::instance()->distance, -25);
     EXPECT_FLOAT_EQ(MainCameraController::instance()->defaultDistance, -25);
 }
