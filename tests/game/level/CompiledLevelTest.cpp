@@ -48,6 +48,23 @@ TEST_F(CompiledLevelTest, HigherFloorsAreLighterAndTheFootOfAStepIsShaded) {
     EXPECT_LT(foot, open - 0.02f) << "at the foot of the next step up";
 }
 
+// The walls round the plan stand over the pit: their cliffs hang below them, and the backdrop lies further down. Neither
+// may stretch the meshes of what stands on the floor, which a view past the rim would otherwise still draw.
+TEST_F(CompiledLevelTest, WhatStandsOnTheFloorIsMeshedApartFromTheCliffsAndBackdropBelow) {
+    LoadScene("TestHeights");
+    std::map<std::string, float> lowest;
+    for (const Ref<MeshRenderer>& renderer : Scenes::FindAll<MeshRenderer>()) {
+        const std::string name(renderer->object().name());
+        if (name != "Chunk" && name != "Cliff" && name != "Backdrop") continue;
+        lowest.try_emplace(name, 0.f);
+        lowest[name] = std::min(lowest[name], renderer->bounds().min().y);
+    }
+    ASSERT_EQ(lowest.size(), 3u);
+    EXPECT_GT(lowest["Chunk"], -1);
+    EXPECT_LT(lowest["Cliff"], -2);
+    EXPECT_LT(lowest["Backdrop"], lowest["Cliff"]);
+}
+
 TEST_F(CompiledLevelTest, ARouteOnTheFloorHidesTheGoalsArrowAndRoundPropsAreRound) {
     LoadScene("TestHeights");
     const Ref<LevelGoalTrigger> goal = Scenes::Find<LevelGoalTrigger>();

@@ -82,9 +82,9 @@ Scenery::Scenery(const Plan& plan, const Theme& theme, ModelShelf& models, std::
     for (int layer = 0; layer < std::ssize(theme.backdrop); ++layer) AddBackdrop(theme.backdrop[layer], layer);
 }
 
-MeshBuilder& Scenery::ChunkAt(Cell cell) {
+MeshBuilder& Scenery::ChunkAt(Cell cell, Part part) {
     const Cell chunk = (cell + kBackdropMargin * kChunkCells) / kChunkCells;
-    return chunks_[{chunk.x, chunk.y}];
+    return chunks_[{part, chunk.x, chunk.y}];
 }
 
 // Each cell has numbers of its own, so that an edit in one corner doesn't redress the whole level.
@@ -205,9 +205,10 @@ void Scenery::AddCliff(Cell cell, Cell step) {
     float inset = 0;
     for (const Theme::Stratum& stratum : theme_.cliff) {
         const float foot = height - stratum.thickness;
-        ChunkAt(cell).AddQuad({corner(-1, inset, height), corner(1, inset, height), corner(1, stratum.inset, foot),
-                               corner(-1, stratum.inset, foot)},
-                              out, {stratum.top, stratum.top, stratum.bottom, stratum.bottom});
+        ChunkAt(cell, Part::Cliff)
+            .AddQuad({corner(-1, inset, height), corner(1, inset, height), corner(1, stratum.inset, foot),
+                      corner(-1, stratum.inset, foot)},
+                     out, {stratum.top, stratum.top, stratum.bottom, stratum.bottom});
         height = foot;
         inset = stratum.inset;
     }
@@ -269,15 +270,20 @@ void Scenery::AddBackdrop(const Theme::Scatter& scatter, int layer) {
 
             const Vec3 position = WithY(plan_.CenterOf(cell), random.Range(scatter.heights.x, scatter.heights.y));
             const Quat rotation = Euler(0, random.Range(0.f, 360.f), 0);
-            AddProp(cell, *model, PoseMatrix(position, rotation, Vec3(random.Range(scatter.sizes.x, scatter.sizes.y))));
+            ChunkAt(cell, Part::Backdrop)
+                .AddPainted(*model,
+                            PoseMatrix(position, rotation, Vec3(random.Range(scatter.sizes.x, scatter.sizes.y))));
         }
     }
 }
 
 std::vector<Value> Scenery::Meshes() const {
     std::vector<Value> objects;
-    for (const auto& [place, chunk] : chunks_)
-        objects.push_back(MeshObject(chunk.geometry(), "Chunk", "Materials/Scenery"));
+    for (const auto& [place, chunk] : chunks_) {
+        const Part part = std::get<Part>(place);
+        const std::string_view name = part == Part::Cliff ? "Cliff" : part == Part::Backdrop ? "Backdrop" : "Chunk";
+        objects.push_back(MeshObject(chunk.geometry(), name, "Materials/Scenery"));
+    }
     return objects;
 }
 

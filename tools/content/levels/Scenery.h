@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "content/levels/Plan.h"
 #include "content/levels/Theme.h"
 #include "engine/render/geometry/MeshBuilder.h"
@@ -22,7 +24,12 @@ public:
     Value Minimap() const;
 
 private:
-    MeshBuilder& ChunkAt(Cell cell);
+    /// A chunk's meshes stand apart by how they lie: what stands on the floors, the cliffs that hang below a rim, and
+    /// the backdrop far below. Merged, a chunk at a rim would reach down to the cliffs' foot or the backdrop, and a
+    /// view that looks past its far side would still draw all that stands on it.
+    enum class Part { Standing, Cliff, Backdrop };
+
+    MeshBuilder& ChunkAt(Cell cell, Part part = Part::Standing);
     RandomStream RandomFor(Cell cell, int purpose) const;
     const Theme::Paving& PavingOf(Cell cell) const;
     Vec3 OnGround(Cell cell, Vec3 offset, float lift = 0) const;
@@ -41,7 +48,7 @@ private:
     const Theme& theme_;
     ModelShelf& models_;
     std::uint64_t seed_;
-    std::map<std::pair<int, int>, MeshBuilder> chunks_;
+    std::map<std::tuple<Part, int, int>, MeshBuilder> chunks_;
     std::vector<Value> railColliders_;
 };
 
