@@ -35,7 +35,7 @@ public:
 
     Value Build(Output& output) {
         level_.AllowOnly({"scene", "bundle", "theme", "rig", "with", "squad", "scenery", "rails", "plan", "legend",
-                          "objects", "edit"});
+                          "objects", "edit", "root", "stage"});
         themeSource_.AllowOnly({"rig", "scenery", "legend"});
 
         if (const Value* grounds = level_.Find("rails")) scenery_.AddRails(grounds->AsString());
@@ -54,6 +54,11 @@ public:
         if (!start_ && !level_["squad"].items().empty())
             level_["squad"].Fail("The plan has no P for the squad to start at.");
         for (const auto& [name, object] : level_["objects"].members()) output.Try([&] { PlaceNamed(name, object); });
+        const std::size_t placeObjectCount = objects_.size();
+        for (const auto& [name, object] : level_["stage"].members()) output.Try([&] { PlaceNamed(name, object); });
+        std::vector<Value> stage(std::make_move_iterator(objects_.begin() + std::ptrdiff_t(placeObjectCount)),
+                                 std::make_move_iterator(objects_.end()));
+        objects_.resize(placeObjectCount);
         if (showsRoute_) HideGoalArrows();
 
         Value children = Value::Map({{"Scenery", Group(scenery_.Meshes())},
@@ -62,6 +67,11 @@ public:
                                      {"Markers", Group(std::move(markers_))},
                                      {"Level", Group(std::move(objects_))},
                                      {"Minimap", scenery_.Minimap()}});
+        // One object over the whole map, for a script that puts the place away and leaves the squad, the camera and
+        // whatever stands on the stage.
+        if (const Value* root = level_.Find("root"))
+            children = Value::Map({{root->AsString(), Value::Map({{"children", std::move(children)}})}});
+        if (!stage.empty()) children.Set("Stage", Group(std::move(stage)));
         if (start_) children.Set("Start", Value::Map({{"position", Listed(*start_)}}));
 
         Value scene = Value::Map({{"template", level_.Find("rig") ? level_["rig"] : themeSource_.Require("rig")},

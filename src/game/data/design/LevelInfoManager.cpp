@@ -27,8 +27,10 @@ std::string WorldLevel::ToString() const { return fmt::format("[WorldLevel: worl
 const std::vector<WorldLevelInfo>& LevelInfoManager::worldLevelInfoList() { return *worlds; }
 const std::vector<LevelResultBenchmark>& LevelInfoManager::levelResultBenchmarkList() { return *benchmarks; }
 
-std::string LevelInfoManager::GetLevelSceneName(int level) { return SceneTable::NameAt(GetLevelSceneIndex(level)); }
-int LevelInfoManager::GetLevelTotal() { return SceneTable::kCount - GetLevelSceneIndex(1); }
+std::string LevelInfoManager::GetLevelSceneName(int level) {
+    return SceneTable::LevelNameAt(GetLevelSceneIndex(level));
+}
+int LevelInfoManager::GetLevelTotal() { return SceneTable::kLevelsEnd - GetLevelSceneIndex(1); }
 bool LevelInfoManager::IsLevelEnabledInBuild(int level) { return SceneTable::IsInsideApp(GetLevelSceneIndex(level)); }
 int LevelInfoManager::GetCurrentLevel() { return SceneTable::CurrentIndex() - LevelSceneIndexOffset; }
 

@@ -57,12 +57,12 @@ std::vector<std::shared_ptr<RankedMissionsByRanking>> RankedMissionLevelInfo::Ge
 }
 
 std::string RankedMissionInfoManager::GetLevelSceneName(int level) {
-    std::string scene = SceneTable::NameAt(GetLevelSceneIndex(level));
+    std::string scene = SceneTable::LevelNameAt(GetLevelSceneIndex(level));
     if (scene.empty()) Log::Error("Ranked level {} has no scene.", level);
     return scene;
 }
 
-int RankedMissionInfoManager::GetLevelTotal() { return SceneTable::kCount - GetLevelSceneIndex(1); }
+int RankedMissionInfoManager::GetLevelTotal() { return SceneTable::kLevelsEnd - GetLevelSceneIndex(1); }
 bool RankedMissionInfoManager::IsLevelEnabledInBuild(int level) {
     return SceneTable::IsInsideApp(GetLevelSceneIndex(level));
 }

@@ -1,5 +1,6 @@
 #include "game/services/analytics/CustomAnalyticsManager.h"
 
+#include "game/data/run/GameManager.h"
 #include "providers/analytics/AnalyticsService.h"
 #include "providers/purchases/PurchaseService.h"
 
@@ -38,6 +39,28 @@ void CustomAnalyticsManager::SendLevelReviveEvent(int level) { Send(LevelReviveE
 
 void CustomAnalyticsManager::RecordTransaction(const StoreProduct& purchase) {
     AnalyticsService::current().SendTransaction(purchase.id, purchase.localizedPrice, purchase.isoCurrencyCode);
+}
+
+void CustomAnalyticsManager::SendSpecialMissionEvent(std::string_view mission, std::string_view snakeCaseName,
+                                                     GameState state, float playTime, int revivalCount) {
+    AnalyticsService& analytics = AnalyticsService::current();
+    const auto send = [&](std::string_view outcome, std::string_view snakeOutcome, bool withTimes) {
+        analytics.SendEvent(
+            fmt::format("Level {} - {}", outcome, mission),
+            withTimes ? Value::Map({{"playTime", double(playTime)}, {"revivalCount", revivalCount}}) : Value::Map());
+        if (snakeCaseName.empty()) return;
+        analytics.SendEvent(
+            fmt::format("level_{}_{}", snakeOutcome, snakeCaseName),
+            withTimes ? Value::Map({{"play_time", double(playTime)}, {"revival_count", revivalCount}}) : Value::Map());
+    };
+    switch (state) {
+        case GameState::Started:
+            if (revivalCount <= 0) send("Started", "started", false);
+            break;
+        case GameState::Completed: send("Completed", "completed", true); break;
+        case GameState::GameOver: send("Failed", "failed", true); break;
+        case GameState::Ready: break;
+    }
 }
 
 }  // namespace kova
