@@ -1,7 +1,9 @@
 #include "game/modes/GameModeData.h"
 
 #include "game/data/save/GameDataManager.h"
+#include "game/framework/ProjectConstants.h"
 #include "game/framework/navigation/GameSceneManager.h"
+#include "game/services/bundles/GameBundleManager.h"
 #include "game/ui/hub/GameModesPanelController.h"
 
 namespace kova {
@@ -32,6 +34,11 @@ void GameModeData::OnGameModeSelected(const Asset<GameModeData>& self) {
     GameModesPanelController::instance()->ShowGameModeView(self, false);
 }
 
-void SpecialMissionModeData::OnGameModeSelected(const Asset<GameModeData>&) { GameSceneManager::GoToScene(sceneName); }
+// A mission whose bundle the player has yet to fetch leads to the downloads, where its bundle is on the list.
+void SpecialMissionModeData::OnGameModeSelected(const Asset<GameModeData>&) {
+    const bool isAtHand =
+        !GameBundleManager::IsSceneInAnyBundle(sceneName) || GameBundleManager::IsSceneBundleLoaded(sceneName);
+    GameSceneManager::GoToScene(isAtHand ? sceneName : std::string(ProjectConstants::Scenes::GAME_UPDATE));
+}
 
 }  // namespace kova
