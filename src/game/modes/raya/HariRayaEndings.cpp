@@ -9,6 +9,7 @@
 #include "game/framework/transforms/CameraHelper.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/level/switching/Door.h"
+#include "game/modes/raya/Raya2019Stories.h"
 #include "game/modes/raya/RayaLevelManager.h"
 
 namespace kova {
@@ -102,11 +103,7 @@ namespace MissionHariRaya2019 {
 KOVA_TYPE(HariRayaLevelEndingEvent_2019, SpecialMissionEnding) { KOVA_FIELDS(level); }
 
 Routine HariRayaLevelEndingEvent_2019::Play() {
-    co_await Seconds(1);
-    co_await Say(std::string(DialogWake1));
-    co_await Seconds(3);
-    co_await Say(std::string(DialogWake2));
-    co_await Seconds(3);
+    co_await HearTheWakingCalls(std::string(DialogWake1), std::string(DialogWake2));
 
     LockForEnding();
     TogglePlayerControllability(*Player(), false);

@@ -20,6 +20,14 @@ Routine PauseFor(std::string dialog) {
 
 }  // namespace
 
+Routine HearTheWakingCalls(std::string firstCall, std::string secondCall) {
+    co_await Seconds(1);
+    co_await GameEventUtil::Say(firstCall);
+    co_await Seconds(3);
+    co_await GameEventUtil::Say(secondCall);
+    co_await Seconds(3);
+}
+
 KOVA_TYPE(Raya2019_Nostalgic, GameEventObject) {}
 KOVA_TYPE(Raya2019_Raya, GameEventObject) {}
 KOVA_TYPE(Raya2019_Wake, GameEventObject) {}
@@ -29,11 +37,7 @@ Routine Raya2019_Nostalgic::Play() { co_await PauseFor(std::string(Dialog)); }
 Routine Raya2019_Raya::Play() { co_await PauseFor(std::string(Dialog)); }
 
 Routine Raya2019_Wake::Play() {
-    co_await Seconds(1);
-    co_await Say(std::string(DialogWake1));
-    co_await Seconds(3);
-    co_await Say(std::string(DialogWake2));
-    co_await Seconds(3);
+    co_await HearTheWakingCalls(std::string(DialogWake1), std::string(DialogWake2));
     LockControls();
     co_await Say(std::string(DialogWake3));
     co_await Seconds(1);

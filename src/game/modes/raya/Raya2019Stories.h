@@ -4,6 +4,9 @@
 
 namespace kova {
 
+/// A voice calls the dreaming hero twice, with time to hear it after each.
+Routine HearTheWakingCalls(std::string firstCall, std::string secondCall);
+
 /// A memory comes back to the hero, who stops to listen to it.
 class Raya2019_Nostalgic : public GameScript {
 public:
