@@ -1,4 +1,5 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/enemies/core/Waypoints.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/enemies/spawning/EnemyWavesSpawner.h"
@@ -13,9 +14,12 @@
 #include "game/events/story/world2/Prison.h"
 #include "game/events/story/world2/Reactors.h"
 #include "game/framework/audio/BackgroundMusicController.h"
+#include "game/level/interaction/Terminals.h"
 #include "game/level/movers/MovingPlatform.h"
+#include "game/level/switching/Switch.h"
 #include "game/ui/hud/Banners.h"
 #include "game/ui/menus/RewardPanelController.h"
+#include "game/ui/pad/VirtualPadController.h"
 #include "support/game/StoryTest.h"
 
 namespace kova {
@@ -292,6 +296,75 @@ TEST_F(World2FinaleTest, TheLastEscapeHandsTheHeroToTheRunnerAndGivesTheDialogIt
     EXPECT_FLOAT_EQ(dialog->timeToProceedToNextSpeech, 5);
     EXPECT_FLOAT_EQ(dialog->typewritingSpeed, 40);
     EXPECT_FALSE(dialog->autoProceed);
+}
+
+// The alarm run: its intro hands over to the alarm, which darkens the reactor's terminal and so shuts the way back,
+// puts the warning up, gives the controls back and opens the service door; at the entrance the level is won and the
+// warning goes.
+TEST_F(World2FinaleTest, TheAlarmShutsTheWayBackOpensTheServiceDoorAndEndsAtTheEntrance) {
+    const Ref<Door> wayBack = PlaceDoor({0, 0, -4});
+    const auto terminal = Place("Kit/ReactorTerminal", {4, 0, 0})->Get<ReactorPowerTerminal>();
+    wayBack->AddSwitch(terminal->doorSwitch);
+    const Ref<Door> serviceDoor = PlaceDoor({0, 0, 6});
+    Place<Event_World_2_Level_23_Escape>({}, [&](Event_World_2_Level_23_Escape& it) {
+        it.powerTerminal = terminal;
+        it.entranceDoor = serviceDoor;
+    });
+    Step(2);
+    ASSERT_TRUE(wayBack->isOpened());
+
+    events().PlayEvent("LevelIntro_World_2_Level_23");
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_FALSE(terminal->doorSwitch->isOn());
+    EXPECT_FALSE(wayBack->isOpened());
+    EXPECT_TRUE(serviceDoor->isOpened());
+    EXPECT_TRUE(Opens(hud().warningViewController));
+    EXPECT_TRUE(VirtualPadController::instance()->content->isActive());
+    EXPECT_TRUE(hero->characterController->canControl);
+
+    Place<Event_World_2_Level_23_ReachedEntrance>()->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_TRUE(hero->infiniteHp);
+    EXPECT_NE(hud().warningViewController->viewState(), ViewState::Ready);
+}
+
+/// The last lift of the deep shafts, on its own shaft up from the floor, with no trigger of its own.
+class FinalLiftTest : public World2FinaleTest {
+public:
+    FinalLiftTest() {
+        const Ref<SceneObject> route = SceneObject::Create("Route");
+        for (const Vec3& stop : {Vec3(0, 0, 4), Vec3(0, 9, 4)}) SceneObject::Create("Stop", route)->SetPosition(stop);
+        lift = Place("Kit/PoweredFerry", {0, 0, 4})->Get<EnergyMovingElevator>();
+        lift->Get<WaypointMover>()->path = route->Add<WaypointPath>();
+        lift->elevatorTrigger = nullptr;
+        ride = Place<Event_World_2_Level_24_ReachedFinalElevator>(
+            {}, [&](Event_World_2_Level_24_ReachedFinalElevator& it) { it.elevator = lift; });
+        Step(2);
+    }
+
+    Ref<EnergyMovingElevator> lift;
+    Ref<Event_World_2_Level_24_ReachedFinalElevator> ride;
+};
+
+// Powered, the lift shuts its gate and goes up with its effect running on, and the level is won on the way.
+TEST_F(FinalLiftTest, APoweredLiftGoesUpAndTheLevelIsWonOnTheWay) {
+    lift->Get<ISwitchable>()->SetIsOn(true);
+    ride->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_TRUE(hero->infiniteHp);
+    EXPECT_FALSE(lift->door->isOpened());
+    EXPECT_GT(lift->movingPlatform->position().y, 0.5f);
+    EXPECT_TRUE(lift->effectForward->isPlaying());
+}
+
+// Its generator run down before the hero got there: the lift stays where it is, and the script does not wait on it.
+TEST_F(FinalLiftTest, AnUnpoweredLiftStaysAndTheLevelIsWonAllTheSame) {
+    ride->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_NEAR(lift->movingPlatform->position().y, 0, 0.01f);
 }
 
 // Out of the works: the level and the hero are put away behind the fader at normal speed, and the ending waits for the
