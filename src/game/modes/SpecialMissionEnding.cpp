@@ -1,10 +1,13 @@
 #include "game/modes/SpecialMissionEnding.h"
 
 #include "engine/animation/Animator.h"
+#include "game/data/run/GameManager.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityCharacterController.h"
+#include "game/framework/ProjectConstants.h"
+#include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/hud/PlayerPanelController.h"
@@ -27,6 +30,12 @@ const Reward& SpecialMissionEnding::ChooseReward(bool isPerfect) const {
     if (!isPerfect) return ownsStandard ? alternativeStandardReward : standardReward;
     if (!inventory.ContainsItem(perfectReward.id)) return perfectReward;
     return ownsStandard ? alternativePerfectReward : standardReward;
+}
+
+bool SpecialMissionEnding::IsRunInPlay() { return GameManager::instance()->gameState() == GameState::Started; }
+
+void SpecialMissionEnding::LeaveForLevelSelection() {
+    GameSceneManager::GoToScene(ProjectConstants::Scenes::LEVEL_SELECTION, false);
 }
 
 void SpecialMissionEnding::LockForEnding() {

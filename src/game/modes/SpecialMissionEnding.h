@@ -25,6 +25,10 @@ public:
     const Reward& ChooseReward(bool isPerfect) const;
 
 protected:
+    /// An ending that wins the run must find it still being played: one reached after the squad was lost would hand
+    /// a lost run its reward.
+    static bool IsRunInPlay();
+    static void LeaveForLevelSelection();
     /// Puts the HUD away, deafens it, stills the hero and leaves the camera where it is.
     static void LockForEnding();
     /// The camera stays where it is, on its own, and the level and the hero are put away behind it.

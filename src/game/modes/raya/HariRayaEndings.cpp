@@ -4,8 +4,6 @@
 #include "game/data/run/GameManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
-#include "game/framework/ProjectConstants.h"
-#include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/transforms/CameraHelper.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/level/switching/Door.h"
@@ -17,12 +15,6 @@ namespace kova {
 namespace {
 
 bool IsPerfect() { return RayaLevelManager::instance()->HasCollectedAllPackets(); }
-
-void LeaveForLevelSelection() { GameSceneManager::GoToScene(ProjectConstants::Scenes::LEVEL_SELECTION, false); }
-
-/// An ending that wins the run must find it still being played: one reached after the squad was lost would hand
-/// a lost run its reward.
-bool IsRunInPlay() { return GameManager::instance()->gameState() == GameState::Started; }
 
 }  // namespace
 
