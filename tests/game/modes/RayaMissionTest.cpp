@@ -141,6 +141,7 @@ public:
             it.destroyOnEnded = false;
         });
         race->PlayEvent();
+        ASSERT_TRUE(ReadThrough()) << "the call to start";
         ASSERT_TRUE(RunUntil([&] { return race->timer && Countdown() > 0; }, 5s));
     }
 
@@ -156,6 +157,7 @@ TEST_F(RayaRaceTest, TheMusicQuickensAsTheTimeRunsDownAndTheTimeOutLosesWithoutA
     EXPECT_NEAR(race->currentMusicPitch, 1.4f, 0.01f);
 
     hud().countdownTimer->SetCountdown(0.1f);
+    ASSERT_TRUE(ReadThrough()) << "the word that the time is up";
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }, 5s));
     EXPECT_FALSE(game().canReviveWhenGameOver);
     const float pitch = race->currentMusicPitch;
