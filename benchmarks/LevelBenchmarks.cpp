@@ -35,7 +35,8 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
     for (const int level : {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50})
         benchmark->Arg(level);
     // World 2's go on from 51.
-    for (const int level : {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70, 71, 73, 74, 75})
+    for (const int level :
+         {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 73, 74, 75})
         benchmark->Arg(level);
     // World 3's from 76.
     for (const int level : {76, 77, 78}) benchmark->Arg(level);
