@@ -1,6 +1,12 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/Templates.h"
+#include "game/enemies/core/GenericEnemy.h"
+#include "game/gadgets/projectiles/Projectile.h"
 #include "game/level/triggers/LevelGoalTrigger.h"
 #include "support/EngineTest.h"
 
@@ -78,6 +84,33 @@ TEST_F(CompiledLevelTest, ARouteOnTheFloorHidesTheGoalsArrowAndRoundPropsAreRoun
 
     LoadScene("TestShowroom");
     EXPECT_FALSE(Scenes::Find<LevelGoalTrigger>()->hidden) << "with no route on the floor";
+}
+
+// The city's glass wall lies across row 2 from the west edge of column 2 to that of column 6.
+TEST_F(CompiledLevelTest, AGuardSeesThroughGlassButNeitherWalksNorShootsThrough) {
+    LoadScene("TestCity");
+    const Vec3 north = Corner(4, 1, 0, {-1, 0}) + kUp * 1.2f;
+    const Vec3 south = Corner(4, 3, 0, {-1, 0}) + kUp * 1.2f;
+    const LayerMask sight = LoadTemplate<GenericEnemy>("Enemies/CodeSoldier_Blaster")->obstacleLayers;
+    EXPECT_FALSE(Physics::CastLine(north, south, sight)) << "a guard's eyes";
+
+    const NavigationPath path = Navigation::current()->FindPath(north - kUp * 1.2f, south - kUp * 1.2f);
+    ASSERT_TRUE(path.error.empty()) << path.error;
+    float length = 0;
+    for (size_t i = 1; i < path.points.size(); ++i) length += Distance(path.points[i - 1], path.points[i]);
+    EXPECT_GT(length, 2 * Distance(north, south)) << "a walker goes round the end of the glass";
+
+    const Ref<Projectile> shot =
+        Pool::Spawn(LoadTemplate<Projectile>("Enemies/Shots/Bolt"), north, LookRotation(south - north));
+    shot->life = 5;
+    shot->SetVelocity(Normalized(south - north) * 7.f);
+    float southmost = north.z;
+    for (int frame = 0; frame < 120 && shot && shot->object().isActive(); ++frame) {
+        southmost = std::min(southmost, shot->position().z);
+        Step(1);
+    }
+    EXPECT_FALSE(shot && shot->object().isActive()) << "the bolt stopped";
+    EXPECT_GT(southmost, -2 * kCell - 0.5f) << "at the glass";
 }
 
 }  // namespace
