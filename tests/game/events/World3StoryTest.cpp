@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Canvas.h"
+#include "game/bosses/grax/Enemy_Grax_BossMode.h"
 #include "game/data/design/LevelInfoManager.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
@@ -14,6 +15,8 @@
 #include "game/events/story/world3/LevelIntros.h"
 #include "game/events/story/world3/Penthouse.h"
 #include "game/events/story/world3/Tower.h"
+#include "game/gadgets/projectiles/Grenade.h"
+#include "game/level/switching/Door.h"
 #include "game/level/switching/Gates.h"
 #include "game/level/switching/Switchable.h"
 #include "game/level/triggers/EntityTrigger.h"
@@ -154,6 +157,39 @@ TEST_F(World3StoryTest, KalderGetsTheDashSuitOnceAndLeavesOnlyWhenHeIsThere) {
     Place<Event_World_3_Level_5_RemoveKalder>()->PlayEvent();
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_EQ(squad().players().size(), 1);
+}
+
+// The window is seen on the way to the lobby, so its script has ended and gone by the time Grax shows himself.
+TEST_F(World3StoryTest, GraxAtTheDoorSendsKalderOffAndArmsTheDoorOnceTheWindowHasBeenSeen) {
+    const Ref<PlayerEntity> kalder = SpawnHero(CharacterId::Kalder, {3, 0, 0});
+    const Ref<SceneObject> grax = Place("Bosses/Grax", {0, 1.6f, 8});
+    grax->SetActive(false);
+    const Ref<Grenade> grenade = Place("Enemies/Shots/Grenade", {1, 0.3f, 4})->Get<Grenade>();
+    grenade->countdownOnActivation = true;
+    grenade->explosionTargetLayers = {};
+    grenade->object().SetActive(false);
+    const Ref<DoorTrigger> doorTrigger = PlaceZone({0, 2, 12}, {3, 4, 3})->Add<DoorTrigger>();
+    doorTrigger->object().SetActive(false);
+
+    const auto window = Place<Event_World_3_Level_5_Window>({}, [&](auto& it) { it.lookObject = Point({0, 0, 20}); });
+    window->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
+    ASSERT_TRUE(QueueRunsDry());
+    ASSERT_FALSE(window);
+
+    Place<Event_World_3_Level_5_Kalder>({}, [&](auto& it) {
+        it.grax = grax->Get<Enemy_Grax_BossMode>();
+        it.grenade = grenade;
+        it.doorTrigger = doorTrigger;
+        it.windowEvent = window;
+    })->PlayEvent();
+    for (int line = 0; line < 4; ++line) ASSERT_TRUE(ReadThrough()) << "dialog " << line;
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(grax->isActive());
+    EXPECT_TRUE(grax->Get<Enemy_Grax_BossMode>()->infiniteHp);
+    EXPECT_FALSE(grenade) << "the flash went off";
+    EXPECT_FALSE(kalder->object().isActive());
+    EXPECT_TRUE(doorTrigger->object().isActive());
 }
 
 TEST_F(World3StoryTest, TheStationIntroHidesTheStickAndHandsOverToTheChase) {

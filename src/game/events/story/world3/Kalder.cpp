@@ -133,7 +133,8 @@ Routine Event_World_3_Level_5_Kalder::Play() {
     co_await Say(std::string(DialogKalder4));
     kalder->object().SetActive(false);
     doorTrigger->object().SetActive(true);
-    windowEvent->object().SetActive(false);
+    // A window already seen has ended and gone; one not yet seen must not be shown after its figure has left.
+    if (windowEvent) windowEvent->object().SetActive(false);
     AudioManager::PlayMusic();
     UnlockControls();
 }
