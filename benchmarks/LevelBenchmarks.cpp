@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/design/LevelInfoManager.h"
 #include "game/data/run/GameManager.h"
+#include "game/entities/control/GameInput.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/GameUIManager.h"
@@ -36,7 +37,7 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
         benchmark->Arg(level);
     // World 2's go on from 51.
     for (const int level :
-         {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 73, 74, 75})
+         {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75})
         benchmark->Arg(level);
     // World 3's from 76.
     for (const int level : {76, 77, 78, 79, 80}) benchmark->Arg(level);
@@ -67,15 +68,22 @@ public:
 
     void SkipIntro() {
         RunUntil([] { return GameManager::instance()->gameState() == GameState::Started; });
-        RunUntil([] {
+        // A level opens once its scripts have ended, or, when it is played inside one (a lift that climbs while its
+        // script waits for each stop's waves), once that script has long since handed the controls back.
+        int frames = 0;
+        RunUntil([&frames] {
             const Ref<GameUIManager> hud = GameUIManager::instance();
             hud->dialogPanelController.As<ViewController>()->Close();
             hud->tutorialPanelController.As<ViewController>()->Close();
-            return !GameEventManager::instance()->isProcessingEvent() && !GameManager::instance()->isPaused();
+            const bool isIdle = !GameEventManager::instance()->isProcessingEvent();
+            const bool isPlayedInScript = ++frames > kScriptPatience && GameInput::instance()->enableInput;
+            return (isIdle || isPlayedInScript) && !GameManager::instance()->isPaused();
         });
     }
 
 private:
+    static constexpr int kScriptPatience = 600;
+
     void RunUntil(const std::function<bool()>& isDone) {
         constexpr int kPatience = 3600;
         for (int frame = 0; Step(), !isDone(); ++frame) {

@@ -67,6 +67,7 @@ TEST_F(World2FinaleTest, TheLiftHaltsAtEachFloorBetweenUntilItsWavesAreBeaten) {
     });
     walls->SetActive(false);
     ride->PlayEvent();
+    ASSERT_TRUE(ReadThrough()) << "the squad is told to stay aboard";
     ASSERT_TRUE(RunUntil([&] { return floors[1]->isTriggered(); }, 20s));
     EXPECT_FALSE(lift->canMove);
     EXPECT_FALSE(floors[0]->isTriggered());
@@ -75,6 +76,7 @@ TEST_F(World2FinaleTest, TheLiftHaltsAtEachFloorBetweenUntilItsWavesAreBeaten) {
     EXPECT_FALSE(door->isOpened());
 
     ASSERT_TRUE(RunUntil([&] { return floors[3]->isTriggered(); }, 30s));
+    ASSERT_TRUE(ReadThrough()) << "the top is announced";
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_NEAR(lift->position().y, 8, 0.05f);
     EXPECT_FALSE(walls->isActive());
