@@ -286,5 +286,35 @@ TEST_F(MoversTest, LavaTrackSpacesItsTubsAndStopsAtItsCount) {
     EXPECT_NEAR(tubs[0]->position().x - tubs[1]->position().x, 5, 0.15f);
 }
 
+// Each round is quiet at first, then the lamp warns, then the train runs down whoever stands on the track and is
+// gone when it has run its length.
+TEST_F(MoversTest, TrainWarnsOnItsTimetableThenTakesWhoeverStandsOnTheTrack) {
+    PlaceFloor();
+    const auto timetable = Put<TrainTimetable>("Train", {0, 0, -30});
+    const Ref<SceneObject> due = SceneObject::Create("Due");
+    const Ref<SceneObject> clear = SceneObject::Create("Clear");
+    timetable->lamps = {due};
+    timetable->clearLamps = {clear};
+    timetable->length = 60;
+    timetable->speed = 40;
+    timetable->interval = 6;
+    timetable->warning = 2;
+    Step();
+    EXPECT_TRUE(clear->isActive());
+    EXPECT_FALSE(due->isActive());
+    EXPECT_FALSE(timetable->train->isActive());
+
+    ASSERT_TRUE(RunUntil([&] { return due->isActive(); }, 3s));
+    EXPECT_FALSE(clear->isActive());
+    RunFor(1500ms);
+    EXPECT_FALSE(timetable->train->isActive()) << "the lamp warns before the train comes";
+    EXPECT_FALSE(isHeroAway());
+
+    ASSERT_TRUE(WaitForRespawn()) << "the train takes the hero on its track";
+    EXPECT_EQ(hpLost(), 1);
+    ASSERT_TRUE(RunUntil([&] { return clear->isActive(); }, 3s));
+    EXPECT_FALSE(timetable->train->isActive()) << "gone once it has run its length";
+}
+
 }  // namespace
 }  // namespace kova

@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/helpers/MathHelper.h"
+#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -77,5 +78,28 @@ Routine LavaTrackController::SpawnLavaContainers() {
 
 KOVA_PLAIN_TYPE(TrainAssembler, Component);
 KOVA_PLAIN_TYPE(LavaTrackSegment, Component);
+
+KOVA_TYPE(TrainTimetable, Component) { KOVA_FIELDS(train, length, speed, interval, warning, ahead, lamps, clearLamps); }
+
+float TrainTimetable::roundTime() const {
+    if (interval <= 0) return 0;
+    return std::fmod(std::max(0.f, elapsed_ + ahead), interval);
+}
+
+void TrainTimetable::Tick() {
+    elapsed_ += GameTime::deltaTime();
+    Show();
+}
+
+void TrainTimetable::Show() {
+    const bool isDue = isWarning();
+    for (const Ref<SceneObject>& lamp : lamps) lamp->SetActive(isDue);
+    for (const Ref<SceneObject>& lamp : clearLamps) lamp->SetActive(!isDue);
+
+    const float run = roundTime() - (interval - runDuration());
+    const bool isRunning = run >= 0;
+    if (train->isActive() != isRunning) train->SetActive(isRunning);
+    if (isRunning) train->SetLocalPosition(kForward * (run * speed));
+}
 
 }  // namespace kova

@@ -58,6 +58,38 @@ private:
     Routine SpawnLavaContainers();
 };
 
+/// A train that runs along its track on a timetable. Each round of `interval` seconds is quiet at first; then its lamps
+/// warn for `warning` seconds, and the train runs from the object's origin `length` units along +Z at `speed`, shown
+/// only while it runs. The round is set by the scaled clock alone, so two tracks keep the order their `ahead`s give
+/// them.
+class TrainTimetable : public Component {
+public:
+    static void Describe(TypeBuilder<TrainTimetable>& type);
+
+    Ref<SceneObject> train;  ///< Its nose leads along +Z.
+    float length = 40;
+    float speed = 14;
+    float interval = 9;
+    float warning = 2.5f;
+    float ahead = 0;                           ///< How far into its round the timetable starts, in seconds.
+    std::vector<Ref<SceneObject>> lamps;       ///< Shown while a train is due or passing.
+    std::vector<Ref<SceneObject>> clearLamps;  ///< Shown while the track is clear.
+
+    float runDuration() const { return speed > 0 ? length / speed : 0; }
+    /// Seconds into the current round.
+    float roundTime() const;
+    bool isWarning() const { return roundTime() >= interval - runDuration() - warning; }
+
+protected:
+    void OnActivated() override { Show(); }
+    void Tick() override;
+
+private:
+    void Show();
+
+    float elapsed_ = 0;
+};
+
 // These only mark objects.
 class TrainAssembler : public Component {};
 class LavaTrackSegment : public Component {};
