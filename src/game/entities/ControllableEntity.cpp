@@ -80,7 +80,7 @@ void ControllableEntity::CancelForce() {
 }
 
 void ControllableEntity::ApplyDamage(const Damage& damage) {
-    if (!IsLevelBeingPlayed() || GameEventUtil::IsDialogHoldingControls()) return;
+    if (!IsLevelBeingPlayed() || GameEventUtil::IsStoryHoldingControls()) return;
 
     const int hpBefore = hp();
     Entity::ApplyDamage(damage);

@@ -15,6 +15,7 @@
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/PlayerPanelController.h"
 #include "game/ui/hud/PlayerStatsPanelController.h"
+#include "game/ui/pad/VirtualPadController.h"
 #include "support/game/HudTest.h"
 
 namespace kova {
@@ -101,19 +102,33 @@ TEST_F(StoryTest, AMissingOrEmptyDialogTakesNoTime) {
     ExpectError("Dialog_TestEmpty has no speeches");
 }
 
-// A dialog that holds the controls leaves the hero standing there listening: nothing hurts them meanwhile, and a run
-// lost under it is told only once its last line has been read.
-TEST_F(StoryTest, AHeroHeldByADialogIsNotHurtAndALossWaitsForItsEnd) {
+// A story beat that holds the controls leaves the hero standing there, listening or watching: nothing hurts them
+// meanwhile, however the beat took the controls, and a run lost under a dialog is told only once its last line has been
+// read.
+TEST_F(StoryTest, AHeroHeldByAStoryBeatIsNotHurtAndALossWaitsForTheDialogsEnd) {
     const auto hit = [&] {
         const int before = hero->hp();
-        hero->ApplyDamage({.amount = 3, .breakDefense = true});
+        hero->ApplyDamage({.amount = 1, .breakDefense = true});
         RunFor(1s);
         return before - hero->hp();
     };
     dialog->Show("Dialog_TestParade");
-    EXPECT_EQ(hit(), 3) << "A hero who keeps the controls plays on under a dialog.";
+    EXPECT_EQ(hit(), 1) << "A hero who keeps the controls plays on under a dialog.";
     GameEventUtil::LockControls();
     EXPECT_EQ(hit(), 0);
+    dialog->Close();
+    RunFor(1s);
+    EXPECT_EQ(hit(), 0) << "Held for a look with no words, they are still only watching.";
+    GameEventUtil::UnlockControls();
+    // A script may hold the pad and the hero alone, leaving the rest of the input on.
+    VirtualPadController::instance()->ToggleActive(false);
+    GameEventUtil::TogglePlayerControllability(*hero, false);
+    EXPECT_EQ(hit(), 0);
+    VirtualPadController::instance()->ToggleActive(true);
+    GameEventUtil::TogglePlayerControllability(*hero, true);
+    EXPECT_EQ(hit(), 1) << "Given the controls back, they can be hurt again.";
+    dialog->Show("Dialog_TestParade");
+    GameEventUtil::LockControls();
 
     hero->Kill();
     EXPECT_EQ(game().gameState(), GameState::GameOver);

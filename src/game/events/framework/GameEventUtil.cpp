@@ -100,23 +100,37 @@ Routine GameEventUtil::WhilePaused(Routine steps) {
     GameManager::instance()->ResumeGame();
 }
 
+// A script whose timed steps run on after a loss would speak over the lose view, words the player can neither read
+// nor answer. They wait until the run is taken up again, and are never said when it isn't.
+Routine GameEventUtil::UntilTheRunIsPlayedAgain() {
+    const auto isLost = [] {
+        const Ref<GameManager> run = GameManager::instance();
+        return run && (run->gameState() == GameState::GameOver ||
+                       (run->gameState() == GameState::Ready && run->revivalCount > 0));
+    };
+    if (isLost()) co_await Until([=] { return !isLost(); });
+}
+
 Routine GameEventUtil::Say(std::string dialog) {
+    co_await UntilTheRunIsPlayedAgain();
     const Ref<DialogPanelController> panel = GameUIManager::instance()->dialogPanelController;
     panel->Show(dialog);
     co_await panel->WaitForClosed();
 }
 
 Routine GameEventUtil::ShowDialog(Ref<Component> eventObject, std::string dialog) {
+    co_await eventObject->Start(UntilTheRunIsPlayedAgain());
     const Ref<DialogPanelController> panel = GameUIManager::instance()->dialogPanelController;
     panel->Show(dialog);
     co_await eventObject->Start(panel->WaitForClosed());
 }
 
-bool GameEventUtil::IsDialogHoldingControls() {
-    const Ref<GameUIManager> hud = GameUIManager::instance();
-    const Ref<DialogPanelController> panel = hud ? hud->dialogPanelController : nullptr;
-    const Ref<GameInput> input = GameInput::instance();
-    return panel && panel->viewState() != ViewState::Closed && input && !input->enableInput;
+// Every way a script takes the controls hides the pad, and nothing else hides it while the level runs unpaused.
+bool GameEventUtil::IsStoryHoldingControls() {
+    const Ref<GameManager> run = GameManager::instance();
+    const Ref<VirtualPadController> pad = VirtualPadController::instance();
+    return run && run->gameState() == GameState::Started && !run->isPaused() && pad && pad->content &&
+           !pad->content->isActive();
 }
 
 void GameEventUtil::DisplayExclamationIcon(Entity& entity) {

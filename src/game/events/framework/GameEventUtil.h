@@ -86,14 +86,17 @@ public:
     static Routine WhilePaused(Routine steps);
 
     // Words and signs
-    static Routine Say(std::string dialog);  ///< Until the panel has closed. A missing dialog takes no time.
+    /// Until the panel has closed. A missing dialog takes no time; over a lost run it waits for the revival.
+    static Routine Say(std::string dialog);
     static Routine ShowDialog(Ref<Component> eventObject, std::string dialog);  ///< The wait runs on `eventObject`.
+    static Routine UntilTheRunIsPlayedAgain();  ///< At once unless the run is lost, or revived and not yet going.
     static void AlertOver(const Ref<Entity>& entity) { DisplayExclamationIcon(*entity); }
     static void DisplayExclamationIcon(Entity& entity);
     static void DisplayExclamationIcon(Vec3 position, Ref<SceneObject> target);
     static void ToggleWarningOverlay(bool active);
-    /// A dialog is up while the player's input is withheld: the squad is only listening, and can't be hurt.
-    static bool IsDialogHoldingControls();
+    /// A story beat has taken the controls away (the pad is gone while the level runs): the squad is only
+    /// watching or listening, and can't be hurt, whichever way the beat took them.
+    static bool IsStoryHoldingControls();
 
     // The camera
     static void CameraFollows(const Subject& subject);
