@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/design/Reward.h"
+#include "game/data/run/LevelCountdownTimerController.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/services/ads/MobileAdsManager.h"
@@ -83,6 +84,23 @@ TEST_F(RunViewsTest, ALostRunNamesTheSquadMemberWhoseFallEndedIt) {
     game().GameOver();
     ASSERT_TRUE(Opens(revival));
     EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("MissionFailedAdvice")) << "No one fell.";
+}
+
+// What a rescue gives is what the run was lost for: time on the clock when its countdown ran out, health after a fall.
+TEST_F(RunViewsTest, TheRescueOffersTimeBackWhenTheClockEndedTheRunAndHealthAfterAFall) {
+    save().SetCurrency(1000);
+    Place<LevelCountdownTimerController>({}, [](LevelCountdownTimerController& timer) {
+        timer.duration = 1;
+        timer.CountdownFinishedEvent.Subscribe([] { game().GameOver(); });
+    });
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(revival->textOffer->text(), LocalizationManager::Localize("RevivalOfferOutOfTime"));
+
+    TapOn("Pay");
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(revival->textOffer->text(), LocalizationManager::Localize("RevivalOffer"));
 }
 
 TEST_F(RunViewsTest, AWonRunPutsAwayTheChestsBannerSoThatItsHeadingStandsAlone) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Broadcaster.h"
 #include "game/data/design/LevelInfoManager.h"
+#include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/data/save/RecordLists.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
@@ -82,6 +83,7 @@ void GameManager::GameOver() {
     if (gameState_ != GameState::Started) return;
 
     levelCompletedTime = Time::now();
+    isLostToTheClock = LevelCountdownTimerController::isRunningOut();
     SetGameState(GameState::GameOver);
     const Ref<DialogPanelController> dialog = GameUIManager::instance()->dialogPanelController;
     if (dialog && dialog->viewState() != ViewState::Closed) return void(Start(ShowLoseViewAfter(dialog)));

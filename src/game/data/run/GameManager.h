@@ -43,6 +43,8 @@ public:
     double levelCompletedTime = 0;
     int enemyKillCount = 0;
     int playerDamageTotal = 0;
+    /// The last loss came as a countdown ran out, so that a revival gives time back rather than health.
+    bool isLostToTheClock = false;
 
     GameState gameState() const { return gameState_; }
     float levelClearTime() const { return float(levelCompletedTime - levelStartTime); }

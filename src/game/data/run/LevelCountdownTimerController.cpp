@@ -50,7 +50,9 @@ void LevelCountdownTimerController::OnCountdownFinished() {
     if (!canReviveWhenCountdownFinished) GameManager::instance()->canReviveWhenGameOver = false;
     timer()->Close();
     if (!countdownFinishedEvent.empty()) GameEventManager::instance()->PlayEvent(countdownFinishedEvent);
+    isRunningOut_ = true;
     CountdownFinishedEvent();
+    isRunningOut_ = false;
 }
 
 }  // namespace kova

@@ -21,6 +21,8 @@ public:
     bool pauseWhenGameOver = false;  ///< Keeps the time left for a revival, after which its owner resumes it.
 
     static Ref<CountdownTimer> timer();
+    /// While a countdown tells that it has run out: a run lost then is lost to the clock.
+    static bool isRunningOut() { return isRunningOut_; }
 
     void StartCountdown();
     void ResumeCountdown();
@@ -31,6 +33,8 @@ public:
 private:
     void Tick() override;
     void OnCountdownFinished();
+
+    static inline bool isRunningOut_ = false;
 
     GameState lastState_ = GameState::Ready;
     bool hasFinished_ = false;

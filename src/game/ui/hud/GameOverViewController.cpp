@@ -24,7 +24,8 @@ constexpr float kLongestWatchedFrame = 1.f / 15;
 
 KOVA_TYPE(RevivalViewController, UIViewController) {
     KOVA_FIELDS(decisionTimerDuration, textRevivalCost, textTitle, titleFormat_standard,
-                titleFormat_hasRevivalCountLeft, timer, buttonYes, buttonShowVideoAd);
+                titleFormat_hasRevivalCountLeft, textOffer, offerFormat_standard, offerFormat_outOfTime, timer,
+                buttonYes, buttonShowVideoAd);
     KOVA_METHODS(MakeDecisionWithRevivalCost, ShowRewardedVideo);
 }
 
@@ -44,6 +45,10 @@ void RevivalViewController::ActivateView() {
     const std::string& title = left > 0 ? titleFormat_hasRevivalCountLeft : titleFormat_standard;
     textTitle->SetText(Format(LocalizationManager::Localize(title), left));
     textRevivalCost->SetText(GameData::GetFormattedCurrencyWithUnit(run.currentRevivalCost()));
+    if (textOffer) {
+        textOffer->SetText(
+            LocalizationManager::Localize(run.isLostToTheClock ? offerFormat_outOfTime : offerFormat_standard));
+    }
 
     GameUIManager::instance()->playerCronPanel->Show();
     mobileAdsManager_ = MobileAdsManager::instance();

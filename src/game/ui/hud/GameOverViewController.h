@@ -19,6 +19,10 @@ public:
     float decisionTimerDuration = 3;  ///< Seconds of real time, of which a slow frame counts only a fifteenth.
     Ref<Label> textRevivalCost;
     Ref<Label> textTitle;
+    /// What the revival gives: health after a fall, time after a countdown ran out (the clock is set going again).
+    Ref<Label> textOffer;
+    std::string offerFormat_standard = "RevivalOffer";  ///< Both are keys of the localisation table.
+    std::string offerFormat_outOfTime = "RevivalOfferOutOfTime";
     std::string titleFormat_standard = "Rescue me!";  ///< Both are also keys of the localisation table.
     std::string titleFormat_hasRevivalCountLeft = "Rescue me! ({0} left)";
     Ref<Slider> timer;  ///< Fills as the time runs out.
