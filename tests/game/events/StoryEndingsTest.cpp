@@ -284,23 +284,17 @@ TEST_F(FirstEncounterTest, VulkStandsStillForEachDialogAndTheZonesComeInTurn) {
 // Between rounds the hero stands held in front of Vulk, before and under his words, and nothing may hurt them then.
 // A round lost before its pause keeps the next round's words back until the squad is revived.
 TEST_F(FirstEncounterTest, TheHeroHeldBetweenRoundsIsUnhurtAndALostRoundsWordsWaitForTheRevival) {
-    const auto hit = [&] {
-        const int before = hero->hp();
-        hero->ApplyDamage({.amount = 2, .breakDefense = true});
-        RunFor(0.4s);
-        return before - hero->hp();
-    };
     encounter->PlayEvent();
     ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([&] { return vulk->isEnabled(); }));
     ASSERT_TRUE(RunUntil([&] { return !vulk->isEnabled(); }, 16s));
     hero->infiniteHp = false;
     EXPECT_EQ(dialog->viewState(), ViewState::Closed) << "the words come a second after the hold";
-    EXPECT_EQ(hit(), 0) << "held before the words";
+    EXPECT_EQ(HealthLostTo(2), 0) << "held before the words";
     ASSERT_TRUE(Opens(dialog));
-    EXPECT_EQ(hit(), 0) << "held under the words";
+    EXPECT_EQ(HealthLostTo(2), 0) << "held under the words";
     ASSERT_TRUE(ReadThrough());
-    EXPECT_EQ(hit(), 2) << "the round is fought";
+    EXPECT_EQ(HealthLostTo(2), 2) << "the round is fought";
     hero->infiniteHp = true;
 
     game().GameOver();

@@ -106,27 +106,21 @@ TEST_F(StoryTest, AMissingOrEmptyDialogTakesNoTime) {
 // meanwhile, however the beat took the controls, and a run lost under a dialog is told only once its last line has been
 // read.
 TEST_F(StoryTest, AHeroHeldByAStoryBeatIsNotHurtAndALossWaitsForTheDialogsEnd) {
-    const auto hit = [&] {
-        const int before = hero->hp();
-        hero->ApplyDamage({.amount = 1, .breakDefense = true});
-        RunFor(1s);
-        return before - hero->hp();
-    };
     dialog->Show("Dialog_TestParade");
-    EXPECT_EQ(hit(), 1) << "A hero who keeps the controls plays on under a dialog.";
+    EXPECT_EQ(HealthLostTo(1), 1) << "A hero who keeps the controls plays on under a dialog.";
     GameEventUtil::LockControls();
-    EXPECT_EQ(hit(), 0);
+    EXPECT_EQ(HealthLostTo(1), 0);
     dialog->Close();
     RunFor(1s);
-    EXPECT_EQ(hit(), 0) << "Held for a look with no words, they are still only watching.";
+    EXPECT_EQ(HealthLostTo(1), 0) << "Held for a look with no words, they are still only watching.";
     GameEventUtil::UnlockControls();
     // A script may hold the pad and the hero alone, leaving the rest of the input on.
     VirtualPadController::instance()->ToggleActive(false);
     GameEventUtil::TogglePlayerControllability(*hero, false);
-    EXPECT_EQ(hit(), 0);
+    EXPECT_EQ(HealthLostTo(1), 0);
     VirtualPadController::instance()->ToggleActive(true);
     GameEventUtil::TogglePlayerControllability(*hero, true);
-    EXPECT_EQ(hit(), 1) << "Given the controls back, they can be hurt again.";
+    EXPECT_EQ(HealthLostTo(1), 1) << "Given the controls back, they can be hurt again.";
     dialog->Show("Dialog_TestParade");
     GameEventUtil::LockControls();
 

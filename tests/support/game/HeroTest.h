@@ -51,6 +51,13 @@ public:
     EntityActionController& actions() const { return *hero->actionController; }
 
     Vec3 feet() const { return movement().groundCheckOrigin->position(); }
+    /// Deals the hero a blow that no defence stops, lets it settle, and tells how much health it took.
+    int HealthLostTo(int damage) {
+        const int before = hero->hp();
+        hero->ApplyDamage({.amount = damage, .breakDefense = true});
+        RunFor(0.4s);
+        return before - hero->hp();
+    }
 
     Ref<PlayerEntity> hero;
 
