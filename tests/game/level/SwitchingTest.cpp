@@ -149,6 +149,8 @@ TEST_F(SwitchingTest, StaySwitchStartsAfreshForWhoeverLeavesEarly) {
     RunFor(0.3s);
     EXPECT_TRUE(plate->isOn());
     EXPECT_THAT(announced, testing::ElementsAre(testing::AnyOf("80%", "81%")));
+    EXPECT_FALSE(plate->textProgress->object().isActive()) << "The count stays up at 100 % with its stayer on it.";
+    EXPECT_FALSE(plate->progressMeter->object().isActive());
 }
 
 TEST_F(SwitchingTest, YoyoFindsAndLightsAShotSwitch) {

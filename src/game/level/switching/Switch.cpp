@@ -196,9 +196,11 @@ void StayTriggerSwitch::OnCustomThresholdReached() {
     isCustomThresholdReached_ = !canActivateCustomThresholdMultipleTimes;
 }
 
+// Once it is on, the count has done its work: left at 100 % it would stand over whatever view comes next.
 void StayTriggerSwitch::OnValueChanged() {
     LitSwitch::OnValueChanged();
     SetProgress(isOn() ? 1 : 0);
+    if (isOn()) ShowMeter(false);
 }
 
 KOVA_TYPE(ShotSwitch, LitSwitch) { KOVA_FIELDS(switchTrigger); }
