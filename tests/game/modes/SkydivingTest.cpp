@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "game/data/run/LevelCountdownTimerController.h"
 #include "game/modes/movie/Skydiving.h"
+#include "game/modes/movie/SkydivingEvents.h"
 #include "support/game/StoryTest.h"
 
 namespace kova {
@@ -34,7 +36,7 @@ TEST_F(SkydivingTest, ARingCountsOnceAfterItsDelayHoweverOftenItIsEntered) {
     EXPECT_EQ(manager->collectedSkyRingCount(), 0) << "not before its delay";
     RunFor(0.7s);
     EXPECT_EQ(manager->collectedSkyRingCount(), 1);
-    EXPECT_TRUE(ring->isDestroyed());
+    EXPECT_TRUE(!ring || ring->isDestroyed());
     RunFor(2s);
     EXPECT_EQ(manager->collectedSkyRingCount(), 1);
 }
@@ -112,6 +114,24 @@ TEST_F(SkydivingTest, AScatteredRingStaysInsideTheClampBoxWhateverTheOffsets) {
             EXPECT_TRUE(v.x >= 0.2f && v.x <= 0.8f && v.y >= 0.3f && v.y <= 0.6f) << v.x << ", " << v.y;
         }
     }
+}
+
+TEST_F(SkydivingTest, TheLandingWinsARevivedRunWithoutACountdownButNeverALostOne) {
+    game().GameOver();
+    Place<Event_MissionMovie_LandOnAirplane>({})->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(game().gameState(), GameState::GameOver) << "a lost run stays lost";
+
+    const Ref<RevivalViewController> offer = Scenes::Find<RevivalViewController>();
+    ASSERT_TRUE(offer && Opens(offer));
+    offer->MakeDecision(true, false);
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Ready; }));
+    game().StartGame();
+    Step(2);
+    ASSERT_EQ(Scenes::Find<LevelCountdownTimerController>(), nullptr);
+    Place<Event_MissionMovie_LandOnAirplane>({})->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(game().gameState(), GameState::Completed);
 }
 
 }  // namespace
