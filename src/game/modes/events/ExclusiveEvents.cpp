@@ -14,7 +14,7 @@ namespace kova {
 
 KOVA_TYPE(ExclusiveEventInfo) { KOVA_FIELDS(id, missionTitle, missionDetails, level); }
 
-KOVA_TYPE(ExclusiveEventLevelManager) {
+KOVA_TYPE(ExclusiveEventLevelManager, Component) {
     KOVA_FIELDS(debugMode, addLevelInEventID, showResultPanelAfterWin, eventResultPanelController);
 }
 
