@@ -116,10 +116,10 @@ TEST_F(SkydivingTest, AScatteredRingStaysInsideTheClampBoxWhateverTheOffsets) {
     }
 }
 
-TEST_F(SkydivingTest, TheLandingWinsARevivedRunWithoutACountdownButNeverALostOne) {
+TEST_F(SkydivingTest, ALandingReachedOverALostRunWinsNothingUntilTheSquadIsRevived) {
     game().GameOver();
     Place<Event_MissionMovie_LandOnAirplane>({})->PlayEvent();
-    ASSERT_TRUE(QueueRunsDry());
+    RunFor(2s);
     EXPECT_EQ(game().gameState(), GameState::GameOver) << "a lost run stays lost";
 
     const Ref<RevivalViewController> offer = Scenes::Find<RevivalViewController>();
@@ -127,9 +127,7 @@ TEST_F(SkydivingTest, TheLandingWinsARevivedRunWithoutACountdownButNeverALostOne
     offer->MakeDecision(true, false);
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Ready; }));
     game().StartGame();
-    Step(2);
-    ASSERT_EQ(Scenes::Find<LevelCountdownTimerController>(), nullptr);
-    Place<Event_MissionMovie_LandOnAirplane>({})->PlayEvent();
+    ASSERT_EQ(Scenes::Find<LevelCountdownTimerController>(), nullptr) << "no countdown is left to end";
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_EQ(game().gameState(), GameState::Completed);
 }
