@@ -1,11 +1,16 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/Halo.h"
+#include "game/data/run/GameManager.h"
 #include "game/modes/cny/CNYLED.h"
+#include "game/modes/cny/CNYLevelManager.h"
 #include "game/modes/cny/Oranges.h"
+#include "providers/analytics/LocalAnalytics.h"
 #include "support/game/StoryTest.h"
 
 namespace kova {
 namespace {
+
+using ::testing::ElementsAre;
 
 class CNYMissionTest : public StoryTest {
 public:
@@ -97,6 +102,28 @@ TEST_F(CNYMissionTest, ALanternTellsEverySwitchAndKeepsItsBurstWhenPutOut) {
     EXPECT_EQ(switches, 2);
     EXPECT_FALSE(lamp->glows[0]->isActive());
     EXPECT_TRUE(lamp->lightOnEffects->isActive());
+}
+
+TEST_F(CNYMissionTest, TheRunIsReportedUnderBothNamesAndARevivalIsNoFreshStart) {
+    struct Listener : LocalAnalytics {
+        void SendEvent(std::string_view name, const Value& parameters) override {
+            names.emplace_back(name);
+            revivals.push_back(parameters["revivalCount"].isNull() ? parameters["revival_count"].AsInt()
+                                                                   : parameters["revivalCount"].AsInt());
+        }
+        std::vector<std::string> names;
+        std::vector<int> revivals;
+    };
+    const Listener& reported = AnalyticsService::Install<Listener>();
+    Place<CNYLevelManager>();
+    Step(2);
+    ASSERT_TRUE(LoseAndRevive());
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    game().WinGame(false);
+    Step(2);
+    EXPECT_THAT(reported.names, ElementsAre("Level Failed - CNYSpecial", "level_failed_cny_special",
+                                            "Level Completed - CNYSpecial", "level_completed_cny_special"));
+    EXPECT_THAT(reported.revivals, ElementsAre(0, 0, 1, 1));
 }
 
 }  // namespace
