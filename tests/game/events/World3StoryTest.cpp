@@ -61,6 +61,7 @@ public:
             it.eventFailed = missed;
         });
         chase->PlayEvent();
+        ASSERT_TRUE(ReadThrough()) << "the clock starts once Grax's train has been pointed out";
         ASSERT_TRUE(RunUntil([&] { return chase->timer() != nullptr; }));
     }
 
@@ -102,6 +103,7 @@ TEST_F(World3StoryTest, ThePlatformReachedInTimeCatchesTheTrainAndTheClockIsGone
     EXPECT_FALSE(chase->isEndingConditionMet());
 
     Put(hero, {12, 0, 0});
+    ASSERT_TRUE(ReadThrough()) << "the squad boards";
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
     EXPECT_TRUE(train->isOn());
     EXPECT_FALSE(colliders->isActive());
@@ -202,6 +204,7 @@ TEST_F(World3StoryTest, TheStationIntroHidesTheStickAndHandsOverToTheChase) {
     Step(2);
     EXPECT_FALSE(VirtualPadController::instance()->content->isActive());
     intro->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([&] { return next->timer() != nullptr; }));
     EXPECT_TRUE(VirtualPadController::instance()->content->isActive()) << "the chase gives the stick back";
 }
