@@ -17,6 +17,7 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world1/FinalEscapeEvent.h"
 #include "game/level/hazards/CrushingWall.h"
+#include "game/level/movers/Tracks.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
 #include "game/modes/arena/ArenaLevelManager.h"
@@ -68,6 +69,7 @@ const Gauge kGauges[] = {
     MakeGauge<Door>("isOpened", &Door::isOpened),
     MakeGauge<CrushingWall>("isOpened", &CrushingWall::isOpened),
     MakeGauge<CrushingWall>("isClosed", &CrushingWall::isClosed),
+    MakeGauge<TrainTimetable>("isWarning", &TrainTimetable::isWarning),
     MakeGauge<MainCameraController>("lockedOnTargetCount",
                                     [](MainCameraController& camera) { return int(camera.lockedOnTargets().size()); }),
     MakeGauge<EnemyDropZone>("spawnedEnemyCount", &EnemyDropZone::spawnedEnemyCount),
