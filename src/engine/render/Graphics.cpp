@@ -47,6 +47,7 @@ struct GraphicsState {
     Event<const Camera&, DrawList&> cameraDraw;
     Event<DrawList&> overlayDraw;
     DrawList list;
+    DrawList casters;
     GraphicsQuality quality = GraphicsQuality::High;
 };
 
@@ -66,24 +67,37 @@ View ViewOf(const Camera& camera, Rect pixels) {
             .clearColor = camera.clearColor};
 }
 
-const DrawList& Collect(const Camera& camera, const View& view) {
-    DrawList& list = state->list;
+/// Lists what `camera` sees of the renderers, each widened by `reach` before it is culled.
+void Gather(DrawList& list, const Camera& camera, const View& view, Vec3 reach) {
     list.Begin({camera.position(), camera.object().right(), camera.object().up(), camera.forward()});
     const Frustum frustum(view.toClip, camera.visibleLayers);
-    const Vec3 shadow = view.sunView ? -view.ambience.toSun() * kLongestShadow : kZero;
     for (const Ref<Renderer>& renderer : state->renderers) {
         if (!renderer || !renderer->isLive()) continue;
         Guarded(renderer.get(), "Draw", [&] {
             const Bounds bounds = renderer->bounds();
-            const Bounds withShadow{bounds.center + shadow / 2.f, bounds.size + glm::abs(shadow)};
-            if (!frustum.Sees(renderer->object().layer(), withShadow)) return;
+            const Bounds widened{bounds.center + reach / 2.f, bounds.size + glm::abs(reach)};
+            if (!frustum.Sees(renderer->object().layer(), widened)) return;
             list.BeginGroup(bounds.center, renderer->sortingOrder);
             renderer->Draw(list);
         });
     }
+}
+
+/// What the view itself shows. Only what lies in it is drawn there: things just out of view matter only for the
+/// shadows they throw into it, and those go to `CollectCasters`.
+const DrawList& Collect(const Camera& camera, const View& view) {
+    DrawList& list = state->list;
+    Gather(list, camera, view, kZero);
     Guarded(&camera, "drawing", [&] { state->cameraDraw(camera, list); });
     list.Finish();
     return list;
+}
+
+/// What may throw a shadow into the view: what lies in it, and what lies out of it towards the sun.
+const DrawList& CollectCasters(const Camera& camera, const View& view) {
+    Gather(state->casters, camera, view, -view.ambience.toSun() * kLongestShadow);
+    state->casters.Finish();
+    return state->casters;
 }
 
 const DrawList& CollectOverlay() {
@@ -97,7 +111,7 @@ const DrawList& CollectOverlay() {
 void DrawCamera(const Camera& camera, Rect pixels) {
     if (pixels.width < 1 || pixels.height < 1) return;
     const View view = ViewOf(camera, pixels);
-    Gpu::Get().Draw(view, Collect(camera, view));
+    Gpu::Get().Draw(view, Collect(camera, view), view.sunView ? &CollectCasters(camera, view) : nullptr);
 }
 
 void DrawAlone(const Camera& camera, int width, int height) {

@@ -88,7 +88,7 @@ TEST_F(DrawingTest, ToonLightHasTwoTonesOnMergedLargeAndMirroredMeshes) {
     }
 }
 
-TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfView) {
+TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfViewThoughTheViewDoesNotDrawTheCaster) {
     Place<Atmosphere>({}, [](Atmosphere& air) {
         air.sunAngles = {0, 45, 0};
         air.sunColor = kRed;
@@ -98,6 +98,7 @@ TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfView) {
     const auto caster = PlaceCube({-5.5f, 2, -3.5f}, {});
     EXPECT_GT(PixelAt(16, 48).b, 200);
     EXPECT_GT(PixelAt(16, 16).r, 200);
+    EXPECT_EQ(Graphics::MeasureFrame().triangles, 12);
 
     caster->material()->castsShadow = false;
     EXPECT_GT(PixelAt(16, 48).r, 200);

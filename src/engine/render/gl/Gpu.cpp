@@ -174,9 +174,13 @@ void Gpu::Clear(const View& view) const {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::Draw(const View& view, const DrawList& list) {
+void Gpu::Draw(const View& view, const DrawList& list, const DrawList* casters) {
+    if (view.sunView) {
+        const DrawList& shadowed = casters ? *casters : list;
+        stream_.Upload(shadowed.merged(), true);
+        DrawShadowMap(*view.sunView, shadowed);
+    }
     stream_.Upload(list.merged(), true);
-    if (view.sunView) DrawShadowMap(*view.sunView, list);
 
     const glm::ivec4 pixels = glm::round(Vec4(view.pixels.min(), view.pixels.size()));
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);

@@ -33,7 +33,9 @@ public:
     Gpu();
 
     void BeginPicture(int width, int height, bool hasSmoothEdges);
-    void Draw(const View& view, const DrawList& list);
+    /// Draws `list` into the view; the sun's shadow map, if the view has one, is drawn from `casters`, which also holds
+    /// what stands out of view but throws its shadow into it.
+    void Draw(const View& view, const DrawList& list, const DrawList* casters = nullptr);
     void ResolveEdges();
 
     Bitmap ReadPicture();
