@@ -54,8 +54,8 @@ TEST_F(CompiledLevelTest, HigherFloorsAreLighterAndTheFootOfAStepIsShaded) {
     EXPECT_LT(foot, open - 0.02f) << "at the foot of the next step up";
 }
 
-// The walls round the plan stand over the pit: their cliffs hang below them, and the backdrop lies further down. Neither
-// may stretch the meshes of what stands on the floor, which a view past the rim would otherwise still draw.
+// The walls round the plan stand over the pit: their cliffs hang below them, and the backdrop lies further down.
+// Neither may stretch the meshes of what stands on the floor, which a view past the rim would otherwise still draw.
 TEST_F(CompiledLevelTest, WhatStandsOnTheFloorIsMeshedApartFromTheCliffsAndBackdropBelow) {
     LoadScene("TestHeights");
     std::map<std::string, float> lowest;
