@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <set>
 
 #include "KitTest.h"
@@ -5,6 +6,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "game/data/run/LootManager.h"
+#include "game/entities/combat/DamageTrigger.h"
 #include "game/entities/combat/HurtNumber.h"
 #include "game/gadgets/projectiles/Projectile.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
@@ -19,6 +21,7 @@
 #include "game/level/hazards/PoisonGasZone.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/hazards/WeaponTraps.h"
+#include "game/level/interaction/Terminals.h"
 #include "game/level/movers/SimpleMovers.h"
 #include "game/level/pickups/Cron.h"
 #include "game/level/switching/Switchable.h"
@@ -44,6 +47,7 @@ TEST_F(HazardsTest, EachStingsAHeroWhoWalksIntoIt) {
                                               {"DartTrap", {0, 0, 8}, kSouth},
                                               {"ElectricFloor", {0, 0, 3}},
                                               {"Steam", {0, 0, 3}},
+                                              {"SteamHall", {0, 0, 5}},
                                               {"LavaPour", {0, 0, 3}},
                                               {"SpikeRing", {0, 0, 1}},
                                               {"BombZone", kZero}}) {
@@ -356,6 +360,36 @@ TEST_F(HazardsTest, UpdraftLiftsAHeroAndSavesNothingUpInAPause) {
 
     game().ResumeGame();
     EXPECT_TRUE(RunUntil([&] { return feet().y > 3; }, 2s));
+}
+
+// Each valve turned clears the hall ahead of it and sends the steam back into the hall behind, and turning it back
+// trades them again; a hall whose inlet is shut blows whatever its outlet does.
+TEST_F(HazardsTest, SteamHallsTradeTheirSteamAsTheValvesBetweenThemTurn) {
+    const auto first = Put<PowerTerminal>("Valve", {0, 0, 1.2f}, kSouth);
+    const auto second = Put<PowerTerminal>("Valve", {12, 0, 1.2f}, kSouth);
+    const auto near = Put<SteamHall>("SteamHall", {6, 0, 8});
+    const auto far = Put<SteamHall>("SteamHall", {18, 0, 8});
+    near->inlet = first->powerSwitch;
+    near->outlet = second->powerSwitch;
+    far->inlet = second->powerSwitch;
+    Step(4);
+    const auto blowing = [&] {
+        EXPECT_EQ(near->steam->damageTrigger->isEnabled(), near->steam->isOn());
+        return fmt::format("{} {}", near->steam->isOn(), far->steam->isOn());
+    };
+    EXPECT_EQ(blowing(), "true true");
+
+    Tap(1);
+    EXPECT_EQ(blowing(), "false true");
+    StandAt({12, 0, 0});
+    Tap(1);
+    EXPECT_EQ(blowing(), "true false");
+    StandAt(kZero);
+    Tap(1);
+    EXPECT_EQ(blowing(), "true false");
+    StandAt({12, 0, 0});
+    Tap(1);
+    EXPECT_EQ(blowing(), "true true");
 }
 
 // A hero standing on a steam lift is carried above a deck of its own height while it blows, and set down on the floor

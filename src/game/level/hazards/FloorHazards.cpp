@@ -49,4 +49,20 @@ void Steam::ApplyState() {
     damageTrigger->SetEnabled(isActivated());
 }
 
+KOVA_TYPE(SteamHall, Component) { KOVA_FIELDS(steam, inlet, outlet); }
+
+bool SteamHall::isClear() const { return inlet && inlet->isOn() && !(outlet && outlet->isOn()); }
+
+void SteamHall::OnFirstFrame() {
+    const auto apply = [this] { Apply(); };
+    for (const Ref<SwitchableObject>& valve : {inlet, outlet}) {
+        if (!valve) continue;
+        valve->switchOnEvent.Subscribe(this, apply);
+        valve->switchOffEvent.Subscribe(this, apply);
+    }
+    Apply();
+}
+
+void SteamHall::Apply() { steam->SetIsOn(!isClear()); }
+
 }  // namespace kova

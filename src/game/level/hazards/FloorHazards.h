@@ -52,4 +52,24 @@ protected:
     void ApplyState() override;
 };
 
+/// The steam of one hall on a plant's main, which runs through a chain of valves: the hall is clear only while the
+/// valve on its way in is open and the one on its way out is still shut. So each valve a hero turns clears the hall
+/// ahead of it and sends the steam back into the hall behind, and turning it back trades them again.
+class SteamHall : public Component {
+public:
+    static void Describe(TypeBuilder<SteamHall>& type);
+
+    Ref<Steam> steam;
+    Ref<SwitchableObject> inlet;
+    Ref<SwitchableObject> outlet;  ///< None for the last hall of a chain.
+
+    bool isClear() const;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void Apply();
+};
+
 }  // namespace kova
