@@ -65,10 +65,10 @@ void MoveMany(benchmark::State& state, int count) {
 void Move200(benchmark::State& state) { MoveMany(state, 200); }
 void MoveScaling(benchmark::State& state) { MoveMany(state, int(state.range())); }
 
-/// One bare capsule sweep for each walker of `Move200`.
-void Move200Floor(benchmark::State& state) {
+/// One bare capsule sweep for each walker of the same yard.
+void MoveFloor(benchmark::State& state, int count) {
     const auto poseAt = [](Vec3 v) { return btTransform(btQuaternion::getIdentity(), {v.x, v.y, v.z}); };
-    const Yard yard(200);
+    const Yard yard(count);
     std::deque<btBoxShape> shapes;
     std::deque<btCollisionObject> objects;
     btDefaultCollisionConfiguration configuration;
@@ -95,7 +95,11 @@ void Move200Floor(benchmark::State& state) {
         }
         ++frame;
     }
+    state.counters["per_mover"] = PerItem(count);
 }
+
+void Move200Floor(benchmark::State& state) { MoveFloor(state, 200); }
+void MoveScalingFloor(benchmark::State& state) { MoveFloor(state, int(state.range())); }
 
 /// Times frames of one physics step each, once things have settled. `drive` runs before every frame.
 template <class Drive>
@@ -178,6 +182,7 @@ void BuildNavigation(benchmark::State& state) {
 
 BENCHMARK(Move200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Move200Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveScalingFloor)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveScaling)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SleepingBodies)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StaticTriggers)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
