@@ -17,6 +17,7 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world1/FinalEscapeEvent.h"
 #include "game/level/hazards/CrushingWall.h"
+#include "game/level/movers/Crane.h"
 #include "game/level/movers/Tracks.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Switchable.h"
@@ -70,6 +71,8 @@ const Gauge kGauges[] = {
     MakeGauge<CrushingWall>("isOpened", &CrushingWall::isOpened),
     MakeGauge<CrushingWall>("isClosed", &CrushingWall::isClosed),
     MakeGauge<TrainTimetable>("isWarning", &TrainTimetable::isWarning),
+    MakeGauge<CraneJib>("isSwinging", &CraneJib::isSwinging),
+    MakeGauge<CraneJib>("shareOut", &CraneJib::shareOut),
     MakeGauge<MainCameraController>("lockedOnTargetCount",
                                     [](MainCameraController& camera) { return int(camera.lockedOnTargets().size()); }),
     MakeGauge<EnemyDropZone>("spawnedEnemyCount", &EnemyDropZone::spawnedEnemyCount),

@@ -3,6 +3,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/movers/ConveyorBelt.h"
+#include "game/level/movers/Crane.h"
 #include "game/level/movers/Elevator.h"
 #include "game/level/movers/MovingPlatform.h"
 #include "game/level/movers/SimpleMovers.h"
@@ -129,6 +130,39 @@ TEST_F(MoversTest, TurntableAndSwingBridgeTurnTheirRiders) {
     RunFor(2s);
     EXPECT_THAT(feet(), IsNear({-2, 0, 0}, 0.1f));
     EXPECT_THAT(hero->forward(), IsNear(kLeft, 0.05f));
+}
+
+TEST_F(MoversTest, CraneSwingsItsRiderRoundTheMastAndUpAndRestsAtEachEnd) {
+    const auto jib = Put<CraneJib>("Crane", kZero);
+    jib->rise = 2;
+    jib->swingDuration = 2;
+    jib->waitDuration = 1;
+    StandAt({0, 0, 6});
+    const Ref<SceneObject> rest = jib->load->FindChild("Rest");
+    EXPECT_TRUE(rest->isActive());
+
+    for (const Vec3& stop : {Vec3{6, 2, 0}, Vec3{0, 0, 6}}) {
+        ASSERT_TRUE(RunUntil([&] { return jib->isSwinging(); }, 2s));
+        EXPECT_FALSE(rest->isActive());
+        ASSERT_TRUE(RunUntil([&] { return !jib->isSwinging(); }, 3s));
+        EXPECT_THAT(feet(), IsNear(stop, 0.15f));
+        EXPECT_THAT(hero->forward(), IsNear(stop.z > 0 ? kForward : kRight, 0.05f));
+        EXPECT_TRUE(rest->isActive());
+        RunFor(0.8s);
+        EXPECT_THAT(feet(), IsNear(stop, 0.15f));
+    }
+}
+
+TEST_F(MoversTest, CranesStartAsFarIntoTheirCycleAsTheyAreAhead) {
+    const auto first = Put<CraneJib>("Crane", kZero);
+    const auto second = Put<CraneJib>("Crane", {20, 0, 0});
+    second->ahead = 2 * 2.5f + 3 + 1.5f;  // rested at both ends, gone out, and halfway back
+    Step(2);
+    EXPECT_EQ(first->shareOut(), 0);
+    EXPECT_FALSE(first->isSwinging());
+    EXPECT_NEAR(second->shareOut(), 0.5f, 0.03f);
+    EXPECT_TRUE(second->isSwinging());
+    EXPECT_THAT(second->load->position(), IsNear(Vec3{20, 0, 0} + Normalized(Vec3{1, 0, 1}) * 6.f, 0.25f));
 }
 
 TEST_F(MoversTest, FrailPlatformDropsItsGuestAndComesBack) {
