@@ -33,6 +33,28 @@ TEST_F(ZonesTest, CronsPayOnTheWayToAGoalThatOnlyTavroWinsBy) {
     EXPECT_EQ(game().totalCronBlockValue, 130);
 }
 
+// The glow of a dark level goes with the hero the player steers, over to the next one he picks, and stays where the
+// hero was while he is away after a fall.
+TEST_F(ZonesTest, HeroGlowGoesWithTheSelectedHero) {
+    const auto glow = SceneObject::Create("Glow")->Add<HeroGlow>();
+    const auto dunmo = SpawnHero(CharacterId::Dunmo, {6, 0, 0});
+    RunFor(0.2s);
+    EXPECT_NEAR(Distance(glow->position(), hero->position()), 0, 0.01f);
+
+    HoldStick({1, 0}, 0.5s);
+    EXPECT_NEAR(Distance(glow->position(), hero->position()), 0, 0.01f);
+
+    squad().SwitchPlayer(CharacterId::Dunmo);
+    Step(2);
+    EXPECT_NEAR(Distance(glow->position(), dunmo->position()), 0, 0.01f);
+
+    const Vec3 before = glow->position();
+    dunmo->Vanish();
+    dunmo->object().SetPosition({20, 0, 0});
+    Step(2);
+    EXPECT_NEAR(Distance(glow->position(), before), 0, 0.01f);
+}
+
 TEST_F(ZonesTest, PooledLootPaysOnceInEachLifeAndFadesWhenLeft) {
     const auto loot = LoadTemplate<Cron>("Parts/Loot");
     Pool::Create(loot->object());

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/entities/PlayerEntity.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/helpers/MathHelper.h"
 
 namespace kova {
@@ -21,6 +22,13 @@ void FakeFogPlane::LateTick() {
 
     const float height = targetCamera_->position().y - position().y;
     planeRenderer->material()->color.a = MathHelper::Map01(height, fadeDistanceMin, fadeDistanceMax);
+}
+
+KOVA_PLAIN_TYPE(HeroGlow, Component);
+
+void HeroGlow::LateTick() {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (hero && hero->object().isActive()) object().SetPosition(hero->position());
 }
 
 KOVA_TYPE(ObjectFadeInOutScript, Component) { KOVA_FIELDS(objects, fadeRate, minAlpha); }

@@ -24,6 +24,12 @@ private:
     Ref<SceneObject> targetCamera_;
 };
 
+/// Goes along under whichever hero the player steers, so that a glow on it keeps him in sight in a dark level.
+class HeroGlow : public Component {
+protected:
+    void LateTick() override;
+};
+
 /// A zone behind some scenery, which turns see-through while a hero is in it.
 class ObjectFadeInOutScript : public Component {
 public:
