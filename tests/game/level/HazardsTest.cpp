@@ -88,7 +88,8 @@ TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
 }
 
 TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
-    for (const std::string name : {"PulseLaser", "Flamethrower", "PulseFloor", "Steam", "LavaPour", "SteamLift"}) {
+    for (const std::string name :
+         {"PulseLaser", "Flamethrower", "PulseFloor", "Steam", "LavaPour", "SteamLift", "Sprinkler"}) {
         SCOPED_TRACE(name);
         const auto timer = Put<SwitchableOnOffTimer>(name, {4, 0, 0});
         const Ref<ISwitchable> hazard = timer->target->Get<ISwitchable>();
@@ -390,6 +391,16 @@ TEST_F(HazardsTest, SteamHallsTradeTheirSteamAsTheValvesBetweenThemTurn) {
     StandAt({12, 0, 0});
     Tap(1);
     EXPECT_EQ(blowing(), "true true");
+}
+
+// A sprinkler's burst shoves a hero standing in its spray along its facing, but never hurts him.
+TEST_F(HazardsTest, SprinklerShovesAHeroInItsSprayWithoutHurtingHim) {
+    const auto spray = Put<Blower>("Sprinkler", {0, 0, -2});
+    ASSERT_TRUE(RunUntil([&] { return spray->isOn(); }, 5s));
+    const float start = feet().z;
+    RunFor(1s);
+    EXPECT_GT(feet().z - start, 0.5f);
+    EXPECT_EQ(hpLost(), 0);
 }
 
 // A hero standing on a steam lift is carried above a deck of its own height while it blows, and set down on the floor
