@@ -285,6 +285,27 @@ void Pilot::Gun(float range, const std::function<bool()>& isDone, std::string_vi
     driver_.Step();
 }
 
+void Pilot::Tilt(Vec2 axis) { Input::SetTilt(Vec3(ClampLength(axis, 1), -1)); }
+
+void Pilot::Dive(const std::function<std::optional<Vec3>()>& target, const std::function<bool()>& isDone,
+                 std::string_view what) {
+    constexpr float kTiltPerUnit = 0.3f;  ///< Enough to close a gap of a few units before a ring goes by.
+    const auto dive = [&] {
+        if (IsLevelWon() || isDone()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) {
+            Tilt({});
+            return false;
+        }
+        const std::optional<Vec3> goal = target();
+        const Vec3 gap = goal ? *goal - HeroPosition() : Vec3();
+        Tilt(Vec2(gap.x, gap.z) * kTiltPerUnit);
+        return false;
+    };
+    driver_.Until(dive, what);
+    Tilt({});
+    driver_.Step();
+}
+
 void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
                  std::string_view what) {
     constexpr float kStepAside = 3;

@@ -42,6 +42,13 @@ public:
     /// until no enemy within range is left.
     void Gun(float range, const std::function<bool()>& isDone, std::string_view what);
 
+    /// Tilts the phone: x to the right, y away from the player; zero holds it level.
+    void Tilt(Vec2 axis);
+    /// Flies a diver in free fall by tilting the phone, over whatever `target` gives as it falls, until `isDone`.
+    /// Without a target it holds the phone level and waits.
+    void Dive(const std::function<std::optional<Vec3>()>& target, const std::function<bool()>& isDone,
+              std::string_view what);
+
     /// Taps through films, dialogs and tutorials until the player has the controls again.
     void Skip();
 

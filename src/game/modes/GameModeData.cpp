@@ -34,11 +34,29 @@ void GameModeData::OnGameModeSelected(const Asset<GameModeData>& self) {
     GameModesPanelController::instance()->ShowGameModeView(self, false);
 }
 
+namespace {
+
+bool IsSceneAtHand(const std::string& sceneName) {
+    return !GameBundleManager::IsSceneInAnyBundle(sceneName) || GameBundleManager::IsSceneBundleLoaded(sceneName);
+}
+
+}  // namespace
+
+std::string GameModeData_ExclusiveEventMode::SceneName(int level) const {
+    std::string scene(EnumName(eventName));
+    if (shouldAddLevelToName) scene += fmt::format("_{}", level);
+    return scene;
+}
+
+void GameModeData_ExclusiveEventMode::OnGameModeSelected(const Asset<GameModeData>& self) {
+    if (IsSceneAtHand(SceneName(1))) return GameModeData::OnGameModeSelected(self);
+    GameSceneManager::GoToScene(ProjectConstants::Scenes::GAME_UPDATE);
+}
+
 // A mission whose bundle the player has yet to fetch leads to the downloads, where its bundle is on the list.
 void SpecialMissionModeData::OnGameModeSelected(const Asset<GameModeData>&) {
-    const bool isAtHand =
-        !GameBundleManager::IsSceneInAnyBundle(sceneName) || GameBundleManager::IsSceneBundleLoaded(sceneName);
-    GameSceneManager::GoToScene(isAtHand ? sceneName : std::string(ProjectConstants::Scenes::GAME_UPDATE));
+    GameSceneManager::GoToScene(IsSceneAtHand(sceneName) ? sceneName
+                                                         : std::string(ProjectConstants::Scenes::GAME_UPDATE));
 }
 
 }  // namespace kova

@@ -46,6 +46,10 @@ public:
     int eventInfoNumber = 0;            ///< The briefing shown before its first level.
     bool shouldAddLevelToName = false;  ///< Its scenes are "<event>_<level>", not the event's name alone.
     bool showInfoPanelOnFirstLevel = false;
+
+    std::string SceneName(int level) const;  ///< Of its level, from 1.
+    /// Opens its view once its levels are at hand; until then, the downloads, where their bundle is on the list.
+    void OnGameModeSelected(const Asset<GameModeData>& self) override;
 };
 
 /// An entry that leaves the hub for a scene of its own.

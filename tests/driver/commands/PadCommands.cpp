@@ -5,6 +5,7 @@
 #include "driver/Sight.h"
 #include "engine/ui/UIRect.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/modes/movie/Skydiving.h"
 
 namespace kova::drive {
 namespace {
@@ -43,6 +44,31 @@ Ref<SceneObject> FindLandmark(const std::string& name) {
         if (isMeant && (!nearest || distanceTo(*object) < distanceTo(*nearest))) nearest = object;
     }
     return nearest;
+}
+
+/// For a diver: of the objects of this name or class that have yet to go by, the one he meets next. A ring already
+/// flown through is behind him.
+std::optional<Vec3> NextBelow(const std::string& name) {
+    constexpr float kStillLevel = 3;
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (!hero) return std::nullopt;
+
+    const TypeInfo* type = TypeInfo::Find(name);
+    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
+    std::optional<Vec3> next;
+    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
+        const Ref<SceneObject> object = open.back();
+        open.pop_back();
+        if (!object->isActive() || object->Get<UIRect>()) continue;
+
+        std::ranges::copy(object->children(), std::back_inserter(open));
+        const Ref<SkyRing> ring = object->Get<SkyRing>();
+        const bool isMeant = HasName(*object, name) || std::ranges::any_of(object->components(), isOfType);
+        const float drop = hero->position().y - object->position().y;
+        if (!isMeant || (ring && ring->isCollected()) || drop < -kStillLevel) continue;
+        if (!next || std::abs(drop) < std::abs(hero->position().y - next->y)) next = object->position();
+    }
+    return next;
 }
 
 std::optional<Vec2> ParsePair(const std::string& text) {
@@ -93,6 +119,23 @@ const Command kStick("stick", "X Y", "holds the stick there; 0 0 lets go", [](Dr
     driver.Until([&] { return Pilot(driver).PushStick(axis); }, "the stick");
     driver.Step(2);
 });
+
+const Command kTilt("tilt", "X Y", "tilts the phone, x to the right and y away; 0 0 holds it level",
+                    [](Driver& driver, Arguments& arguments) {
+                        const Vec2 axis{arguments.Number(), arguments.Number()};
+                        Pilot(driver).Tilt(axis);
+                        driver.Step();
+                    });
+
+const Command kDive("dive", "OBJECT CONDITION",
+                    "tilts the phone to fly a diver through the next OBJECT below, and the next, until Class.field "
+                    "[< > ...] VALUE",
+                    [](Driver& driver, Arguments& arguments) {
+                        const std::string name = arguments.Word();
+                        const Comparison until(arguments);
+                        Pilot(driver).Dive([&] { return NextBelow(name); }, [&] { return until.Holds(); },
+                                           until.Describe());
+                    });
 
 const Command kPress("press", "ActionN", "holds a button of the pad", [](Driver& driver, Arguments& arguments) {
     const int button = ReadButton(arguments);

@@ -128,8 +128,7 @@ void ExclusiveEventPanelController::OnLevelSelected(int level) {
 void ExclusiveEventPanelController::ProcessLevelSceneLoad() {
     if (!exclusiveEventData_) return;
 
-    std::string scene(EnumName(exclusiveEventData_->eventName));
-    if (exclusiveEventData_->shouldAddLevelToName) scene += fmt::format("_{}", selectedLevel_);
+    const std::string scene = exclusiveEventData_->SceneName(selectedLevel_);
     if (selectedLevel_ == 1 && exclusiveEventData_->showInfoPanelOnFirstLevel && levelInfoPanelController) {
         levelInfoPanelController->Show(exclusiveEventData_->eventInfoNumber, scene);
         return;
