@@ -333,6 +333,55 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
     driver_.Step();
 }
 
+void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::function<std::optional<Vec3>()>& foe,
+                 const std::function<bool()>& isDone, std::string_view what) {
+    constexpr float kCrowding = 8;  // How near the foe may come to the chosen spot before the hero leaves it.
+    constexpr float kPassingDistance = 5;
+    const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+    std::optional<Vec3> chosen;
+    const auto rest = [&] {
+        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (isDone() || IsLevelWon()) return true;
+        if (DismissInterruption() || AreControlsWithheld()) return false;
+
+        const std::optional<Vec3> threat = foe();
+        const auto safety = [&](Vec3 spot) { return threat ? Length(Flat(spot - *threat)) : -DistanceFromHero(spot); };
+        if (!chosen || safety(*chosen) < kCrowding) {
+            for (const Vec3& spot : spots()) {
+                if (!chosen || safety(spot) > safety(*chosen)) chosen = spot;
+            }
+        }
+
+        const Vec3 away = threat ? Flat(HeroPosition() - *threat) : Vec3();
+        const bool isInTheWay =
+            threat && chosen && Length(away) < kPassingDistance && Dot(Flat(*chosen - HeroPosition()), away) < 0;
+        if (const std::optional<Vec3> refuge = EscapeFromWarnings()) {
+            Release(kActionButton);
+            SteerTowards(*refuge);
+        } else if (isInTheWay) {
+            // Round the foe rather than into him: sideways, on the side that leads on towards the spot.
+            const Vec3 out = LengthSquared(away) > 0 ? Normalized(away) : kBack;
+            Vec3 side = Cross(kUp, out);
+            if (Dot(side, Flat(*chosen - HeroPosition())) < 0) side = -side;
+            SteerTowards(HeroPosition() + (side + out * 0.5f) * 3.f);
+        } else if (!chosen) {
+            PushStick({});
+        } else if (DistanceFromHero(*chosen) > kArrived * 2) {
+            HeadFor(*chosen);
+        } else {
+            PushStick({});
+            if (NearestTarget(kStrikingDistance * 2, isEnemy) && driver_.frame() % kFramesPerBlow == 0)
+                Press(kActionButton);
+        }
+        return false;
+    };
+
+    driver_.Until(rest, what);
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
                  std::string_view what, bool waitsForOpenings) {
     const auto shimmers = [](const Entity& enemy) {

@@ -27,6 +27,11 @@ public:
     /// from there first, and comes back once it is gone.
     void Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
               std::string_view what);
+    /// Takes a breather on whichever of `spots` lies farthest from `foe`, crossing over to another once the foe comes
+    /// nearer to it than that one, stepping out of every warning on the floor and striking whatever comes within reach,
+    /// until `isDone`.
+    void Rest(const std::function<std::vector<Vec3>()>& spots, const std::function<std::optional<Vec3>()>& foe,
+              const std::function<bool()>& isDone, std::string_view what);
     /// Fights for that long at most, and then lets go: for a foe to be struck between its attacks.
     void FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget);
     /// Fights like `Fight`, but first steps out of every warning on the floor: the circles named "Telegraph" and the

@@ -3,6 +3,8 @@
 #include "driver/Inspector.h"
 #include "driver/Pilot.h"
 #include "driver/Sight.h"
+#include "engine/ui/UIRect.h"
+#include "game/data/run/GameManager.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 
 namespace kova::drive {
@@ -48,6 +50,73 @@ const Command kHold("hold", "COLUMN,ROW AVOID CONDITION",
                             point, [&] { return NearbyMarker(avoid); }, [&] { return until.Holds(); },
                             until.Describe());
                     });
+
+/// Where every active object in the level stands that has that name, or a component of that class.
+std::vector<Vec3> EveryPlaceOf(const std::string& name) {
+    const TypeInfo* type = TypeInfo::Find(name);
+    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
+    std::vector<Vec3> places;
+    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
+        const Ref<SceneObject> object = open.back();
+        open.pop_back();
+        if (!object->isActive() || object->Get<UIRect>()) continue;
+        std::ranges::copy(object->children(), std::back_inserter(open));
+        if (HasName(*object, name) || std::ranges::any_of(object->components(), isOfType))
+            places.push_back(object->position());
+    }
+    return places;
+}
+
+std::optional<Vec3> PlaceOf(const std::string& name) {
+    const std::vector<Vec3> places = EveryPlaceOf(name);
+    return places.empty() ? std::nullopt : std::optional(places.front());
+}
+
+bool IsHeroWhole() {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    return !hero || hero->hp() >= hero->hpMax;
+}
+
+bool IsHeroDownToHalf() {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    return hero && 2 * hero->hp() <= hero->hpMax;
+}
+
+const Command kRest("rest", "SPOT FOE",
+                    "waits on whichever SPOT lies farthest from FOE, crossing to another as FOE comes near, until the "
+                    "hero is whole again",
+                    [](Driver& driver, Arguments& arguments) {
+                        const std::string spot = arguments.Word();
+                        const std::string foe = arguments.Word();
+                        Pilot(driver).Rest([&] { return EveryPlaceOf(spot); }, [&] { return PlaceOf(foe); },
+                                           IsHeroWhole, "the hero to be whole");
+                    });
+
+const Command kEndure(
+    "endure", "RANGE SPOT FOE CONDITION",
+    "fights as brawl does, and rests as rest does whenever the hero is down to half his health, until Class.field "
+    "[< > ...] VALUE",
+    [](Driver& driver, Arguments& arguments) {
+        const float range = arguments.Number();
+        const std::string spot = arguments.Word();
+        const std::string foe = arguments.Word();
+        const Comparison until(arguments);
+        const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+        const auto isOver = [&] {
+            const Ref<GameManager> game = GameManager::instance();
+            return until.Holds() || !PlayerCharactersManager::CurrentPlayer() ||
+                   (game && game->gameState() != GameState::Started);
+        };
+        Pilot pilot(driver);
+        while (!isOver()) {
+            pilot.Duel(range, isEnemy, [&] { return isOver() || IsHeroDownToHalf(); }, until.Describe());
+            if (isOver()) break;
+            pilot.Rest([&] { return EveryPlaceOf(spot); }, [&] { return PlaceOf(foe); },
+                       [&] { return isOver() || IsHeroWhole(); }, until.Describe());
+        }
+        // A lost run or a missing hero fails here, as it does in a brawl.
+        if (!until.Holds()) pilot.Duel(range, isEnemy, [&] { return until.Holds(); }, until.Describe());
+    });
 
 }  // namespace
 }  // namespace kova::drive

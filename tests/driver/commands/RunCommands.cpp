@@ -2,6 +2,7 @@
 #include "driver/Command.h"
 #include "driver/Inspector.h"
 #include "driver/Sight.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "game/framework/navigation/GameSceneManager.h"
@@ -65,6 +66,11 @@ const Command kPatience("patience", "SECONDS", "sets how long later steps may ta
 
 const Command kAllow("allow", "TEXT", "puts up with logged errors that contain it",
                      [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); });
+
+const Command kSeed("seed", "NUMBER", "seeds the game's random numbers afresh, as --seed does at the start",
+                    [](Driver&, Arguments& arguments) {
+                        Random::stream() = RandomStream(std::uint64_t(arguments.Number()));
+                    });
 
 const Command kLoad("load", "SCENE", "goes straight to a scene",
                     [](Driver& driver, Arguments& arguments) { driver.GoToScene(arguments.Word()); });
