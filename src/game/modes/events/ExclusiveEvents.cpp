@@ -16,6 +16,7 @@ KOVA_TYPE(ExclusiveEventInfo) { KOVA_FIELDS(id, missionTitle, missionDetails, le
 
 KOVA_TYPE(ExclusiveEventLevelManager, Component) {
     KOVA_FIELDS(debugMode, addLevelInEventID, showResultPanelAfterWin, eventResultPanelController);
+    KOVA_METHODS(WinGame);
 }
 
 void ExclusiveEventInfoManager::Initialize(std::string_view eventName) {

@@ -11,6 +11,8 @@
 
 namespace kova {
 
+KOVA_PLAIN_TYPE(LevelIntro_MissionMovie_2, LevelIntroEvent);
+
 KOVA_TYPE(Event_MissionMovie_SerrinDebut, GameEventObject) {
     KOVA_FIELDS(playerSpawner_Serrin, enemyActivate, camExplosion, camIB, serrinDebutMusic, serrinBGM, serrinCheckpoint,
                 explosionEvent);
@@ -203,6 +205,11 @@ void Event_MissionMovie_SerrinFights::EnableEnemyAction() {
 
 void Event_MissionMovie_SerrinFights::DisableEnemyAction() {
     for (const Ref<GenericEnemy>& enemy : enemyHammer) enemy->SetEnabled(false);
+}
+
+void LevelIntro_MissionMovie_2::OnEventStarted() {
+    LevelIntroEvent::OnEventStarted();
+    TakeOut(CharacterId::Serrin);
 }
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/events/framework/GameScript.h"
+#include "game/events/framework/GenericEvents.h"
 
 namespace kova {
 
@@ -106,6 +107,11 @@ public:
 
     void EnableEnemyAction();
     void DisableEnemyAction();
+};
+
+/// Serrin is not yet seen in the hold: she comes in with her debut.
+class LevelIntro_MissionMovie_2 : public LevelIntroEvent {
+    void OnEventStarted() override;
 };
 
 }  // namespace kova
