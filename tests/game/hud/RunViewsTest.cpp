@@ -11,6 +11,7 @@
 #include "game/framework/views/MessageBox.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/ui/hud/Banners.h"
+#include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/GameOverViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/hud/GameWinViewController.h"
@@ -95,12 +96,15 @@ TEST_F(RunViewsTest, TheRescueOffersTimeBackWhenTheClockEndedTheRunAndHealthAfte
     });
     ASSERT_TRUE(Opens(revival));
     EXPECT_EQ(revival->textOffer->text(), LocalizationManager::Localize("RevivalOfferOutOfTime"));
+    const auto lost = Scenes::Find<GameOverViewController>();
+    EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("TimeRanOut"));
 
     TapOn("Pay");
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
     hero->Kill();
     ASSERT_TRUE(Opens(revival));
     EXPECT_EQ(revival->textOffer->text(), LocalizationManager::Localize("RevivalOffer"));
+    EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("MissionFailedAdvice"));
 }
 
 TEST_F(RunViewsTest, AWonRunPutsAwayTheChestsBannerSoThatItsHeadingStandsAlone) {
@@ -304,9 +308,11 @@ TEST_F(RunViewsTest, EscapeOpensAndClosesThePauseMenuAndItCountsTheRunsCrons) {
         EXPECT_TRUE(RunUntil([&] { return !game().isPaused(); }, 1s));
         RunFor(0.5s);
     }
+    save().SetCurrency(200);
     hud().pauseMenu->Show();
     ASSERT_TRUE(Opens(hud().pauseMenu));
     EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
+    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "235") << "The wallet over the run's count counts it in.";
 }
 
 TEST_F(RunViewsTest, QuittingReportsTheTimePlayedWithoutThePauses) {

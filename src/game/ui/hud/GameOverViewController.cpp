@@ -102,7 +102,8 @@ void RevivalViewController::OnRewardVideoCompleted() {
 }
 
 KOVA_TYPE(GameOverViewController, UIViewController) {
-    KOVA_FIELDS(revivalViewController, buttons, music, textAdvice, adviceFormat_standard, adviceFormat_squadMemberDown);
+    KOVA_FIELDS(revivalViewController, buttons, music, textAdvice, adviceFormat_standard, adviceFormat_squadMemberDown,
+                adviceFormat_timeRanOut);
     KOVA_METHODS(Retry, Quit, ToggleButtons);
 }
 
@@ -120,6 +121,9 @@ void GameOverViewController::ActivateView() {
 
 void GameOverViewController::ShowAdvice() {
     if (!textAdvice) return;
+
+    if (GameManager::instance()->isLostToTheClock)
+        return textAdvice->SetText(LocalizationManager::Localize(adviceFormat_timeRanOut));
 
     const Ref<PlayerCharactersManager> squad = PlayerCharactersManager::instance();
     const auto fallen = [](const Ref<PlayerEntity>& player) { return player && player->hp() <= 0; };

@@ -64,10 +64,12 @@ public:
     Ref<RevivalViewController> revivalViewController;
     Ref<SceneObject> buttons;
     Asset<AudioClip> music;
-    /// Beneath the title. When one of a squad falls it names them, since that fall ends the run for all.
+    /// Beneath the title. It says when the clock ran out, and when one of a squad falls it names them, since that
+    /// fall ends the run for all.
     Ref<Label> textAdvice;
-    std::string adviceFormat_standard = "MissionFailedAdvice";  ///< Both are keys of the localisation table.
+    std::string adviceFormat_standard = "MissionFailedAdvice";  ///< All three are keys of the localisation table.
     std::string adviceFormat_squadMemberDown = "SquadMemberDown";
+    std::string adviceFormat_timeRanOut = "TimeRanOut";
 
     void Retry();
     void Quit();

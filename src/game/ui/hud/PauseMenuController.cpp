@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "game/data/design/LevelInfoManager.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/services/analytics/CustomAnalyticsManager.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
@@ -17,9 +18,14 @@ KOVA_TYPE(PauseMenuController, UIViewController) {
 
 void PauseMenuController::ActivateView() {
     PausingView::ActivateView();
-    GameUIManager::instance()->playerCronPanel->Show();
-    textLevelPlayTime->SetText(UIUtility::GetTimerString(GameManager::instance()->levelPlayTime()));
-    if (textLevelCronCount) textLevelCronCount->SetText(std::to_string(GameManager::instance()->collectedCronCount()));
+    const GameManager& run = *GameManager::instance();
+    // The wallet stands where the run's own count stood in play, so it counts this run's crons in: a player who
+    // pauses sees what he holds, not his count fall back to what he came with.
+    const Ref<PlayerCronPanelController> wallet = GameUIManager::instance()->playerCronPanel;
+    wallet->Show();
+    wallet->SetCronCount(GameDataManager::gameData()->currency() + run.collectedCronCount());
+    textLevelPlayTime->SetText(UIUtility::GetTimerString(run.levelPlayTime()));
+    if (textLevelCronCount) textLevelCronCount->SetText(std::to_string(run.collectedCronCount()));
     buttonRetry->object().SetActive(canRetry);
 }
 

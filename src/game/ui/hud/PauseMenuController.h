@@ -12,7 +12,7 @@ public:
     static void Describe(TypeBuilder<PauseMenuController>& type);
 
     Ref<Label> textLevelPlayTime;
-    Ref<Label> textLevelCronCount;  ///< This run's, which the wallet beside the menu doesn't count in yet.
+    Ref<Label> textLevelCronCount;  ///< This run's alone; the wallet beside the menu adds them to the save's.
     Ref<Button> buttonRetry;
     bool canRetry = true;
 
