@@ -10,13 +10,14 @@
 
 namespace kova {
 
-KOVA_TYPE(Pit, Component) { KOVA_FIELDS(playerDamage); }
+KOVA_TYPE(Pit, Component) { KOVA_FIELDS(playerDamage, fallEffectTemplate); }
 
 void Pit::OnZoneEnter(Collider& other) {
     const Ref<Entity> entity = other.Get<Entity>();
     if (!entity) return;
 
     const Ref<PlayerEntity> player = entity.As<PlayerEntity>();
+    if (player) SpawnEffect(fallEffectTemplate, player->position());
     if (!player || player->hp() <= playerDamage || !IsLevelBeingPlayed()) return entity->OnEnterPit();
 
     player->Vanish();

@@ -13,6 +13,9 @@ public:
     static void Describe(TypeBuilder<Pit>& type);
 
     int playerDamage = 2;
+    /// Optional. Spawned where a hero falls in, so that a fall into lava shows what it costs there and then, not only
+    /// when the hero stands up again at the checkpoint.
+    Ref<SceneObject> fallEffectTemplate;
 
 protected:
     void OnZoneEnter(Collider& other) override;
