@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "driver/Script.h"
+#include "engine/core/Random.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr int kPointingFinger = 0;
 constexpr int kFramesPerReply = 6;
 constexpr int kFramesPerTap = 3;
+
+/// The same number for the same name on every machine.
+std::uint64_t HashOf(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+    return hash;
+}
 
 }  // namespace
 
@@ -105,6 +113,11 @@ void Driver::FailOnLoggedErrors() {
 
 void Driver::Boot() {
     app_.emplace(settings_.app);
+    // Each scene draws its random numbers afresh from the seed and its name, so that how a script fares in one level
+    // does not hang on how many numbers the levels before it happened to draw.
+    Scenes::LoadedEvent().Subscribe([seed = settings_.app.engine.seed](const std::string& scene) {
+        Random::stream() = RandomStream(seed ^ HashOf(scene));
+    });
     Screen::SetSize(settings_.width, settings_.height);
     Network::SetLockStep(kFramesPerReply);
 }
