@@ -69,6 +69,20 @@ TEST_F(HazardsTest, EachStingsAHeroWhoWalksIntoIt) {
     }
 }
 
+// A pour burns who stands in it and leaves him where he stands, to walk out; one on its bank, his side over its rim,
+// it spares.
+TEST_F(HazardsTest, LavaPourSparesTheBankAndBurnsWithoutAPush) {
+    Put("LavaPour", {0, 0, 3});
+    StandAt({1.2f, 0, 3});
+    RunFor(1s);
+    EXPECT_EQ(hpLost(), 0);
+
+    StandAt({0, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return hpLost() > 0; }, 1s));
+    RunFor(0.5s);
+    EXPECT_THAT(feet(), IsNear({0, 0, 3}, 0.05f));
+}
+
 TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
     for (const std::string name : {"Laser", "Flamethrower"}) {
         const auto dummy = PlaceDummy({4, 0, 2});
