@@ -41,7 +41,7 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
         benchmark->Arg(level);
     // World 3's from 76.
     for (const int level : {76, 77, 78, 79, 80, 81, 84, 86, 87, 89, 90, 91, 92}) benchmark->Arg(level);
-    for (const int level : {82, 83}) benchmark->Arg(level);
+    for (const int level : {82, 83, 85}) benchmark->Arg(level);
 }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.

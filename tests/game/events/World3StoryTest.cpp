@@ -78,7 +78,8 @@ public:
             it.endingScreenFadeView = Place<UIViewController>();
         });
         explosion->PlayEvent();
-        ASSERT_TRUE(RunUntil([&] { return explosion->timer() != nullptr; }, 15s));
+        ASSERT_TRUE(RunReading([&] { return explosion->timer() != nullptr; }, 15s))
+            << "the clock starts once the blast is told";
         ASSERT_TRUE(QueueRunsDry());
         Step(2);
     }
