@@ -107,6 +107,18 @@ TEST_F(RunViewsTest, TheRescueOffersTimeBackWhenTheClockEndedTheRunAndHealthAfte
     EXPECT_EQ(lost->textAdvice->text(), LocalizationManager::Localize("MissionFailedAdvice"));
 }
 
+// A level whose clock ends the run through the game-over event, as the sixty-second ones do, is lost to it as well.
+TEST_F(RunViewsTest, AClockThatEndsTheRunByItsEventIsNamedOnTheLoseView) {
+    Place<LevelCountdownTimerController>({}, [](LevelCountdownTimerController& timer) {
+        timer.duration = 1;
+        timer.countdownFinishedEvent = "GameOverEvent";
+    });
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }, 3s));
+    EXPECT_TRUE(game().isLostToTheClock);
+    ASSERT_TRUE(Opens(hud().gameLoseView));
+    EXPECT_EQ(Scenes::Find<GameOverViewController>()->textAdvice->text(), LocalizationManager::Localize("TimeRanOut"));
+}
+
 TEST_F(RunViewsTest, AWonRunPutsAwayTheChestsBannerSoThatItsHeadingStandsAlone) {
     const auto hud = GameUIManager::instance();
     hud->itemRewardPanel->Show(Reward{.type = RewardType::Currency, .amount = 100});

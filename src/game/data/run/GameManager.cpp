@@ -83,7 +83,7 @@ void GameManager::GameOver() {
     if (gameState_ != GameState::Started) return;
 
     levelCompletedTime = Time::now();
-    isLostToTheClock = LevelCountdownTimerController::isRunningOut();
+    isLostToTheClock = std::exchange(isClockEndingTheRun_, false) || LevelCountdownTimerController::isRunningOut();
     SetGameState(GameState::GameOver);
     const Ref<DialogPanelController> dialog = GameUIManager::instance()->dialogPanelController;
     if (dialog && dialog->viewState() != ViewState::Closed) return void(Start(ShowLoseViewAfter(dialog)));
@@ -119,6 +119,7 @@ void GameManager::SubstractRevivalCost() { GameDataManager::gameData()->Substrac
 
 void GameManager::RevivePlayersAndContinueGame() {
     ++revivalCount;
+    isClockEndingTheRun_ = false;
     PlayerCharactersManager::instance()->ReviveDeadPlayers();
     Start(WaitForReady(false, true));
     if (backgroundMusicController)

@@ -54,6 +54,8 @@ public:
     /// Winning and losing count only while the run is `Started`.
     virtual void WinGame(bool showGameWinView);
     virtual void GameOver();  ///< Under an open dialog, the lose view waits until the dialog has closed.
+    /// A countdown has queued the game over, which the event queue plays later: that loss is the clock's.
+    void OnClockQueuedGameOver() { isClockEndingTheRun_ = true; }
 
     bool isPaused() const { return isPaused_; }
     void SetIsPaused(bool isPaused);  ///< Either way, it ends any slow motion.
@@ -107,6 +109,7 @@ private:
     GameState gameState_ = GameState::Ready;
     int collectedCronCount_ = 0;
     bool isPaused_ = false;
+    bool isClockEndingTheRun_ = false;
 };
 
 }  // namespace kova

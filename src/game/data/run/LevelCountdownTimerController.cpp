@@ -1,6 +1,7 @@
 #include "game/data/run/LevelCountdownTimerController.h"
 
 #include "game/events/framework/GameEventManager.h"
+#include "game/events/framework/GenericGameEventPlayer.h"
 #include "game/ui/hud/CountdownTimer.h"
 #include "game/ui/hud/GameUIManager.h"
 
@@ -49,6 +50,8 @@ void LevelCountdownTimerController::OnCountdownFinished() {
     hasFinished_ = true;
     if (!canReviveWhenCountdownFinished) GameManager::instance()->canReviveWhenGameOver = false;
     timer()->Close();
+    if (countdownFinishedEvent == GenericGameEventPlayer::GameOverEventName)
+        GameManager::instance()->OnClockQueuedGameOver();
     if (!countdownFinishedEvent.empty()) GameEventManager::instance()->PlayEvent(countdownFinishedEvent);
     isRunningOut_ = true;
     CountdownFinishedEvent();
