@@ -286,6 +286,22 @@ TEST_F(PushingTest, APlateTakesABoxPushedOntoItAndSettlesIt) {
     EXPECT_FALSE(actions().HasInteraction());
 }
 
+// A bay as wide as a plan's cell leaves the box a quarter of a unit each side: it still goes all the way in, and the
+// pad at the far end takes it.
+TEST_F(PushingTest, BoxGoesDownACellWideBayOntoThePadAtItsEnd) {
+    const auto box = Put<PushableObject>("PushBox", {0, 0.76f, 1.5f});
+    const auto pad = Put<Switch>("LandingPad", {0, 0, 7});
+    PlaceBlock({-3, 0, 2}, {-1, 3, 8}, ProjectConstants::Layers::WALL);
+    PlaceBlock({1, 0, 2}, {3, 3, 8}, ProjectConstants::Layers::WALL);
+    PlaceBlock({-3, 0, 8}, {3, 3, 10}, ProjectConstants::Layers::WALL);
+    Step(4);
+
+    TakeHold();
+    Steer({0, 1}, 5s);
+    EXPECT_TRUE(pad->isOn());
+    EXPECT_THAT(box->position(), IsNear({0, 0.76f, 7.25f}, 0.12f));
+}
+
 TEST_F(PushingTest, StepIsPushedUpToALedgeAndClimbed) {
     const auto step = Put<PushableObject>("PushStep", {0, 0.5f, 1.5f});
     PlaceBlock({-3, 0, 5}, {3, 2, 9});
