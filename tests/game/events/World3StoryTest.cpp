@@ -222,12 +222,15 @@ TEST_F(World3StoryTest, TavroGoesOnAloneForAWhileBeforeSerrinComesBackThroughThe
         it.doorToOpen = PlaceDoor({0, 0, 14}).As<GenericDoor>();
     });
     trapped->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([] { return squad().players().size() == 1; }));
     EXPECT_FALSE(gate->isOpened());
     RunFor(3s);
     EXPECT_EQ(squad().players().size(), 1) << "Tavro is on his own for a few seconds";
     EXPECT_EQ(squad().selectedPlayer(), hero);
 
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_EQ(squad().players().size(), 2);
     EXPECT_TRUE(gate->isOpened());
