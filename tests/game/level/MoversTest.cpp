@@ -175,6 +175,17 @@ TEST_F(MoversTest, FrailPlatformDropsItsGuestAndComesBack) {
     EXPECT_TRUE(frail->platform->isActive());
 }
 
+TEST_F(MoversTest, CrackedFrailPlatformDropsOnceAndComesBack) {
+    const auto frail = Put<FloatingPlatform>("FrailPlatform", {0, 0, 10});
+    frail->Crack();
+    RunFor(0.6s);
+    frail->Crack();
+    RunFor(0.8s);
+    EXPECT_FALSE(frail->platform->isActive()) << "a second crack does not start the fade again";
+    RunFor(2.3s);
+    EXPECT_TRUE(frail->platform->isActive());
+}
+
 TEST_F(MoversTest, RockingKeepsTheHeadingItWasPlacedWith) {
     const auto raft = Put<RockingShipMovement>("Raft", kZero, kEast);
     raft->rollFrontToBack = true;

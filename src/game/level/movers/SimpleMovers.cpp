@@ -41,10 +41,15 @@ void RotatingPlatform::Tick() {
 KOVA_TYPE(FloatingPlatform, Component) {
     KOVA_FIELDS(platform, platformRenderer, deactivateDuration, rendererFlashLoops, reactivateDuration,
                 reactivateFadeDuration);
+    KOVA_METHODS(Crack);
 }
 
 void FloatingPlatform::OnZoneEnter(Collider& other) {
-    if (!isDeactivating_ && other.Get<PlayerEntity>()) Start(StartDeactivating());
+    if (other.Get<PlayerEntity>()) Crack();
+}
+
+void FloatingPlatform::Crack() {
+    if (!isDeactivating_) Start(StartDeactivating());
 }
 
 Routine FloatingPlatform::StartDeactivating() {

@@ -55,6 +55,8 @@ public:
 
     Routine StartDeactivating();
     Routine StartReactivating();
+    /// Drops the platform as a step on it would, unless it is dropping already: for a reaction from elsewhere.
+    void Crack();
 
 protected:
     void OnZoneEnter(Collider& other) override;
