@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/framework/localization/LocalizationManager.h"
 
@@ -103,6 +104,21 @@ bool HasName(const SceneObject& object, const std::string& wanted) {
         if (HasName(*above, wanted.substr(0, slash))) return true;
     }
     return false;
+}
+
+std::vector<Ref<SceneObject>> EveryInLevel(const std::string& nameOrClass) {
+    const TypeInfo* type = TypeInfo::Find(nameOrClass);
+    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
+    std::vector<Ref<SceneObject>> found;
+    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
+        const Ref<SceneObject> object = open.back();
+        open.pop_back();
+        if (!object->isActive() || object->Get<UIRect>()) continue;
+        std::ranges::copy(object->children(), std::back_inserter(open));
+        if (HasName(*object, nameOrClass) || std::ranges::any_of(object->components(), isOfType))
+            found.push_back(object);
+    }
+    return found;
 }
 
 std::string DescribeScreen() {

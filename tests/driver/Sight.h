@@ -16,6 +16,8 @@ std::optional<Vec2> FindTappable(const std::string& wanted);
 std::vector<Vec2> TappablePointsUnder(const SceneObject& root);
 
 bool HasName(const SceneObject& object, const std::string& wanted);
+/// Every active object of the level, not of the screen, that has that name or a component of that class.
+std::vector<Ref<SceneObject>> EveryInLevel(const std::string& nameOrClass);
 
 /// One line for each control and each loose text in view.
 std::string DescribeScreen();

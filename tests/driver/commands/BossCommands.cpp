@@ -53,17 +53,8 @@ const Command kHold("hold", "COLUMN,ROW AVOID CONDITION",
 
 /// Where every active object in the level stands that has that name, or a component of that class.
 std::vector<Vec3> EveryPlaceOf(const std::string& name) {
-    const TypeInfo* type = TypeInfo::Find(name);
-    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
     std::vector<Vec3> places;
-    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
-        const Ref<SceneObject> object = open.back();
-        open.pop_back();
-        if (!object->isActive() || object->Get<UIRect>()) continue;
-        std::ranges::copy(object->children(), std::back_inserter(open));
-        if (HasName(*object, name) || std::ranges::any_of(object->components(), isOfType))
-            places.push_back(object->position());
-    }
+    for (const Ref<SceneObject>& object : EveryInLevel(name)) places.push_back(object->position());
     return places;
 }
 

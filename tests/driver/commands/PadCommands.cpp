@@ -29,19 +29,12 @@ Ref<SceneObject> FindLandmark(const std::string& name) {
     const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
     if (!hero) return nullptr;
 
-    const TypeInfo* type = TypeInfo::Find(name);
-    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
     const auto distanceTo = [&](const SceneObject& object) { return Distance(object.position(), hero->position()); };
 
     Ref<SceneObject> nearest;
-    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
-        const Ref<SceneObject> object = open.back();
-        open.pop_back();
-        if (!object->isActive() || object->Get<UIRect>() || object->Get<PlayerEntity>() == hero) continue;
-
-        std::ranges::copy(object->children(), std::back_inserter(open));
-        const bool isMeant = HasName(*object, name) || std::ranges::any_of(object->components(), isOfType);
-        if (isMeant && (!nearest || distanceTo(*object) < distanceTo(*nearest))) nearest = object;
+    for (const Ref<SceneObject>& object : EveryInLevel(name)) {
+        if (object->IsUnder(hero->object())) continue;
+        if (!nearest || distanceTo(*object) < distanceTo(*nearest)) nearest = object;
     }
     return nearest;
 }
@@ -53,19 +46,11 @@ std::optional<Vec3> NextBelow(const std::string& name) {
     const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
     if (!hero) return std::nullopt;
 
-    const TypeInfo* type = TypeInfo::Find(name);
-    const auto isOfType = [&](const auto& component) { return type && component->typeInfo().IsA(*type); };
     std::optional<Vec3> next;
-    for (std::vector<Ref<SceneObject>> open = Scenes::roots(); !open.empty();) {
-        const Ref<SceneObject> object = open.back();
-        open.pop_back();
-        if (!object->isActive() || object->Get<UIRect>()) continue;
-
-        std::ranges::copy(object->children(), std::back_inserter(open));
+    for (const Ref<SceneObject>& object : EveryInLevel(name)) {
         const Ref<SkyRing> ring = object->Get<SkyRing>();
-        const bool isMeant = HasName(*object, name) || std::ranges::any_of(object->components(), isOfType);
         const float drop = hero->position().y - object->position().y;
-        if (!isMeant || (ring && ring->isCollected()) || drop < -kStillLevel) continue;
+        if ((ring && ring->isCollected()) || drop < -kStillLevel) continue;
         if (!next || std::abs(drop) < std::abs(hero->position().y - next->y)) next = object->position();
     }
     return next;
