@@ -154,6 +154,24 @@ TEST_F(ArmedEnemiesTest, ATurretWarnsAheadOfEveryBurst) {
     for (const double lead : leads) EXPECT_GE(lead, turret->burstWarningDuration - 0.05) << "Too little warning.";
 }
 
+// A wall turret sweeps the floor ahead of its wall: a hero who keeps a step off the wall beside it is never seen, one
+// in front of it is.
+TEST_F(ArmedEnemiesTest, AWallTurretNeverLooksAlongItsWall) {
+    const Vec3 mount{0, 0, 4};
+    const struct {
+        Vec3 offset;
+        bool isSeen;
+    } cases[] = {{{2, 0, -1}, false}, {{-2, 0, -1}, false}, {{-3, 0, -0.5f}, false}, {{0.5f, 0, -4}, true}};
+    for (const auto& [offset, isSeen] : cases) {
+        const auto turret = Spawn<EnemyCodeTurret>("CodeWallArmTurret", mount);
+        MoveHero(mount + offset);
+        const bool isSpotted = RunUntil([&] { return bool(turret->currentTarget); }, 5s);
+        EXPECT_EQ(isSpotted, isSeen) << "A hero at " << offset.x << ", " << offset.z << " from it";
+        turret->object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(ArmedEnemiesTest, ATurretSquashesAtABlowAndStandsUpAgain) {
     const auto turret = Spawn<EnemyCodeTurret>("CodePod", {0, 0, 4});
     RunFor(0.1s);
