@@ -92,16 +92,48 @@ KOVA_TYPE(NPCPlayerBehaviour_RangedAttacker, NPCPlayerBehaviour_Seek) {
                 evadePointsGroup, evadeDistance);
 }
 
-void NPCPlayerBehaviour_RangedAttacker::OnFirstFrame() {
-    NPCPlayerBehaviour_Seek::OnFirstFrame();
-    playerEntity_ = agent->Get<PlayerEntity>();
+void NPCAttacker::BindWeapon(const PlayerCharacterController& agent) {
+    playerEntity_ = agent.Get<PlayerEntity>();
     playerActionController_ = playerEntity_->playerActionController();
 
     ControllableEntityWeapon& weapon = *playerActionController_->equippedWeapon;
     if (overrideTargetDetectionRadius) weapon.targetDetector->targetDetectionRadius = targetDetectionRadius;
     if (overrideTargetRangeAngle) weapon.targetDetector->targetRangeAngle = targetRangeAngle;
     if (overrideWeaponLevel) weapon.level = weaponLevel;
+}
 
+Ref<SceneObject> NPCAttacker::FindNearestTarget() const {
+    return playerActionController_->equippedWeapon->targetDetector->FindNearestTarget();
+}
+
+void NPCAttacker::Attack(PlayerCharacterController& agent, Vec3 targetPosition) {
+    if (playerEntity_->isHurt() || Time::now() - lastAttackCommandInputTime_ < attackCommandInputInterval) return;
+    if (Time::now() - attackCooldownStartTime_ < attackCooldownDuration) return;
+
+    agent.LookAtDirection(Flat(targetPosition - agent.position()));
+    InputAttackCommand();
+    lastAttackCommandInputTime_ = Time::now();
+
+    elapsedAttackDuration_ += Time::delta();
+    if (elapsedAttackDuration_ <= attackActionDuration) return;
+
+    elapsedAttackDuration_ = 0;
+    attackCooldownStartTime_ = Time::now();
+}
+
+void NPCAttacker::InputAttackCommand() {
+    playerActionController_->equippedWeapon->OnActionButtonDown();
+    playerActionController_->equippedWeapon->OnActionButtonUp();
+}
+
+void NPCAttacker::PressGadget(int slot) const {
+    playerActionController_->OnSecondaryActionButtonDown(slot);
+    playerActionController_->OnSecondaryActionButtonUp(slot);
+}
+
+void NPCPlayerBehaviour_RangedAttacker::OnFirstFrame() {
+    NPCPlayerBehaviour_Seek::OnFirstFrame();
+    BindWeapon(*agent);
     if (evadePointsGroup) evadePoints_ = evadePointsGroup->children();
     if (evadePoints_.empty()) Log::Error("{} has no evade points.", object().path());
 }
@@ -109,10 +141,10 @@ void NPCPlayerBehaviour_RangedAttacker::OnFirstFrame() {
 void NPCPlayerBehaviour_RangedAttacker::Tick() {
     if (IsGamePaused() || !IsLevelBeingPlayed()) return;
 
-    const Ref<SceneObject> currentTarget = playerActionController_->equippedWeapon->targetDetector->FindNearestTarget();
+    const Ref<SceneObject> currentTarget = FindNearestTarget();
     if (!currentTarget) return;
 
-    if (evadePoints_.empty() || MoveToEvadePoint(currentTarget->position())) Attack(currentTarget->position());
+    if (evadePoints_.empty() || MoveToEvadePoint(currentTarget->position())) Attack(*agent, currentTarget->position());
 }
 
 bool NPCPlayerBehaviour_RangedAttacker::MoveToEvadePoint(Vec3 threat) {
@@ -141,26 +173,6 @@ Ref<SceneObject> NPCPlayerBehaviour_RangedAttacker::ChooseEvadePoint(Vec3 threat
                distanceTo(threat)(point) < evadeDistance;
     });
     return points.empty() ? farthest : std::ranges::min(points, {}, distanceTo(agent->position()));
-}
-
-void NPCPlayerBehaviour_RangedAttacker::Attack(Vec3 targetPosition) {
-    if (playerEntity_->isHurt() || Time::now() - lastAttackCommandInputTime_ < attackCommandInputInterval) return;
-    if (Time::now() - attackCooldownStartTime_ < attackCooldownDuration) return;
-
-    agent->LookAtDirection(Flat(targetPosition - agent->position()));
-    InputAttackCommand();
-    lastAttackCommandInputTime_ = Time::now();
-
-    elapsedAttackDuration_ += Time::delta();
-    if (elapsedAttackDuration_ <= attackActionDuration) return;
-
-    elapsedAttackDuration_ = 0;
-    attackCooldownStartTime_ = Time::now();
-}
-
-void NPCPlayerBehaviour_RangedAttacker::InputAttackCommand() {
-    playerActionController_->equippedWeapon->OnActionButtonDown();
-    playerActionController_->equippedWeapon->OnActionButtonUp();
 }
 
 KOVA_TYPE(NPCPlayerDoorFloorSwitchTrigger, Component) {

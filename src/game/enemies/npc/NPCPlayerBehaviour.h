@@ -45,20 +45,50 @@ protected:
     void OnDeactivated() override { CancelAgentMovement(); }
 };
 
-/// Keeps its agent at a distance from the nearest enemy, on designer-placed points, and shoots from there.
-class NPCPlayerBehaviour_RangedAttacker : public NPCPlayerBehaviour_Seek {
+/// What a squad mate that fights on its own brings to it: its weapon's reach, and the pace of its attacks. Commands
+/// come no closer than an interval, and a run of them is followed by a cooldown. Only the frames on which a command
+/// is issued count towards the run, so a run lasts far longer than `attackActionDuration` of play.
+class NPCAttacker {
 public:
-    static void Describe(TypeBuilder<NPCPlayerBehaviour_RangedAttacker>& type);
-
     float attackCommandInputInterval = 0.3f;
-    float attackActionDuration = 2;  ///< Each tap counts for one frame of it.
+    float attackActionDuration = 2;
     float attackCooldownDuration = 0.5f;
     bool overrideTargetDetectionRadius = false;
     float targetDetectionRadius = 10;
     bool overrideTargetRangeAngle = false;
-    float targetRangeAngle = 180;
+    float targetRangeAngle = 180;  ///< To either side of the agent's forward.
     bool overrideWeaponLevel = false;
     int weaponLevel = 1;
+
+    double lastAttackCommandInputTime() const { return lastAttackCommandInputTime_; }
+
+protected:
+    ~NPCAttacker() = default;
+
+    /// Takes the agent's weapon as it is, changed only where an override is set.
+    void BindWeapon(const PlayerCharacterController& agent);
+    /// The enemy nearest to the agent that its weapon can aim at.
+    Ref<SceneObject> FindNearestTarget() const;
+    /// Faces the target and issues a command, when the pace allows it and the agent isn't hurt.
+    void Attack(PlayerCharacterController& agent, Vec3 targetPosition);
+    /// One blow of the weapon; a mate with gadgets may throw one instead.
+    virtual void InputAttackCommand();
+    void PressGadget(int slot) const;
+
+    Ref<PlayerActionController> playerActionController_;
+    Ref<PlayerEntity> playerEntity_;
+
+private:
+    double lastAttackCommandInputTime_ = 0;
+    double attackCooldownStartTime_ = 0;
+    float elapsedAttackDuration_ = 0;
+};
+
+/// Keeps its agent at a distance from the nearest enemy, on designer-placed points, and shoots from there.
+class NPCPlayerBehaviour_RangedAttacker : public NPCPlayerBehaviour_Seek, public NPCAttacker {
+public:
+    static void Describe(TypeBuilder<NPCPlayerBehaviour_RangedAttacker>& type);
+
     Ref<SceneObject> evadePointsGroup;  ///< Its children are the points.
     float evadeDistance = 10;
 
@@ -68,22 +98,14 @@ protected:
     void OnFirstFrame() override;
     void Tick() override;
 
-    virtual void InputAttackCommand();
-
 private:
     Ref<SceneObject> ChooseEvadePoint(Vec3 threat) const;
     bool MoveToEvadePoint(Vec3 threat);
-    void Attack(Vec3 targetPosition);
 
     std::vector<Ref<SceneObject>> evadePoints_;
     Ref<SceneObject> currentEvadePoint_;
     Ref<SceneObject> reachedEvadePoint_;
     Ref<SceneObject> previousReachedEvadePoint_;
-    Ref<PlayerActionController> playerActionController_;
-    Ref<PlayerEntity> playerEntity_;
-    double lastAttackCommandInputTime_ = 0;
-    double attackCooldownStartTime_ = 0;
-    float elapsedAttackDuration_ = 0;
 };
 
 /// Sends one seeking squad mate that enters it to stand on a closed door's first free switch.

@@ -8,6 +8,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LevelResultViewController.h"
+#include "game/data/run/RunState.h"
 #include "game/data/save/GameDataManager.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/PlayerEntity.h"
@@ -20,6 +21,7 @@
 #include "game/entities/status/StatusEffectController.h"
 #include "game/events/framework/DialogPanelController.h"
 #include "game/events/framework/WalkerProgress.h"
+#include "game/events/framework/cutscenes/CutsceneManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/audio/BackgroundMusicController.h"
 #include "game/ui/hud/Banners.h"
@@ -109,6 +111,10 @@ Routine GameEventUtil::UntilTheRunIsPlayedAgain() {
                        (run->gameState() == GameState::Ready && run->revivalCount > 0));
     };
     if (isLost()) co_await Until([=] { return !isLost(); });
+}
+
+Routine GameEventUtil::UntilPlayIsOn() {
+    co_await Until([] { return IsLevelBeingPlayed() && !IsGamePaused(); });
 }
 
 Routine GameEventUtil::Say(std::string dialog) {
@@ -236,6 +242,25 @@ Routine GameEventUtil::PlayVideoOnMobile(std::string videoPath) {
     co_await Cinema::Play(videoPath);
     co_await EndOfFrame();
     co_await EndOfFrame();
+}
+
+Routine GameEventUtil::Cutscene(std::string name, std::function<void()> actionOnReady) {
+    const Ref<CutsceneManager> cutscenes = CutsceneManager::instance();
+    if (!cutscenes) co_return;
+    cutscenes->Play(name, std::move(actionOnReady));
+    co_await cutscenes->WaitForCompleted();
+}
+
+Routine GameEventUtil::Transition(std::function<void()> actionWhileCovered) {
+    const Ref<CutsceneManager> cutscenes = CutsceneManager::instance();
+    if (!cutscenes || !cutscenes->viewManager) co_return actionWhileCovered();
+    co_await cutscenes->viewManager->ShowTransition(std::move(actionWhileCovered), false);
+}
+
+void GameEventUtil::HoldCameraAt(const Subject& point) {
+    const Ref<MainCameraController> camera = MainCameraController::instance();
+    camera->SetEnabled(false);
+    camera->object().SetPose(point.position(), point.object()->rotation());
 }
 
 void GameEventUtil::Win() { GameManager::instance()->WinGame(true); }

@@ -89,7 +89,10 @@ public:
     /// Until the panel has closed. A missing dialog takes no time; over a lost run it waits for the revival.
     static Routine Say(std::string dialog);
     static Routine ShowDialog(Ref<Component> eventObject, std::string dialog);  ///< The wait runs on `eventObject`.
-    static Routine UntilTheRunIsPlayedAgain();  ///< At once unless the run is lost, or revived and not yet going.
+    static Routine UntilTheRunIsPlayedAgain();
+    /// Until the level is being played and not paused: a step that acts on play waits out a lose view, a revival or
+    /// a pause.
+    static Routine UntilPlayIsOn();  ///< At once unless the run is lost, or revived and not yet going.
     static void AlertOver(const Ref<Entity>& entity) { DisplayExclamationIcon(*entity); }
     static void DisplayExclamationIcon(Entity& entity);
     static void DisplayExclamationIcon(Vec3 position, Ref<SceneObject> target);
@@ -129,6 +132,13 @@ public:
     static void MusicOff();
     static void ChangeBackgroundMusic(const Asset<AudioClip>& musicClip);  ///< The scene's controller decides how.
     static Routine PlayVideoOnMobile(std::string videoPath);
+    /// Plays one of the level's cutscenes to its end. A level not being played, or without cutscenes, takes no time.
+    static Routine Cutscene(std::string name, std::function<void()> actionOnReady = {});
+    /// The cutscene curtain's blink, without a letterbox, with the action done while the screen is covered. A level
+    /// without a curtain does it at once.
+    static Routine Transition(std::function<void()> actionWhileCovered);
+    /// The camera stops following and takes the very pose of a point.
+    static void HoldCameraAt(const Subject& point);
 
     // The run
     static void Win();

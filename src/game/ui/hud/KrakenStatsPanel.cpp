@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/bosses/seamonster/EnemyBoss_Kraken.h"
+#include "game/ui/hud/StatBar.h"
 
 namespace kova {
 
@@ -23,32 +24,14 @@ void KrakenStatsPanel::OnTornDown() {
     ViewController::OnTornDown();
 }
 
-Color KrakenStatsPanel::GradientAt(float fraction) const {
-    if (krakenHpBarGradient.empty()) return Color{};
-    if (krakenHpBarGradient.size() == 1) return krakenHpBarGradient.front();
-    const float scaled = Clamp01(fraction) * float(krakenHpBarGradient.size() - 1);
-    const std::size_t below = std::min(std::size_t(scaled), krakenHpBarGradient.size() - 2);
-    const Color a = krakenHpBarGradient[below];
-    const Color b = krakenHpBarGradient[below + 1];
-    const float t = scaled - float(below);
-    return a + (b - a) * t;
-}
-
 void KrakenStatsPanel::UpdateHealth(int hp) {
     const float fraction = krakenHpMax > 0 ? float(hp) / krakenHpMax : 0.f;
-    if (krakenHpBar) {
-        krakenHpBar->SetFillAmount(fraction);
-        krakenHpBar->SetColor(GradientAt(fraction));
-    }
+    if (krakenHpBar) ShowShare(*krakenHpBar, krakenHpBarGradient, fraction);
     // Once shown, the warning stays for the rest of the fight.
     if (fraction < minHpPercentToShowWarningOverlay && warningOverlay && !warningOverlay->isActive())
         warningOverlay->SetActive(true);
 
-    std::string text = hpPercentStringFormat;
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, std::to_string(RoundToInt(fraction * 100)));
-    }
-    if (textTotalHpPercent) textTotalHpPercent->SetText(text);
+    if (textTotalHpPercent) textTotalHpPercent->SetText(Format(hpPercentStringFormat, RoundToInt(fraction * 100)));
 }
 
 }  // namespace kova

@@ -22,8 +22,6 @@ public:
     float krakenHpMax = 0;
 
     void UpdateHealth(int hp);
-    /// The colour of the bar at that share of health.
-    Color GradientAt(float fraction) const;
 
 protected:
     void OnFirstFrame() override;

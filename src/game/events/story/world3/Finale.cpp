@@ -46,14 +46,6 @@ KOVA_TYPE(Event_World_3_Level_25_Ending, GameEventObject) { KOVA_FIELDS(endingVi
 
 namespace {
 
-/// A film of the level, and the wait for its end. A level not being played, or without films, takes no time.
-Routine PlayCutscene(std::string_view name) {
-    const Ref<CutsceneManager> cutscenes = CutsceneManager::instance();
-    if (!cutscenes) co_return;
-    cutscenes->Play(name);
-    co_await cutscenes->WaitForCompleted();
-}
-
 void PlaceCamera(const Ref<SceneObject>& point) {
     MainCameraController::instance()->object().SetPose(point->position(), point->rotation());
 }
@@ -62,7 +54,7 @@ void PlaceCamera(const Ref<SceneObject>& point) {
 
 Routine Event_World_3_Level_24_Beginning::Play() {
     LockControls();
-    co_await PlayCutscene(CutsceneIntro);
+    co_await Cutscene(std::string(CutsceneIntro));
     PlaceCamera(cameraResetPoint);
     co_await Seconds(0.5);
     UnlockControls();
@@ -70,7 +62,7 @@ Routine Event_World_3_Level_24_Beginning::Play() {
 
 Routine Event_World_3_Level_24_GraxAppeared::Play() {
     LockControls();
-    co_await PlayCutscene(CutsceneGraxAppeared);
+    co_await Cutscene(std::string(CutsceneGraxAppeared));
 
     entityGrax->object().SetActive(true);
     Player()->object().SetPose(playerStandbyPoint->position(), playerStandbyPoint->rotation());

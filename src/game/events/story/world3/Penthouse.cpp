@@ -7,7 +7,6 @@
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
-#include "game/events/framework/cutscenes/CutsceneManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/views/ViewController.h"
 #include "game/level/switching/Switchable.h"
@@ -54,11 +53,7 @@ Routine Event_World_3_Level_22_Encounter::Play() {
 
     // Behind the blink, Grax and Kalder leave the floor. Handing Kalder back from his walker puts him in the squad,
     // from which he goes at once.
-    if (const Ref<CutsceneManager> cutscenes = CutsceneManager::instance(); cutscenes && cutscenes->viewManager) {
-        co_await cutscenes->viewManager->ShowTransition([this] { SendOff(); }, false);
-    } else {
-        SendOff();
-    }
+    co_await Transition([this] { SendOff(); });
     co_await Say(std::string(DialogVulkFaceoff));
 
     npc_Tavro->Deactivate();
