@@ -12,6 +12,7 @@
 namespace kova {
 
 KOVA_PLAIN_TYPE(LevelIntro_MissionMovie_2, LevelIntroEvent);
+KOVA_PLAIN_TYPE(LevelIntro_MissionMovie_4, LevelIntro_MissionMovie_2);
 
 KOVA_TYPE(Event_MissionMovie_SerrinDebut, GameEventObject) {
     KOVA_FIELDS(playerSpawner_Serrin, enemyActivate, camExplosion, camIB, serrinDebutMusic, serrinBGM, serrinCheckpoint,

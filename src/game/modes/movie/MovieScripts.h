@@ -114,4 +114,7 @@ class LevelIntro_MissionMovie_2 : public LevelIntroEvent {
     void OnEventStarted() override;
 };
 
+/// Serrin has gone on ahead up the cockpit stairs: she comes back down them when the crew's machines wake.
+class LevelIntro_MissionMovie_4 : public LevelIntro_MissionMovie_2 {};
+
 }  // namespace kova
