@@ -38,12 +38,14 @@ TEST_F(MovieMissionTest, TavroHoldsTheHammerMenForThreeSecondsThenSerrinTakesOve
         it.enemyHammer = {hammer};
     });
     fights->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([&] { return hammer->isEnabled(); }));
     const double start = Time::now();
     ASSERT_TRUE(RunUntil([&] { return !hammer->isEnabled(); }));
     EXPECT_NEAR(Time::now() - start, 3, 0.1) << "Tavro fights alone for 3 s";
     EXPECT_TRUE(serrin->object().isActive());
 
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_TRUE(hammer->isEnabled());
     EXPECT_EQ(squad().selectedPlayer(), serrin);
