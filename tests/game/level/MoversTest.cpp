@@ -165,6 +165,42 @@ TEST_F(MoversTest, CranesStartAsFarIntoTheirCycleAsTheyAreAhead) {
     EXPECT_THAT(second->load->position(), IsNear(Vec3{20, 0, 0} + Normalized(Vec3{1, 0, 1}) * 6.f, 0.25f));
 }
 
+TEST_F(MoversTest, ContainerCraneWarnsSetsItsLoadDownAndHoistsItBeforeEachSwing) {
+    PlaceBlock({-8, -1, -4}, {12, 0, 12});
+    StandAt({-6, 0, 0});
+    const auto jib = Put<CraneJib>("ContainerCrane", kZero);
+    const Ref<SceneObject> telegraph = jib->object().FindChild("Telegraph");
+    Step(2);
+    EXPECT_TRUE(telegraph->isActive()) << "it starts its rest over the home place, warning";
+    EXPECT_NEAR(jib->load->position().y, 5, 0.01f);
+
+    for (const Vec3& place : {Vec3{0, 0, 8}, Vec3{8, 0, 0}}) {
+        ASSERT_TRUE(RunUntil([&] { return jib->lowered() == 1; }, 14s));
+        EXPECT_FALSE(telegraph->isActive());
+        EXPECT_THAT(jib->load->position(), IsNear(place, 0.05f));
+        RunFor(3s);
+        EXPECT_EQ(jib->lowered(), 1) << "it stands a while as a stack";
+        ASSERT_TRUE(RunUntil([&] { return jib->isSwinging(); }, 5s));
+        EXPECT_NEAR(jib->load->position().y, 5, 0.01f) << "hoisted all the way before it swings";
+        ASSERT_TRUE(RunUntil([&] { return telegraph->isActive(); }, 4s));
+        const Vec3 next = place.z > 0 ? Vec3{8, 0, 0} : Vec3{0, 0, 8};
+        EXPECT_THAT(telegraph->position(), IsNear(next, 0.1f)) << "the ring lies under the hook's next stop";
+    }
+    EXPECT_EQ(hpLost(), 0);
+}
+
+TEST_F(MoversTest, ContainerThatFallsOnAHeroHurtsHimAndLeavesHimBesideIt) {
+    PlaceBlock({-4, -1, 2}, {4, 0, 14});
+    StandAt({0, 0, 8});
+    const auto jib = Put<CraneJib>("ContainerCrane", kZero);
+    ASSERT_TRUE(RunUntil([&] { return jib->lowered() == 1; }, 3s));
+    RunFor(1s);
+    EXPECT_EQ(hpLost(), 1);
+    const Vec3 offset = feet() - jib->load->position();
+    EXPECT_TRUE(std::abs(offset.x) > 1.9f || std::abs(offset.z) > 0.95f || offset.y > 2.2f) << "not inside it";
+    EXPECT_LT(Length(Flat(offset)), 6) << "thrown clear, not across the quay";
+}
+
 TEST_F(MoversTest, FrailPlatformDropsItsGuestAndComesBack) {
     const auto frail = Put<FloatingPlatform>("FrailPlatform", kZero);
     RunFor(1s);
