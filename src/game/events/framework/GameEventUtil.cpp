@@ -219,6 +219,17 @@ Routine GameEventUtil::Arrive(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers)
     });
 }
 
+Routine GameEventUtil::ArriveAny(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers) {
+    std::vector<WalkerProgress> walks;
+    for (const Ref<NPCPlayerBehaviour_Seek>& walker : walkers) walks.emplace_back(walker);
+    co_await Until([&] {
+        for (std::size_t i = 0; i < walks.size(); ++i) {
+            if (walkers[i]->reachedTarget || walks[i].HasArrived(walkers[i]->reachTargetDistance)) return true;
+        }
+        return walks.empty();
+    });
+}
+
 bool GameEventUtil::Near(const Subject& a, const Subject& b, float distance) {
     return LengthSquared(Flat(a.position() - b.position())) < distance * distance;
 }

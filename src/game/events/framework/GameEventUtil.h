@@ -126,6 +126,8 @@ public:
     /// Until every walker has reached its target. One that has got nowhere for a while is put there, so that a
     /// script waiting on a walk always goes on.
     static Routine Arrive(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers);
+    /// Until the first of the walkers has reached its target, with the same care for one that gets nowhere.
+    static Routine ArriveAny(std::vector<Ref<NPCPlayerBehaviour_Seek>> walkers);
 
     // Music and films
     static void Music(const Asset<AudioClip>& clip);  ///< Cross-fades. A revival comes back to it.

@@ -1,4 +1,4 @@
-#include "game/ui/hud/KrakenStatsPanel.h"
+#include "game/modes/marisel/KrakenStatsPanel.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,8 +28,7 @@ void KrakenStatsPanel::UpdateHealth(int hp) {
     const float fraction = krakenHpMax > 0 ? float(hp) / krakenHpMax : 0.f;
     if (krakenHpBar) ShowShare(*krakenHpBar, krakenHpBarGradient, fraction);
     // Once shown, the warning stays for the rest of the fight.
-    if (fraction < minHpPercentToShowWarningOverlay && warningOverlay && !warningOverlay->isActive())
-        warningOverlay->SetActive(true);
+    if (fraction < WarningThreshold && warningOverlay && !warningOverlay->isActive()) warningOverlay->SetActive(true);
 
     if (textTotalHpPercent) textTotalHpPercent->SetText(Format(hpPercentStringFormat, RoundToInt(fraction * 100)));
 }

@@ -16,9 +16,11 @@ public:
     Ref<Label> textTotalHpPercent;
     std::string hpPercentStringFormat = "{0} %";
     Ref<Image> krakenHpBar;
-    std::vector<Color> krakenHpBarGradient;  ///< Evenly spread from empty to full.
+    std::vector<Color> krakenHpBarGradient;          ///< Evenly spread from empty to full.
+    static constexpr float WarningThreshold = 0.2f;  ///< The share of health below which the warning comes up.
+
     Ref<SceneObject> warningOverlay;
-    float minHpPercentToShowWarningOverlay = 0.2f;
+    float minHpPercentToShowWarningOverlay = 0.2f;  ///< Not read: the warning always comes at `WarningThreshold`.
     float krakenHpMax = 0;
 
     void UpdateHealth(int hp);
