@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 #include "game/bosses/seamonster/EnemyBoss_Kraken_Body.h"
 #include "game/bosses/seamonster/KrakenSpawner.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/entities/control/EntityActionController.h"
+#include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/TutorialPanelController.h"
 #include "game/level/interaction/InteractableWeapon.h"
 #include "game/modes/marisel/KrakenStatsPanel.h"
@@ -149,6 +151,64 @@ TEST_F(MariselMissionTest, TheWarningComesUnderAFifthAndStays) {
     EXPECT_TRUE(panel->warningOverlay->isActive());
     panel->UpdateHealth(90);
     EXPECT_TRUE(panel->warningOverlay->isActive());
+}
+
+/// The deck at sea with the hard monster up and fighting, Tavro played and Sulo beside him.
+class MariselBreathTest : public HeroTest {
+public:
+    MariselBreathTest() : HeroTest("TestSeaPlatform") {
+        Place<GameDataManager>();
+        hero->hpMax = 100000;
+        hero->SetHp(hero->hpMax);
+        sulo = SpawnHero("Players/Prefabs/PlayerSulo", {8, 0, -30});
+        const auto spawner = Scenes::Find<KrakenSpawner>(Inactive::Include);
+        spawner->difficultyLevel = DifficultyLevel::Hard;
+        spawner->object().SetActive(true);
+        Step(2);
+        head = spawner->activatedKraken;
+    }
+
+    /// Brings the pool just under the share at which the current phase ends.
+    void HitIntoNextPhase() {
+        const float share = EnemyBoss_Kraken::krakenLevelStats().healthPercentageRange.min;
+        const int target = int(std::floor(share * float(EnemyBoss_Kraken::overallHpMax()))) - 1;
+        head->ApplyDamage({EnemyBoss_Kraken::overallHp() - target, head->position(), hero, true});
+        Step(10);
+    }
+
+    [[nodiscard]] bool Plays(const Ref<PlayerEntity>& who) {
+        return RunUntil(
+            [&] { return squad().selectedPlayer() == who && !GameEventManager::instance()->isProcessingEvent(); }, 5s);
+    }
+
+    Ref<PlayerEntity> sulo;
+    Ref<EnemyBoss_Kraken_Body> head;
+};
+
+// The head tells of a breath's end only when its breath round is over. Swapping blindly at each of its signals would
+// leave Sulo at the cannon with the sky clear, and hand the next round's breath to Tavro, stunned in the cloud.
+TEST_F(MariselBreathTest, EachBreathGoesToSuloAtTheCannonAndEachClearSkyBackToTavro) {
+    const auto switcher = Place<Event_MissionMarisel_SwitchPlayer>(
+        {}, [](Event_MissionMarisel_SwitchPlayer& it) { it.destroyOnEnded = false; });
+    head->PostLaunchBreathAttackEvent.Subscribe(switcher, &GameEventObject::PlayEvent);
+    head->PostBreathAttackEvent.Subscribe(switcher, &GameEventObject::PlayEvent);
+    switcher->Watch(head);
+    ASSERT_TRUE(RunUntil([&] { return EnemyBoss_Kraken::IsHeadInIdleState(); }, 20s));
+    HitIntoNextPhase();
+    HitIntoNextPhase();
+
+    for (const int breathRound : {3, 5}) {
+        SCOPED_TRACE(fmt::format("round {}", breathRound));
+        ASSERT_EQ(head->phase, breathRound);
+        ASSERT_TRUE(RunUntil([&] { return head->isAttacking; }, 40s));
+        ASSERT_TRUE(Plays(sulo));
+        ASSERT_TRUE(RunUntil([&] { return !head->isAttacking; }, 20s));
+        ASSERT_TRUE(Plays(hero));
+        HitIntoNextPhase();
+        RunFor(2s);
+        EXPECT_EQ(squad().selectedPlayer(), hero) << "The round's end keeps Tavro on.";
+        if (breathRound == 3) HitIntoNextPhase();
+    }
 }
 
 }  // namespace
