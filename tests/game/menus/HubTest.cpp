@@ -146,19 +146,28 @@ TEST_F(HubTest, OnlyReachedLevelsShowTheirBundleOnOffer) {
 }
 
 TEST_F(HubTest, ReachedLevelThatIsNotOutYetSaysSoInsteadOfOpening) {
-    // The city's last level is not out yet: it is reached once the one before it is won.
-    OpenMenu(99);
+    // The city's level 24 is not out yet: it is reached once the one before it is won.
+    OpenMenu(98);
     Click("World3");
     const Ref<LevelListController> list = Scenes::Find<LevelListController>();
     ASSERT_EQ(list->listItems().size(), 25u);
-    const Ref<LevelListItem> last = list->listItems()[24];
-    EXPECT_TRUE(last->isComingSoon());
-    EXPECT_TRUE(last->isLocked());
-    EXPECT_FALSE(last->lockIndicator->isActive());
-    EXPECT_FALSE(last->textLevel->object().isActive());
+    const Ref<LevelListItem> unshipped = list->listItems()[23];
+    EXPECT_TRUE(unshipped->isComingSoon());
+    EXPECT_TRUE(unshipped->isLocked());
+    EXPECT_FALSE(unshipped->lockIndicator->isActive());
+    EXPECT_FALSE(unshipped->textLevel->object().isActive());
 
-    Click("Level100");
+    Click("Level99");
     EXPECT_EQ(AssetBundleDownloadPanelController::instance()->viewState(), ViewState::Closed);
+}
+
+TEST_F(HubTest, TheGamesLastLevelOpensOnceTheOneBeforeItIsWon) {
+    OpenMenu(99);
+    Click("World3");
+    const Ref<LevelListItem> last = Scenes::Find<LevelListController>()->listItems()[24];
+    EXPECT_FALSE(last->isLocked());
+    EXPECT_FALSE(last->isComingSoon());
+    EXPECT_TRUE(last->textLevel->object().isActive());
 }
 
 TEST_F(HubTest, TheCityOpensOnItsFirstLevelOnceTheWorksAreWon) {
