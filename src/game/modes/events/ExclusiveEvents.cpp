@@ -9,6 +9,7 @@
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/modes/events/ExclusiveEventResultPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/GameWinViewController.h"
 
 namespace kova {
 
@@ -58,6 +59,17 @@ void ExclusiveEventLevelManager::WinGame(bool toMainMenu) {
     if (const auto info = ExclusiveEventInfoManager::GetEventInfo(levelSelected(), addLevelInEventID))
         GameDataManager::gameData()->SetExclusiveEventRecord(info->id, levelSelected(), true);
     Start(ShowResultPanel(toMainMenu));
+}
+
+void ExclusiveEventLevelManager::WinWithTheEventsResult() {
+    const Ref<GameManager> game = GameManager::instance();
+    game->WinGame(false);
+    if (game->gameState() != GameState::Completed) return;
+    if (const auto win = GameUIManager::instance()->gameWinView.As<RunEndViewController>()) {
+        win->showLevelResultView = false;
+        win->Show();
+    }
+    if (const auto manager = instance()) manager->WinGame(false);
 }
 
 Routine ExclusiveEventLevelManager::ShowResultPanel(bool toMainMenuImmediately) {

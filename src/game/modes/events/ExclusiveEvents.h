@@ -58,6 +58,9 @@ public:
 
     /// After `GameManager::WinGame`. Without a result panel, `toMainMenu` leaves for the hub at once.
     void WinGame(bool toMainMenu);
+    /// How an event's ending wins its level: the run is won with the win view but not the level's result, and the
+    /// event's manager takes over. A run that cannot be won any more stays as it is.
+    static void WinWithTheEventsResult();
     Routine ShowResultPanel(bool toMainMenuImmediately);
     Routine ReturnToMainMenu(bool toMainMenuImmediately);
     void CloseWinPanel();

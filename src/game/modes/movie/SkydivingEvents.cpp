@@ -23,7 +23,6 @@
 #include "game/modes/events/ExclusiveEvents.h"
 #include "game/modes/movie/Skydiving.h"
 #include "game/ui/hud/GameUIManager.h"
-#include "game/ui/hud/GameWinViewController.h"
 
 namespace kova {
 
@@ -239,13 +238,7 @@ Routine Event_MissionMovie_LandOnAirplane::Play() {
     const Ref<GameManager> game = GameManager::instance();
     if (game->gameState() != GameState::Started) co_return;
     Player()->object().SetActive(false);
-    game->WinGame(false);
-    if (game->gameState() != GameState::Completed) co_return;
-    if (const auto win = GameUIManager::instance()->gameWinView.As<RunEndViewController>()) {
-        win->showLevelResultView = false;
-        win->Show();
-    }
-    if (const auto manager = ExclusiveEventLevelManager::instance()) manager->WinGame(false);
+    ExclusiveEventLevelManager::WinWithTheEventsResult();
 }
 
 void LevelIntro_MissionMovie_1::OnFirstFrame() {
