@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Canvas.h"
 #include "game/bosses/grax/Enemy_Grax_BossMode.h"
+#include "game/bosses/vulk/EnemyBoss_Vulk.h"
 #include "game/data/design/LevelInfoManager.h"
 #include "game/data/run/GameManager.h"
 #include "game/data/run/LevelCountdownTimerController.h"
@@ -278,7 +279,10 @@ TEST_F(PenthouseTest, TheMeetingSendsGraxAndKalderOffAndHandsOverToTheFight) {
     const auto encounter = Encounter(fight);
     const Ref<SceneObject> grax = encounter->entity_Grax;
     encounter->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([] { return squad().players().empty(); })) << "all three walk out of the squad";
+    ASSERT_TRUE(ReadThrough()) << "the two at the glass have their say";
+    ASSERT_TRUE(ReadThrough()) << "and Vulk squares up once Grax and Kalder are gone";
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 30s));
     EXPECT_FALSE(kalder->object().isActive());
     EXPECT_FALSE(grax->isActive());
@@ -295,7 +299,31 @@ TEST_F(PenthouseTest, AWalkerWhoCannotReachHisMarkIsPutThere) {
     PlaceBlock({-2, 0, 5}, {-1, 3, 11}, ProjectConstants::Layers::WALL);
     Navigation::current()->Rebuild();
     Encounter(Place<Event_World_3_Level_20_Win>())->PlayEvent();
-    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }, 60s));
+    ASSERT_TRUE(RunReading([] { return game().gameState() == GameState::Completed; }, 60s));
+}
+
+TEST_F(PenthouseTest, TheFightShutsTheStageWakesVulkAndLeavesSerrinToFightOnHerOwn) {
+    const Ref<EnemyBoss_Vulk> vulk = Place("Bosses/Vulk", {0, 1.6f, 14}, Euler(0, 180, 0))->Get<EnemyBoss_Vulk>();
+    const auto stage = Place<SwitchableObject>();
+    const auto fight = Place<Event_World_3_Level_22_FightStarted>({}, [&](Event_World_3_Level_22_FightStarted& it) {
+        it.npc_Serrin = serrinWalker;
+        it.entityVulk = vulk;
+        it.stageBarrierSwitch = stage;
+        it.bossWarningViewController = Place<UIViewController>();
+    });
+    squad().SwitchPlayer(CharacterId::Kalder);
+    fight->PlayEvent();
+    Step(2);
+    EXPECT_TRUE(stage->isOn()) << "the stage closes at once";
+    EXPECT_FALSE(vulk->isEnabled()) << "he waits out the warning";
+    EXPECT_FALSE(movement().canControl);
+
+    RunFor(2.1s);
+    EXPECT_TRUE(vulk->isEnabled());
+    EXPECT_TRUE(movement().canControl);
+    EXPECT_EQ(squad().selectedPlayer(), hero);
+    EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Serrin), nullptr) << "Serrin is her own";
+    EXPECT_TRUE(serrin->infiniteHp);
 }
 
 TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
@@ -306,6 +334,7 @@ TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
     serrinWalker->Activate();
     Step(2);
     defeated->PlayEvent();
+    ASSERT_TRUE(ReadThrough());
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
     for (const Ref<PlayerEntity>& agent : squad().players()) EXPECT_TRUE(agent->infiniteHp);
     EXPECT_EQ(squad().players().size(), 3);
