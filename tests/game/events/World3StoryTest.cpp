@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Canvas.h"
 #include "game/bosses/grax/Enemy_Grax_BossMode.h"
@@ -8,6 +9,7 @@
 #include "game/data/run/LevelResultViewController.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
+#include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world3/Chases.h"
@@ -338,6 +340,42 @@ TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
     ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Completed; }));
     for (const Ref<PlayerEntity>& agent : squad().players()) EXPECT_TRUE(agent->infiniteHp);
     EXPECT_EQ(squad().players().size(), 3);
+}
+
+// The boat casts off in view; the pause before the fade is real time, so a slowed clock does not stretch it, and with
+// no closing film the ending follows once the harbour is put away.
+TEST_F(World3StoryTest, TheWayOutWaitsInRealTimeThenPutsTheHarbourAwayAndGoesStraightOn) {
+    const Ref<SceneObject> harbour = SceneObject::Create("Harbour");
+    const Ref<SceneObject> castOff = SceneObject::Create("CastOff");
+    castOff->SetActive(false);
+    const auto fader = Place<UIViewController>();
+    const Ref<SceneObject> mark = Point({5, 9, 5});
+    const auto exit = Place<Event_World_3_Level_25_Exit>({}, [&](Event_World_3_Level_25_Exit& it) {
+        it.exit = castOff;
+        it.exitFocusPoint = Point({0, 6, -6});
+        it.exitFocusDuration = 0;
+        it.endingFader = fader;
+        it.endingEventObject = Place<Event_World_3_Level_24_Beginning>(
+            {}, [&](Event_World_3_Level_24_Beginning& next) { next.cameraResetPoint = mark; });
+        it.levelObject = harbour;
+    });
+    Time::SetScale(0.25f);
+    exit->PlayEvent();
+    Step(2);
+    EXPECT_TRUE(castOff->isActive());
+    EXPECT_TRUE(hero->infiniteHp);
+
+    RunFor(2.5s);
+    EXPECT_EQ(fader->viewState(), ViewState::Closed);
+    RunFor(1.5s);
+    EXPECT_NE(fader->viewState(), ViewState::Closed) << "three seconds of real time, not of the slowed clock";
+    ASSERT_TRUE(Opens(fader));
+    ASSERT_TRUE(RunUntil([&] { return !harbour->isActive(); }));
+    EXPECT_FALSE(hero->object().isActive());
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    ASSERT_TRUE(RunUntil([&] {
+        return Distance(MainCameraController::instance()->position(), mark->position()) < 0.01f;
+    })) << "the ending event is played";
 }
 
 TEST_F(World3StoryTest, TheLastLevelPaysAFirstFinishThoughItsWinRecordsTheLevelThenThanksAndShowsTheSplash) {
