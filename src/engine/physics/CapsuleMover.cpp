@@ -50,15 +50,18 @@ private:
         btDbvtVolume bounds = self.bounds;
         bounds.Expand({reach, reach + stepHeight_, reach});
         obstacles_.clear();
+        // What it carries does not stand in its way; an object without children carries nothing.
+        const bool carries = !self.owner.children().empty();
         PhysicsWorld::Get().index.SearchBox(
             true, false, bounds,
             [&](const Proxy& other) {
-                if (other.blocksBodies && self.Meets(other) &&
-                    !other.collider.object().IsUnder(self.collider.object())) {
+                if (other.blocksBodies && self.Meets(other) && !(carries && other.owner.IsUnder(self.owner))) {
                     obstacles_.push_back(&other);
                 }
             },
             Layers::CollidingWith(self.layer));
+        // Where two are met at the same distance, the first is taken: let that be the same whatever the index's layout.
+        std::ranges::sort(obstacles_, {}, &Proxy::serial);
     }
 
     /// Scenery that has moved into the capsule pushes it out. Bodies and other movers see to that themselves.

@@ -37,6 +37,7 @@ public:
 private:
     void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;
     bool blocksBodies() const override { return detectsCollisions_ && !isTrigger(); }
+    bool keepsMoving() const override { return true; }
 
     float radius_ = 0.25f;
     float height_ = 1;

@@ -56,6 +56,8 @@ protected:
     virtual void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const = 0;
     /// False keeps dynamic bodies from meeting it.
     virtual bool blocksBodies() const { return !isTrigger_; }
+    /// True for colliders made to move, which the index files among the things that move from the start.
+    virtual bool keepsMoving() const { return false; }
     void Reshape();
 
     void OnPoseChanged() override;

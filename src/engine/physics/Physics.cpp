@@ -99,14 +99,18 @@ void Physics::FindInSphere(std::vector<Ref<Collider>>& found, Vec3 center, float
 }
 
 std::vector<Vec3> Physics::SceneryTriangles(LayerMask layers) {
-    std::vector<Vec3> corners;
+    std::vector<const Proxy*> scenery;
     const auto everywhere = [](const btDbvtVolume&) { return true; };
     PhysicsWorld::FreshIndex().Search(
         true, false, everywhere,
         [&](const Proxy& proxy) {
-            if (!proxy.body && !proxy.geometry.isUpright) AddTriangles(proxy.posed, corners);
+            if (!proxy.body && !proxy.geometry.isUpright) scenery.push_back(&proxy);
         },
         layers);
+    // In the order the level made them, whatever the index's layout.
+    std::ranges::sort(scenery, {}, &Proxy::serial);
+    std::vector<Vec3> corners;
+    for (const Proxy* proxy : scenery) AddTriangles(proxy->posed, corners);
     return corners;
 }
 

@@ -35,6 +35,39 @@ TEST_F(PhysicsTest, CastsFindEveryShapeAndMissWhatTheyStartInside) {
     EXPECT_FALSE(Physics::CastRay(kZero, kZero));
 }
 
+TEST_F(PhysicsTest, AGreatDealOfSceneryIsFoundThroughMovesSwitchesAndLateComers) {
+    // Enough at once to be packed together, then changed every way a level changes them.
+    std::vector<Ref<BoxCollider>> boxes;
+    for (int i = 0; i < 100; ++i)
+        boxes.push_back(Solid(fmt::format("Box{}", i), {float(i % 10) * 3, 0, float(i / 10) * 3}));
+    const auto found = [](Vec3 where) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& each : Physics::FindInSphere(where, 0.6f)) names.push_back(each->object().name());
+        return names;
+    };
+    for (int i = 0; i < 100; i += 7)
+        EXPECT_THAT(found(boxes[std::size_t(i)]->position()), ElementsAre(fmt::format("Box{}", i)));
+
+    boxes[12]->object().SetPosition({100, 0, 0});
+    boxes[34]->object().SetActive(false);
+    Solid("Late", {1.5f, 0, 1.5f});
+    EXPECT_THAT(found({6, 0, 3}), ElementsAre());
+    EXPECT_THAT(found({100, 0, 0}), ElementsAre("Box12"));
+    EXPECT_THAT(found({12, 0, 9}), ElementsAre());
+    EXPECT_THAT(found({1.5f, 0, 1.5f}), ElementsAre("Late"));
+
+    boxes[34]->object().SetActive(true);
+    EXPECT_THAT(found({12, 0, 9}), ElementsAre("Box34"));
+    // A second crowd joins the first where it stands.
+    for (int i = 0; i < 40; ++i) Solid(fmt::format("More{}", i), {float(i) * 3, 0, 50});
+    EXPECT_THAT(found({9, 0, 50}), ElementsAre("More3"));
+    EXPECT_THAT(found({12, 0, 9}), ElementsAre("Box34"));
+    EXPECT_THAT(found({100, 0, 0}), ElementsAre("Box12"));
+    const auto down = Physics::CastRay({27, 5, 27}, kDown);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->collider, boxes[99]);
+}
+
 TEST_F(PhysicsTest, RaysAreExactAtTheRimOfALedge) {
     Solid("Ledge", {0, 0.25f, 21}, {30, 0.5f, 40})->object().SetEulerAngles({0, 20, 0});
     const auto side = Physics::CastRay({-6, 0.01f, -5}, kForward);
