@@ -109,6 +109,8 @@ Routine Event_MissionMarisel_Beginning::Play() {
 
     co_await Until([] { return !GameSceneManager::IsTransitioning(); });
     if (!Video_MariselOpeningPath.empty()) co_await PlayVideoOnMobile(Video_MariselOpeningPath);
+    // The film gives the HUD back as it ends; the opening is watched, not played.
+    ToggleControlUI(false);
     co_await Seconds(1);
 
     if (backdrop) backdrop->SetActive(false);
