@@ -84,6 +84,12 @@ void GiveBackMusic(float volume, const Asset<AudioClip>& next) {
     if (next) AudioManager::PlayMusic(next);
 }
 
+/// The hero handed the fight can be hurt; the one set aside, who can't be steered out of harm's way, can't.
+void SetAside(const Ref<PlayerEntity>& resting, const Ref<PlayerEntity>& playing) {
+    if (resting) resting->infiniteHp = true;
+    if (playing) playing->infiniteHp = false;
+}
+
 Ref<EnemyBoss_Kraken_Body> HeadOf(const Ref<KrakenSpawner>& spawner) {
     return spawner ? spawner->activatedKraken : nullptr;
 }
@@ -271,6 +277,7 @@ Routine Event_MissionMarisel_SuloDebut::Play() {
     }
     PlayerCharactersManager::instance()->SwitchPlayer(sulo);
     TogglePlayerControllability(*sulo, true);
+    SetAside(FindTavro(), sulo);
     SetSwitchingBlocked(true);
     ToggleControlUI(true);
     if (head) head->PostLaunchBreathAttackEvent.Unsubscribe(this, &GameEventObject::PlayEvent);
@@ -324,6 +331,7 @@ Routine Event_MissionMarisel_SwitchPlayer::Play() {
     }
     TogglePlayerControllability(*next, true);
     SetSwitchingBlocked(true);
+    SetAside(toSulo ? tavro_ : sulo_, next);
 }
 
 Routine Event_MissionMarisel_KrakenDefeated::Play() {
