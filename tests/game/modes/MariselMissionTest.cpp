@@ -123,6 +123,7 @@ TEST_F(MariselMissionTest, TheSwitchTakesSuloOffTheCannonBeforeTavroTakesOver) {
     ASSERT_EQ(squad().selectedPlayer(), sulo);
     EXPECT_TRUE(PlayerPanelController::instance()->cannotSwitchPlayer);
     EXPECT_FALSE(hero->characterController->canControl);
+    EXPECT_TRUE(hero->infiniteHp && !sulo->infiniteHp) << "Tavro, set aside, can't be steered out of harm's way.";
 
     Put(sulo, {3, 0, 1});
     Tap(1);
@@ -136,6 +137,7 @@ TEST_F(MariselMissionTest, TheSwitchTakesSuloOffTheCannonBeforeTavroTakesOver) {
     EXPECT_TRUE(sulo->characterController->canMove && sulo->characterController->canRotate);
     EXPECT_FALSE(camera().shouldFollowTargetRotation);
     EXPECT_TRUE(PlayerPanelController::instance()->cannotSwitchPlayer);
+    EXPECT_TRUE(sulo->infiniteHp && !hero->infiniteHp);
 }
 
 TEST_F(MariselMissionTest, TheWarningComesUnderAFifthAndStays) {
