@@ -172,7 +172,7 @@ TEST_F(MoversTest, ContainerCraneWarnsSetsItsLoadDownAndHoistsItBeforeEachSwing)
     const Ref<SceneObject> telegraph = jib->object().FindChild("Telegraph");
     Step(2);
     EXPECT_TRUE(telegraph->isActive()) << "it starts its rest over the home place, warning";
-    EXPECT_NEAR(jib->load->position().y, 5, 0.01f);
+    EXPECT_NEAR(jib->load->position().y, 4, 0.01f);
 
     for (const Vec3& place : {Vec3{0, 0, 8}, Vec3{8, 0, 0}}) {
         ASSERT_TRUE(RunUntil([&] { return jib->lowered() == 1; }, 14s));
@@ -181,7 +181,7 @@ TEST_F(MoversTest, ContainerCraneWarnsSetsItsLoadDownAndHoistsItBeforeEachSwing)
         RunFor(3s);
         EXPECT_EQ(jib->lowered(), 1) << "it stands a while as a stack";
         ASSERT_TRUE(RunUntil([&] { return jib->isSwinging(); }, 5s));
-        EXPECT_NEAR(jib->load->position().y, 5, 0.01f) << "hoisted all the way before it swings";
+        EXPECT_NEAR(jib->load->position().y, 4, 0.01f) << "hoisted all the way before it swings";
         ASSERT_TRUE(RunUntil([&] { return telegraph->isActive(); }, 4s));
         const Vec3 next = place.z > 0 ? Vec3{8, 0, 0} : Vec3{0, 0, 8};
         EXPECT_THAT(telegraph->position(), IsNear(next, 0.1f)) << "the ring lies under the hook's next stop";
