@@ -40,7 +40,7 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
          {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75})
         benchmark->Arg(level);
     // World 3's from 76.
-    for (const int level : {76, 77, 78, 79, 80, 81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100})
+    for (const int level : {76, 77, 78, 79, 80, 81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100})
         benchmark->Arg(level);
     for (const int level : {82, 83, 85}) benchmark->Arg(level);
 }

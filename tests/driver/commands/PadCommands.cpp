@@ -192,12 +192,17 @@ const Command kBrawl("brawl", "RANGE CONDITION",
                              [&] { return until.Holds(); }, until.Describe());
                      });
 
-const Command kBide("bide", "[RANGE]", "beats every enemy nearby as duel does, striking only while it stands solid",
+const Command kBide("bide", "[RANGE [CONDITION]]",
+                    "beats every enemy nearby as duel does, striking only while it stands solid, until the last falls "
+                    "or Class.field [< > ...] VALUE",
                     [](Driver& driver, Arguments& arguments) {
-                        Pilot(driver).Duel(
-                            arguments.NumberOr(kFightRange),
-                            [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; }, {},
-                            "the last enemy to fall", true);
+                        const float range = arguments.NumberOr(kFightRange);
+                        const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+                        if (arguments.isEmpty()) {
+                            return Pilot(driver).Duel(range, isEnemy, {}, "the last enemy to fall", true);
+                        }
+                        const Comparison until(arguments);
+                        Pilot(driver).Duel(range, isEnemy, [&] { return until.Holds(); }, until.Describe(), true);
                     });
 
 const Command kGun(

@@ -145,20 +145,20 @@ TEST_F(HubTest, OnlyReachedLevelsShowTheirBundleOnOffer) {
     *GameBundleManager::downloadedGameBundleDataset = std::nullopt;
 }
 
-TEST_F(HubTest, ReachedLevelThatIsNotOutYetSaysSoInsteadOfOpening) {
-    // The city's level 24 is not out yet: it is reached once the one before it is won.
-    OpenMenu(98);
-    Click("World3");
-    const Ref<LevelListController> list = Scenes::Find<LevelListController>();
-    ASSERT_EQ(list->listItems().size(), 25u);
-    const Ref<LevelListItem> unshipped = list->listItems()[23];
-    EXPECT_TRUE(unshipped->isComingSoon());
-    EXPECT_TRUE(unshipped->isLocked());
-    EXPECT_FALSE(unshipped->lockIndicator->isActive());
-    EXPECT_FALSE(unshipped->textLevel->object().isActive());
-
-    Click("Level99");
-    EXPECT_EQ(AssetBundleDownloadPanelController::instance()->viewState(), ViewState::Closed);
+// Every level of the city is out now, so none that is reached may say it is not out yet.
+TEST_F(HubTest, EveryCityLevelOpensOnceTheOneBeforeItIsWon) {
+    for (int subLevel = 2; subLevel <= 25; ++subLevel) {
+        const int level = 75 + subLevel;
+        *GameModesPanelController::selectedGameModeData = nullptr;
+        OpenMenu(level - 1);
+        Click("World3");
+        const Ref<LevelListController> list = Scenes::Find<LevelListController>();
+        ASSERT_EQ(list->listItems().size(), 25u);
+        const Ref<LevelListItem> reached = list->listItems()[subLevel - 1];
+        EXPECT_FALSE(reached->isComingSoon()) << "level " << subLevel;
+        EXPECT_FALSE(reached->isLocked()) << "level " << subLevel;
+        EXPECT_TRUE(list->listItems()[std::min(subLevel, 24)]->isLocked() || subLevel == 25) << "level " << subLevel;
+    }
 }
 
 TEST_F(HubTest, TheGamesLastLevelOpensOnceTheOneBeforeItIsWon) {
