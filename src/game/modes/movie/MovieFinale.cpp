@@ -42,6 +42,7 @@ KOVA_TYPE(Event_MissionMovie_AgentsArrival, GameEventObject) {
                 serrinShootTarget, boss_Destination, tavro_BossDestination, enemyCodeMercenaryOne,
                 enemyCodeMercenaryTwo, enemyCodeMercenaryBoss, backdrop, letterBox, bossWarningView, blockade,
                 yoyoShieldTutorialName);
+    type.Names("yoyoShieldTutorialName", NamedThing::Tutorial);
 }
 
 KOVA_TYPE(Event_MissionMovie_EnemyDefeated, GameEventObject) {
