@@ -50,17 +50,28 @@ void CutsceneViewManager::ToggleLetterbox(bool active) {
     if (letterbox) letterbox->SetActive(active);
 }
 
-KOVA_TYPE(CutsceneManager, Component) { KOVA_FIELDS(viewManager, cutsceneObjects); }
+KOVA_TYPE(CutscenePlayer, Component) { KOVA_FIELDS(viewManager, cutsceneObjects); }
 
-void CutsceneManager::Play(std::string_view cutsceneObjectName, std::function<void()> actionOnReady) {
+void CutscenePlayer::Play(std::string_view cutsceneObjectName, std::function<void()> actionOnReady) {
     Begin(FindNamed(cutsceneObjects, cutsceneObjectName), std::move(actionOnReady));
 }
 
-void CutsceneManager::PlayOnTransitionReady() {
+Routine CutscenePlayer::PlayToEnd(std::string cutsceneObjectName, std::function<void()> actionOnReady) {
+    Play(cutsceneObjectName, actionOnReady);
+    if (!isPlaying()) {
+        if (actionOnReady) actionOnReady();
+        co_return;
+    }
+    co_await WaitForCompleted();
+}
+
+void CutscenePlayer::PlayOnTransitionReady() {
     CutsceneObject& cutscene = *currentCutsceneObject();
     cutscene.Initialize();
     cutscene.CutsceneCompletedEvent.UnsubscribeAll(this);
-    cutscene.CutsceneCompletedEvent.Subscribe(this, &CutsceneManager::OnPerformanceCompleted);
+    cutscene.CutsceneCompletedEvent.Subscribe(this, &CutscenePlayer::OnPerformanceCompleted);
 }
+
+KOVA_PLAIN_TYPE(CutsceneManager, CutscenePlayer);
 
 }  // namespace kova

@@ -52,10 +52,10 @@ private:
     Ref<ViewController> transitionView() const override { return cutsceneTransitionView; }
 };
 
-/// Plays the level's cutscenes, one at a time. Levels without any have no manager.
-class CutsceneManager : public Singleton<CutsceneManager, PerformanceManager> {
+/// Plays cutscenes from its list, one at a time.
+class CutscenePlayer : public PerformanceManager {
 public:
-    static void Describe(TypeBuilder<CutsceneManager>& type);
+    static void Describe(TypeBuilder<CutscenePlayer>& type);
 
     Event<> CutsceneStartedEvent;  ///< At once, before the transition.
     Event<> CutsceneCompletedEvent;
@@ -66,6 +66,9 @@ public:
 
     /// `actionOnReady` runs while the transition covers the screen. Does nothing unless the level is being played.
     void Play(std::string_view cutsceneObjectName, std::function<void()> actionOnReady = {});
+    /// Plays a cutscene to its end. One that can't play takes no time but still does its action, since the steps
+    /// after it stand on what that sets up.
+    Routine PlayToEnd(std::string cutsceneObjectName, std::function<void()> actionOnReady = {});
     void OnCutsceneStarted() { CutsceneStartedEvent(); }
 
 private:
@@ -73,6 +76,12 @@ private:
     void PlayOnTransitionReady() override;
     void AnnounceStart() override { OnCutsceneStarted(); }
     void AnnounceEnd() override { CutsceneCompletedEvent(); }
+};
+
+/// Plays the level's cutscenes, one at a time. Levels without any have no manager.
+class CutsceneManager : public Singleton<CutsceneManager, CutscenePlayer> {
+public:
+    static void Describe(TypeBuilder<CutsceneManager>& type);
 };
 
 }  // namespace kova
