@@ -233,9 +233,13 @@ Routine Event_MinesHandler::Play() {
         const Ref<PlayerEntity> brom = playerSpawner_Brom->playerEntity();
         TakeTheLead(*brom, *playerSpawnPoint_audienceArea);
         Camera().SnapToTarget();
+        // The control room put Tavro away: he comes back to the pitch to hold it.
+        const Ref<PlayerSpawner> tavroSpawner = NPCDefender_Tavro->agentPlayerSpawner;
+        const Ref<PlayerEntity> tavro = tavroSpawner ? tavroSpawner->playerEntity() : nullptr;
+        if (tavro) tavro->object().SetActive(true);
         NPCDefender_Tavro->object().SetActive(true);
         NPCDefender_Tavro->Activate();
-        Squad().RemovePlayer(Squad().GetPlayer(CharacterId::Tavro));
+        Squad().RemovePlayer(tavro);
         mineNumber = int(mineEnemyGroup->children().size());
         mineEnemyPanel->object().SetParent(UICanvasExtra);
         mineEnemyPanel->Show();
