@@ -2,8 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
-#include "game/data/design/RewardManager.h"
-#include "game/data/run/GameManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/camera/MainCameraController.h"
@@ -18,9 +16,8 @@
 #include "game/gadgets/gadgets/Gadget.h"
 #include "game/level/switching/Switchable.h"
 #include "game/modes/merdeka/CoreDefence.h"
+#include "game/modes/merdeka/FlagDefenceEvents.h"
 #include "game/modes/merdeka/NPCDefenders.h"
-#include "game/ui/hud/GameUIManager.h"
-#include "game/ui/hud/GameWinViewController.h"
 #include "game/ui/ingame/GadgetMenuController.h"
 
 namespace kova {
@@ -291,22 +288,9 @@ Routine Event_MinesHandler::Play() {
 KOVA_TYPE(Event_Ending2019, GameEventObject) { KOVA_FIELDS(playerReward, endingOverlay, endingPanelController); }
 
 Routine Event_Ending2019::Play() {
-    if (endingOverlay) endingOverlay->Show();
-    endingPanelController->Show();
-    co_await endingPanelController->WaitForClosed();
-    co_await Say(std::string(DialogEpilogue));
-
-    // Only a run still in play is won and rewarded.
-    const Ref<GameManager> game = GameManager::instance();
-    game->WinGame(false);
-    if (game->gameState() != GameState::Completed) co_return;
-    if (const auto win = GameUIManager::instance()->gameWinView.As<RunEndViewController>()) {
-        win->showLevelResultView = false;
-        win->autoClose = true;
-        win->Show();
-        co_await win->WaitForClosed();
-    }
-
+    bool isWon = false;
+    co_await MissionMerdeka2018::CloseTheNight(endingOverlay, endingPanelController, isWon);
+    if (!isWon) co_return;
     co_await GiveAndShowReward(playerReward);
     GameSceneManager::GoToScene(ProjectConstants::Scenes::LEVEL_SELECTION, false);
 }

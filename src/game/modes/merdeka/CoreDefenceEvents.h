@@ -148,8 +148,6 @@ class Event_Ending2019 : public GameScript {
 public:
     static void Describe(TypeBuilder<Event_Ending2019>& type);
 
-    static constexpr std::string_view DialogEpilogue = "Dialog_MissionMerdeka2018_Epilogue";
-
     Reward playerReward;                ///< Given even to a player who owns it.
     Ref<ViewController> endingOverlay;  ///< Optional.
     Ref<ViewController> endingPanelController;

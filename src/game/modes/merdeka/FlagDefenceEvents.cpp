@@ -155,23 +155,29 @@ bool Event_Ending::IsPerfect() const {
     return goldEnemyPanelController->destroyedEnemyCount() >= goldEnemyPanelController->totalEnemyCount();
 }
 
-Routine Event_Ending::Play() {
+Routine CloseTheNight(Ref<ViewController> endingOverlay, Ref<ViewController> endingPanel, bool& isWon) {
     if (endingOverlay) endingOverlay->Show();
-    endingPanelController->Show();
-    co_await endingPanelController->WaitForClosed();
-    co_await Say(std::string(DialogEpilogue));
+    endingPanel->Show();
+    co_await endingPanel->WaitForClosed();
+    co_await GameEventUtil::Say(std::string(Event_Ending::DialogEpilogue));
 
     // Only a run still in play is won and rewarded.
     const Ref<GameManager> game = GameManager::instance();
     game->WinGame(false);
-    if (game->gameState() != GameState::Completed) co_return;
+    isWon = game->gameState() == GameState::Completed;
+    if (!isWon) co_return;
     if (const auto win = GameUIManager::instance()->gameWinView.As<RunEndViewController>()) {
         win->showLevelResultView = false;
         win->autoClose = true;
         win->Show();
         co_await win->WaitForClosed();
     }
+}
 
+Routine Event_Ending::Play() {
+    bool isWon = false;
+    co_await CloseTheNight(endingOverlay, endingPanelController, isWon);
+    if (!isWon) co_return;
     co_await GiveRewards(IsPerfect());
     LeaveForLevelSelection();
 }

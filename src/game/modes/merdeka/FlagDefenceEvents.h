@@ -97,6 +97,10 @@ public:
     Routine Play() override;
 };
 
+/// How the Merdeka missions end: the ending panel (over the overlay, when there is one) until it is closed, the
+/// epilogue, and the win with its view. A run no longer being played is not won, and `isWon` says which it was.
+Routine CloseTheNight(Ref<ViewController> endingOverlay, Ref<ViewController> endingPanel, bool& isWon);
+
 }  // namespace MissionMerdeka2018
 
 }  // namespace kova
