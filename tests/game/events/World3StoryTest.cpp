@@ -269,8 +269,20 @@ public:
         });
     }
 
+    /// The fight against a Vulk who waits, switched off, beyond the marks.
+    Ref<Event_World_3_Level_22_FightStarted> Fight(const Ref<SwitchableObject>& stage) {
+        vulk = Place("Bosses/Vulk", {0, 1.6f, 14}, Euler(0, 180, 0))->Get<EnemyBoss_Vulk>();
+        return Place<Event_World_3_Level_22_FightStarted>({}, [&](Event_World_3_Level_22_FightStarted& it) {
+            it.npc_Serrin = serrinWalker;
+            it.entityVulk = vulk;
+            it.stageBarrierSwitch = stage;
+            it.bossWarningViewController = Place<UIViewController>();
+        });
+    }
+
     Ref<PlayerEntity> serrin;
     Ref<PlayerEntity> kalder;
+    Ref<EnemyBoss_Vulk> vulk;
     Ref<NPCPlayerBehaviour_Seek> tavroWalker;
     Ref<NPCPlayerBehaviour_Seek> serrinWalker;
     Ref<NPCPlayerBehaviour_Seek> kalderWalker;
@@ -305,14 +317,8 @@ TEST_F(PenthouseTest, AWalkerWhoCannotReachHisMarkIsPutThere) {
 }
 
 TEST_F(PenthouseTest, TheFightShutsTheStageWakesVulkAndLeavesSerrinToFightOnHerOwn) {
-    const Ref<EnemyBoss_Vulk> vulk = Place("Bosses/Vulk", {0, 1.6f, 14}, Euler(0, 180, 0))->Get<EnemyBoss_Vulk>();
     const auto stage = Place<SwitchableObject>();
-    const auto fight = Place<Event_World_3_Level_22_FightStarted>({}, [&](Event_World_3_Level_22_FightStarted& it) {
-        it.npc_Serrin = serrinWalker;
-        it.entityVulk = vulk;
-        it.stageBarrierSwitch = stage;
-        it.bossWarningViewController = Place<UIViewController>();
-    });
+    const auto fight = Fight(stage);
     squad().SwitchPlayer(CharacterId::Kalder);
     fight->PlayEvent();
     Step(2);
@@ -326,6 +332,17 @@ TEST_F(PenthouseTest, TheFightShutsTheStageWakesVulkAndLeavesSerrinToFightOnHerO
     EXPECT_EQ(squad().selectedPlayer(), hero);
     EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Serrin), nullptr) << "Serrin is her own";
     EXPECT_TRUE(serrin->infiniteHp);
+}
+
+TEST_F(PenthouseTest, TheIntroHidesTheStickUntilTheMeetingHasBecomeAFight) {
+    Encounter(Fight(Place<SwitchableObject>()));
+    const auto intro = Place<LevelIntro_World_3_Level_22>();
+    Step(2);
+    EXPECT_FALSE(VirtualPadController::instance()->content->isActive());
+    intro->PlayEvent();
+    ASSERT_TRUE(RunReading([&] { return vulk->isEnabled(); }, 60s));
+    EXPECT_TRUE(VirtualPadController::instance()->content->isActive()) << "the fight gives the stick back";
+    EXPECT_EQ(squad().selectedPlayer(), hero);
 }
 
 TEST_F(PenthouseTest, VulkBeatenLeavesNobodyToBeHurtAndWins) {
