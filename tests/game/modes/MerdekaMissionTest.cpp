@@ -5,12 +5,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/bosses/vulk/EnemyBoss_Vulk.h"
 #include "game/enemies/core/GenericEnemy.h"
+#include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/gadgets/gadgets/ToggleGadget.h"
 #include "game/level/interaction/HookableObject.h"
 #include "game/modes/merdeka/FlagDefence.h"
 #include "game/modes/merdeka/FlagDefenceEvents.h"
+#include "game/modes/merdeka/Merdeka2018Stories.h"
 #include "game/modes/merdeka/MissionMerdekaAnalytics.h"
 #include "game/modes/merdeka/MissionMerdekaEndingPanelController.h"
 #include "game/modes/merdeka/NPCDefenders.h"
@@ -58,10 +61,12 @@ public:
     Ref<PlayerSpawner> SpawnMate(CharacterId character, Vec3 place) {
         return Place<PlayerSpawner>(place, [&](PlayerSpawner& spawner) {
             spawner.characterId = character;
-            spawner.order = 1;
+            spawner.order = nextOrder++;
             spawner.applySpawnPositionOffset = true;
         });
     }
+
+    int nextOrder = 1;
 
     /// A defender of a post, on a mate of its own, seeing all round.
     template <class T = NPCDefenderBehaviour>
@@ -374,6 +379,91 @@ TEST_F(MerdekaMissionTest, TheEndingPanelShowsNoPictureBeforeTheFilmsFirstFrameT
     EXPECT_FLOAT_EQ(panel->videoImageAspectRatioFitter->aspectRatio(), 2);
     RunFor(2s);
     EXPECT_EQ(panel->viewState(), ViewState::Ready) << "it stays when the film is over";
+}
+
+/// The next script of a chain, which only counts how often it is played.
+struct NextScript : GameScript {
+    NextScript() { destroyOnEnded = false; }
+    int calls = 0;
+    Routine Play() override {
+        ++calls;
+        co_return;
+    }
+};
+
+TEST_F(MerdekaMissionTest, ThePrologueSendsPirelOffBeforeTheDefenceAndGivesTheCameraBack) {
+    const auto pirel = SpawnMate(CharacterId::Pirel, {3, 0, 0});
+    Step(2);
+    ASSERT_EQ(squad().players().size(), 2);
+    const auto defence = Place<NextScript>();
+    const auto prologue = Place<Event_Prologue>({}, [&](Event_Prologue& it) {
+        it.cameraShaker = Place<CameraShakeBehaviour>();
+        it.playerSpawners = {pirel};
+        it.playerSpawner_Pirel = pirel;
+        it.cameraFocusPoint = Point({0, 8, -6});
+        it.event_DefenseOfTheFlag = defence;
+    });
+    prologue->PlayEvent();
+    ASSERT_TRUE(RunReading([&] { return defence->calls == 1; }));
+    EXPECT_EQ(squad().players().size(), 1);
+    EXPECT_FALSE(pirel->playerEntity()->object().isActive());
+    EXPECT_TRUE(camera().isEnabled());
+}
+
+// Without cutscenes the stage is set all the same, and Kalder, who stood still for his entrance, fights.
+TEST_F(MerdekaMissionTest, KalderTakesTheFightAgainstVulkEvenWhenItsCutsceneCannotPlay) {
+    const auto kalder = SpawnHero(CharacterId::Kalder, {6, 0, 6});
+    squad().RemovePlayer(kalder);
+    GameEventUtil::TogglePlayerControllability(*kalder, false);
+    const auto vulk = Place("Bosses/Vulk", {0, 1.6f, 12})->Get<EnemyBoss_Vulk>();
+    const Ref<SceneObject> ring = SceneObject::Create("Ring");
+    ring->SetActive(false);
+    const Ref<SceneObject> kalderMark = Point({0, 0, 2});
+    const auto dunmo = SpawnMate(CharacterId::Dunmo, {-6, 0, 0});
+    const auto showtime = Place<Event_KalderShowtime>({}, [&](Event_KalderShowtime& it) {
+        it.playerKalder = kalder;
+        it.playerSpawner_Dunmo = dunmo;
+        it.playerSpawner_Serrin = SpawnMate(CharacterId::Serrin, {-9, 0, 0});
+        it.fightAreaBoundary = ring;
+        it.enemyBoss_Vulk = vulk;
+        it.standbyPoint_Vulk = Point({0, 0.85f, 10});
+        it.standbyPoint_Kalder = kalderMark;
+        it.bossWarningViewController = Place<UIViewController>();
+    });
+    Step(2);
+    showtime->PlayEvent();
+    ASSERT_TRUE(RunUntil([&] { return vulk->isEnabled(); }, 5s));
+    Step(2);
+    EXPECT_TRUE(ring->isActive());
+    EXPECT_TRUE(IsNear(kalder, kalderMark));
+    EXPECT_EQ(squad().selectedPlayer(), kalder);
+    EXPECT_TRUE(kalder->characterController->canControl);
+    EXPECT_FALSE(dunmo->playerEntity()->object().isActive());
+}
+
+TEST_F(MerdekaMissionTest, TheControlRoomLeavesPirelAloneInTheSquadWhoeverHadJoinedIt) {
+    const auto pirel = SpawnMate(CharacterId::Pirel, {3, 0, 0});
+    Step(2);
+    squad().RemovePlayer(pirel->playerEntity());
+    pirel->playerEntity()->object().SetActive(false);
+    const auto kalder = SpawnHero(CharacterId::Kalder, {6, 0, 6});
+    ASSERT_EQ(squad().players().size(), 2);
+    const Ref<SceneObject> room = SceneObject::Create("ControlRoom");
+    room->SetActive(false);
+    const auto activation = Place<Event_StadiumSystemActivation>({}, [&](Event_StadiumSystemActivation& it) {
+        it.controlRoom = room;
+        it.playerSpawner_Pirel = pirel;
+        it.playerSpawnPoint = Point({20, 0, 20});
+    });
+    const Ref<SceneObject> pirelMark = activation->playerSpawnPoint;
+    activation->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_THAT(squad().players(), ElementsAre(pirel->playerEntity()));
+    EXPECT_EQ(squad().selectedPlayer(), pirel->playerEntity());
+    EXPECT_FALSE(hero->object().isActive());
+    EXPECT_FALSE(kalder->object().isActive());
+    EXPECT_TRUE(room->isActive());
+    EXPECT_TRUE(IsNear(pirel->playerEntity(), pirelMark));
 }
 
 }  // namespace

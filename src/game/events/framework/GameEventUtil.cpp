@@ -24,6 +24,7 @@
 #include "game/events/framework/cutscenes/CutsceneManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/audio/BackgroundMusicController.h"
+#include "game/gadgets/gadgets/Gadget.h"
 #include "game/ui/hud/Banners.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/hud/GameWinViewController.h"
@@ -64,6 +65,18 @@ void GameEventUtil::ToggleControlUI(bool active) {
 void GameEventUtil::TogglePlayerControllability(PlayerEntity& playerEntity, bool canControl) {
     playerEntity.characterController->canControl = canControl;
     playerEntity.actionController->SetEnabled(canControl);
+}
+
+void GameEventUtil::LendGadget(PlayerEntity& hero, GadgetId gadget, int slot, int level) {
+    const Ref<PlayerActionController> actions = hero.playerActionController();
+    const bool savedLoadout = std::exchange(actions->shouldApplySavedStats, false);
+    actions->EquipGadget(gadget, slot);
+    actions->shouldApplySavedStats = savedLoadout;
+    if (const Ref<Gadget> lent = actions->GetEquippedGadget(slot)) {
+        lent->shouldApplySavedStats = false;
+        lent->level = level;
+        lent->Initialize(hero.object());
+    }
 }
 
 void GameEventUtil::TogglePlayersInfiniteHp(bool infiniteHp) {
@@ -257,8 +270,11 @@ Routine GameEventUtil::PlayVideoOnMobile(std::string videoPath) {
 
 Routine GameEventUtil::Cutscene(std::string name, std::function<void()> actionOnReady) {
     const Ref<CutsceneManager> cutscenes = CutsceneManager::instance();
-    if (!cutscenes) co_return;
-    cutscenes->Play(name, std::move(actionOnReady));
+    if (cutscenes) cutscenes->Play(name, actionOnReady);
+    if (!cutscenes || !cutscenes->isPlaying()) {
+        if (actionOnReady) actionOnReady();
+        co_return;
+    }
     co_await cutscenes->WaitForCompleted();
 }
 

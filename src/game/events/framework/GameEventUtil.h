@@ -79,6 +79,9 @@ public:
     /// Unlocks a gadget the player has never had and puts it into the hero's slot; one owned already stays
     /// wherever the player put it.
     static void GiveGadgetOnce(PlayerEntity& hero, GadgetId gadget, int slot);
+    /// Puts a gadget into a slot for this level only, at a set level; the saved loadout stays as it was. Showing it in
+    /// the gadget menu is the script's to decide.
+    static void LendGadget(PlayerEntity& hero, GadgetId gadget, int slot, int level);
     static void Face(PlayerEntity& who, const Subject& subject);  ///< Turns about the upright only.
 
     /// Plays steps with the level paused and the HUD deaf, so they must wait in real time. The level resumes
@@ -134,7 +137,8 @@ public:
     static void MusicOff();
     static void ChangeBackgroundMusic(const Asset<AudioClip>& musicClip);  ///< The scene's controller decides how.
     static Routine PlayVideoOnMobile(std::string videoPath);
-    /// Plays one of the level's cutscenes to its end. A level not being played, or without cutscenes, takes no time.
+    /// Plays one of the level's cutscenes to its end. One that can't play (the level isn't being played, or has no
+    /// such cutscene) takes no time, but still does its action: the steps after it stand on what that sets up.
     static Routine Cutscene(std::string name, std::function<void()> actionOnReady = {});
     /// The cutscene curtain's blink, without a letterbox, with the action done while the screen is covered. A level
     /// without a curtain does it at once.

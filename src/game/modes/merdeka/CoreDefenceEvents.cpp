@@ -56,19 +56,6 @@ void LeaveTheSquad(const Ref<PlayerEntity>& player) {
     player->object().SetActive(false);
 }
 
-/// A gadget for this level alone, at a set level, in a slot of the hero's; the saved loadout stays as it was.
-void LendGadget(PlayerEntity& hero, GadgetId gadget, int slot, int level) {
-    const Ref<PlayerActionController> actions = hero.playerActionController();
-    const bool savedLoadout = std::exchange(actions->shouldApplySavedStats, false);
-    actions->EquipGadget(gadget, slot);
-    actions->shouldApplySavedStats = savedLoadout;
-    if (const Ref<Gadget> lent = actions->GetEquippedGadget(slot)) {
-        lent->shouldApplySavedStats = false;
-        lent->level = level;
-        lent->Initialize(hero.object());
-    }
-}
-
 }  // namespace
 
 KOVA_TYPE(Merdeka2019Script, GameEventObject) { KOVA_FIELDS(cutsceneManager2019); }
