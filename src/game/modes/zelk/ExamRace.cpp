@@ -1,6 +1,7 @@
 #include "game/modes/zelk/ExamRace.h"
 
 #include "engine/core/Text.h"
+#include "engine/scene/Pool.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/run/GameManager.h"
@@ -225,6 +226,8 @@ Routine Event_Ending::Play() {
     // The camera stays where it is while the school and the hero are put away behind the panel.
     MainCameraController::mainCameraTransform()->SetParent(nullptr);
     if (level) level->SetActive(false);
+    // The papers still riding the belts were spawned outside the level's root; they go with it.
+    for (const Ref<ExamPaperProp>& paper : Scenes::FindAll<ExamPaperProp>()) Pool::Recycle(paper->object());
     Player()->object().SetActive(false);
     if (endingPanelController) {
         endingPanelController->Show();
