@@ -224,6 +224,7 @@ TEST_F(CoreDefenceTest, TheDefenceMovesOnAtAHundredOverBothSidesAndThenCapsEachH
     // Only the left side is fought from here: the total over both is what counts.
     bool tooSoon = false;
     for (int frame = 0; frame < 6000 && nextPlays == 0; ++frame) {
+        if (IsShown("ReadOn")) TapOn("ReadOn");
         KillOne(*hordeLeft);
         if (destroyed() < 100 && nextPlays > 0) tooSoon = true;
         Step();
@@ -297,7 +298,12 @@ TEST_F(CoreDefenceTest, TheSearchCountsTheMinesLaidAtItsStartAndEndsWhenThatMany
     RunFor(2s);
     EXPECT_EQ(nextPlays, 0);
     tags[2]->OnKilled();
-    ASSERT_TRUE(RunUntil([&] { return nextPlays == 1; }, 10s));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (IsShown("ReadOn")) TapOn("ReadOn");
+            return nextPlays == 1;
+        },
+        10s));
     EXPECT_FALSE(hordes.first->object().isActive()) << "the stadium's hordes are stopped";
     EXPECT_FALSE(mines->isActive());
     EXPECT_NEAR(brom->playerEntity()->position().z, 2, 0.1f);
