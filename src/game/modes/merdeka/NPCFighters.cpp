@@ -39,6 +39,8 @@ void NPCPlayerBehaviour_TavroTrapped::OnFirstFrame() {
 
 void NPCPlayerBehaviour_TavroTrapped::Activate() {
     NPCPlayerBehaviour::Activate();
+    // The trap took his controls away; he must still be able to step aside.
+    agent->canControl = true;
     ControllableEntityWeapon& weapon = *agent->Get<PlayerEntity>()->playerActionController()->equippedWeapon;
     originalWeaponLevel_ = std::exchange(weapon.level, 1);
 }

@@ -81,12 +81,15 @@ Routine MissionMerdekaEvent_Trap::Play() {
 }
 
 void MissionMerdekaEvent_Trap::InitializePlayerSerrin() {
+    // A loan for this level: the player's saved loadout for her stays as it was.
     PlayerActionController& actions = *playerSerrin->playerActionController();
+    const bool savedLoadout = std::exchange(actions.shouldApplySavedStats, false);
     int slot = 0;
     for (const GadgetId gadget : {GadgetId::LightningBall, GadgetId::FireBomb, GadgetId::DashBootsTypeII}) {
         GadgetMenuController::AddTemporaryUnlockedGadget(gadget);
         actions.EquipGadget(gadget, slot++);
     }
+    actions.shouldApplySavedStats = savedLoadout;
 }
 
 KOVA_TYPE(MissionMerdekaEvent_Ambush, GameEventObject) {
