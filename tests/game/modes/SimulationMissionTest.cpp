@@ -108,7 +108,7 @@ TEST_F(SimulationMissionTest, SerrinRunsBetweenSafePointsWhileTheWalkerWantsHerA
     EXPECT_EQ(serrin->currentEvadePoint(), c) << "no point is safe: the one farthest from the walker";
 }
 
-TEST_F(SimulationMissionTest, SerrinChargesAtRestAndAHitCancelsTheCharge) {
+TEST_F(SimulationMissionTest, SerrinShootsHerLightningBallFromAPointOnceHerCooldownHasRunOut) {
     const Ref<PlayerEntity> mate = SpawnHero(CharacterId::Serrin, {0, 0, 1.5f});
     const auto walker = Place("Enemies/CodeAssaultWalker", {0, 1.6f, -14})->Get<EnemyCodeAssaultWalker>();
     walker->object().SetActive(false);
@@ -117,13 +117,17 @@ TEST_F(SimulationMissionTest, SerrinChargesAtRestAndAHitCancelsTheCharge) {
     const auto serrin = TakeOver<NPCPlayerBehaviour_SerrinAgainstCodeAssaultWalker>(mate, [&](auto& it) {
         it.targetEnemy = walker;
         it.evadePointsGroup = group;
-        it.cooldownDuration = 0;
     });
-    ASSERT_TRUE(RunUntil([&] { return serrin->isCharging(); }, 5s)) << "she rests a second, then charges";
+    mate->actionController->SetEnabled(true);  // As the final trial hands her over.
+    Step(2);
 
-    mate->Hurt(walker, mate->position(), EntityDamageType::Light);
-    EXPECT_FALSE(serrin->isCharging());
-    ASSERT_TRUE(RunUntil([&] { return serrin->isCharging(); }, 5s)) << "and starts again after a new rest";
+    // The lightning ball shoots at the press, so her charge is the press itself; the cooldown runs from the start.
+    const float full = mate->energy();
+    ASSERT_TRUE(RunUntil([&] { return mate->energy() < full; }, 20s));
+    EXPECT_GE(Time::now(), serrin->cooldownDuration) << "the cooldown counts from the start of the game";
+    const float afterShot = mate->energy();
+    RunFor(3s);
+    EXPECT_GE(mate->energy(), afterShot) << "one shot, then the cooldown";
 }
 
 }  // namespace

@@ -184,7 +184,13 @@ void NPCPlayerBehaviour_SerrinAgainstCodeAssaultWalker::UpdateWhenReachedTarget(
     } else {
         actions.OnSecondaryActionButtonDown(0);
         const auto gadget = actions.GetEquippedGadget(0).As<ChargeProjectileGadget>();
-        isCharging_ = gadget && gadget->canShoot();
+        if (!gadget) {
+            // A gadget that shoots at the press has nothing to charge: the press was the shot.
+            actions.OnSecondaryActionButtonUp(0);
+            lastFireTime_ = Time::now();
+            return;
+        }
+        isCharging_ = gadget->canShoot();
         elapsedGadgetChargeTime_ = 0;
     }
 
