@@ -126,9 +126,13 @@ Ref<Component> FindComponent(const std::string& subject) {
     return nullptr;
 }
 
-/// Looks through a handle at what it points to, which may be nothing.
+/// Looks through a handle or an optional at what it holds, which may be nothing.
 Typed Followed(Typed value) {
     if (value.type->kind == TypeKind::Shared) return value.type->pointee(value.address);
+    if (value.type->kind == TypeKind::Optional) {
+        return value.type->count(value.address) ? Followed({value.type->element, value.type->at(value.address, 0)})
+                                                : Typed();
+    }
     if (value.type->kind != TypeKind::Ref) return value;
     const Object* target = value.as<AnyRef>().id().object();
     return target ? WholeObject(*target) : Typed();
