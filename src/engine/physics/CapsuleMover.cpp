@@ -67,7 +67,7 @@ private:
     /// Scenery that has moved into the capsule pushes it out. Bodies and other movers see to that themselves.
     void LeaveObstacles() {
         for (const Proxy* obstacle : obstacles_) {
-            if (obstacle->partOf || obstacle->geometry.isUpright) continue;
+            if (obstacle->partOf || obstacle->isUpright) continue;
             if (const auto touch = FindTouch(capsule_, obstacle->posed, CapsuleMover::kSkin / 2)) {
                 capsule_.pose.getOrigin() += touch->normal * (CapsuleMover::kSkin - touch->distance);
             }

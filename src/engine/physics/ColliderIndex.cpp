@@ -227,11 +227,12 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     proxy.geometry = {};
     collider.BuildGeometry(proxy.geometry, scale);
     proxy.posed.shape = proxy.geometry.shape;
+    proxy.isUpright = proxy.geometry.isUpright;
 }
 
 void ColliderIndex::Place(Proxy& proxy) {
     const SceneObject& object = proxy.collider.object();
-    const Quat rotation = proxy.geometry.isUpright ? kIdentity : object.rotation() * proxy.geometry.turn;
+    const Quat rotation = proxy.isUpright ? kIdentity : object.rotation() * proxy.geometry.turn;
     proxy.posed.pose = btTransform(ToBullet(rotation), ToBullet(object.PointToWorld(proxy.collider.center())));
     proxy.bounds = proxy.posed.bounds();
 

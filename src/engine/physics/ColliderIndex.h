@@ -17,7 +17,11 @@ struct Geometry {
 };
 
 /// All that the physics system knows about one collider.
-struct Proxy {
+///
+/// A search reads the first six cache lines of what it finds, and a mover's move and refresh read little more of its
+/// own; the rest is for the rarer work of reshaping, zones and the solver. A level has thousands of these, too many to
+/// stay in the cache, so that each line a search touches is a wait on memory.
+struct alignas(64) Proxy {
     explicit Proxy(Collider& collider) : collider(collider), owner(collider.object()) {}
 
     /// Whether the layers, bodies and ignored pairs let the two collide or trigger.
@@ -32,43 +36,48 @@ struct Proxy {
         if (second && second != collider.object()) tell(*second);
     }
 
-    Collider& collider;
-    SceneObject& owner;  ///< The collider's object, at hand without a visit to the collider.
     btDbvtVolume bounds;
+
+    Collider& collider;
+    SceneObject& owner;        ///< The collider's object, at hand without a visit to the collider.
+    std::uint64_t serial = 0;  ///< Orders proxies the same way in every run.
+    int layer = 0;
+    std::uint32_t life = 0;  ///< Goes up at every switch-off, which voids the reports about it.
     bool isOn = false;
     bool isTrigger = false;
     bool blocksBodies = false;
-    int layer = 0;
-    std::uint32_t life = 0;    ///< Goes up at every switch-off, which voids the reports about it.
-    std::uint64_t serial = 0;  ///< Orders proxies the same way in every run.
-    Ref<RigidBody> body;
-    Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any.
-    std::vector<Ref<Collider>> ignored;
-    PosedShape posed;
-    // The fields above are what a search reads of what it finds, and so lie together.
-    Ref<SceneObject> bodyObject;
-
+    bool isUpright = false;  ///< As its geometry says, where a search can read it.
     // ColliderIndex
-    Geometry geometry;
-    Vec3 scale;
-    btDbvtNode* leaf = nullptr;
-    int packedSlot = -1;    ///< Where it lies among what has never moved, once that has been packed.
     bool hasMoved = false;  ///< Once it has, it lives among the things that move.
     bool isStale = false;
     bool needsShape = true;
+    // Zones and Dynamics
+    bool awaitsZones = false;
+    bool awaitsDynamics = false;
+    int packedSlot = -1;  ///< Where it lies among what has never moved, once that has been packed.
+    btDbvtNode* leaf = nullptr;
+
+    Ref<RigidBody> body;
+    Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any.
+    std::vector<Ref<Collider>> ignored;
+    // Zones, which read these of each proxy that they find
+    std::uint64_t visitedInStep = 0;
+    std::uint64_t mark = 0;
+
+    alignas(64) PosedShape posed;
+
+    Vec3 scale;
+    Ref<SceneObject> bodyObject;
+    Geometry geometry;
 
     // Zones
     std::vector<Proxy*> overlaps;
     btVector3 sweepStart;
-    std::uint64_t visitedInStep = 0;
-    std::uint64_t mark = 0;
-    bool awaitsZones = false;
 
     // Dynamics
     std::unique_ptr<btCollisionShape> solverShape;
     std::unique_ptr<btCollisionObject> obstacle;  ///< Stands for it unless it is part of a dynamic body.
     btTransform poseInBody;
-    bool awaitsDynamics = false;
 };
 
 /// A proxy for as long as it stays switched on.
@@ -198,7 +207,7 @@ private:
         if (!reaches(node.volume)) return;
         if (node.isleaf()) {
             Proxy& proxy = *static_cast<Proxy*>(node.data);
-            if (proxy.isOn && reaches(proxy.bounds)) visit(proxy);
+            if (reaches(proxy.bounds) && proxy.isOn) visit(proxy);
             return;
         }
         Descend(*node.childs[0], reaches, visit);

@@ -145,7 +145,7 @@ void Dynamics::Attach(Proxy& proxy) {
         WakeBodiesNear(proxy.bounds);
         proxy.obstacle->setWorldTransform(proxy.posed.pose);
         world_.updateSingleAabb(proxy.obstacle.get());
-    } else if (proxy.body && IsDynamic(*proxy.body) && !proxy.geometry.mesh && !proxy.geometry.isUpright) {
+    } else if (proxy.body && IsDynamic(*proxy.body) && !proxy.geometry.mesh && !proxy.isUpright) {
         proxy.partOf = proxy.body;
         TakeOutOfSolver(*proxy.partOf);
         proxy.partOf->body_->parts.push_back(&proxy);

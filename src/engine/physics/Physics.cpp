@@ -104,7 +104,7 @@ std::vector<Vec3> Physics::SceneryTriangles(LayerMask layers) {
     PhysicsWorld::FreshIndex().Search(
         true, false, everywhere,
         [&](const Proxy& proxy) {
-            if (!proxy.body && !proxy.geometry.isUpright) scenery.push_back(&proxy);
+            if (!proxy.body && !proxy.isUpright) scenery.push_back(&proxy);
         },
         layers);
     // In the order the level made them, whatever the index's layout.

@@ -1,6 +1,8 @@
 #include "PhysicsTest.h"
 #include "engine/render/Mesh.h"
 
+#include <set>
+
 namespace kova {
 
 KOVA_PLAIN_TYPE(Witness, Component);
@@ -66,6 +68,55 @@ TEST_F(PhysicsTest, AGreatDealOfSceneryIsFoundThroughMovesSwitchesAndLateComers)
     const auto down = Physics::CastRay({27, 5, 27}, kDown);
     ASSERT_TRUE(down);
     EXPECT_EQ(down->collider, boxes[99]);
+}
+
+TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
+    // Small steps stay within what the index allows for; large ones move a collider elsewhere in it. Crowds that come
+    // and go at once have it laid out anew.
+    const auto uniform = [](float low, float high) { return Random::Range(low, high); };
+    std::vector<Ref<SphereCollider>> crowd;
+    const auto join = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto sphere = Place<SphereCollider>({uniform(0, 30), uniform(0, 3), uniform(0, 30)});
+            sphere->SetRadius(0.4f);
+            crowd.push_back(sphere);
+        }
+    };
+    const auto expectFound = [&](int round) {
+        for (int query = 0; query < 40; ++query) {
+            const Vec3 where(uniform(0, 30), uniform(0, 3), uniform(0, 30));
+            std::set<Collider*> expected;
+            bool isBorderline = false;
+            for (const Ref<SphereCollider>& sphere : crowd) {
+                if (!sphere || !sphere->object().isActiveInScene()) continue;
+                const float gap = Distance(sphere->position(), where) - 1.4f;
+                isBorderline |= std::abs(gap) < 1e-3f;
+                if (gap < 0) expected.insert(sphere.get());
+            }
+            if (isBorderline) continue;
+            std::set<Collider*> found;
+            for (const Ref<Collider>& each : Physics::FindInSphere(where, 1)) found.insert(each.get());
+            EXPECT_EQ(found, expected) << "round " << round << ", query " << query;
+        }
+    };
+
+    join(300);
+    for (int round = 0; round < 12; ++round) {
+        for (const Ref<SphereCollider>& sphere : crowd) {
+            if (!sphere) continue;
+            const float reach = round % 3 == 0 ? 3.f : 0.1f;
+            sphere->object().Move({uniform(-reach, reach), 0, uniform(-reach, reach)});
+        }
+        for (std::size_t i = std::size_t(round); i < crowd.size(); i += 17) {
+            if (crowd[i]) crowd[i]->object().SetActive(round % 2 == 1);
+        }
+        if (round == 4) {
+            for (std::size_t i = 0; i < crowd.size(); i += 5) crowd[i]->object().Destroy();
+            Step();
+        }
+        if (round == 6) join(80);
+        expectFound(round);
+    }
 }
 
 TEST_F(PhysicsTest, RaysAreExactAtTheRimOfALedge) {
