@@ -66,6 +66,15 @@ public:
         });
     }
 
+    /// A character of the squad in its place in the squad's order, there at once or when a script spawns it.
+    Ref<PlayerSpawner> PlaceCharacter(Vec3 place, CharacterId character, int order, bool spawnOnCreate = true) {
+        return Place<PlayerSpawner>(place, [&](PlayerSpawner& it) {
+            it.characterId = character;
+            it.order = order;
+            it.spawnOnCreate = spawnOnCreate;
+        });
+    }
+
     static void KillOne(EnemyHordeManager& horde) {
         if (!horde.spawnedEnemies.empty()) horde.spawnedEnemies.front()->Kill();
     }
@@ -183,10 +192,7 @@ TEST_F(CoreDefenceTest, TheDefenceMovesOnAtAHundredOverBothSidesAndThenCapsEachH
     const auto panel = [&](Ref<FlagEntity> flag) {
         return Place<FlagStatsPanelController>({}, [&](FlagStatsPanelController& it) { it.flagEntity = flag; });
     };
-    const auto tavro = Place<PlayerSpawner>({0, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Serrin;
-        it.order = 3;
-    });
+    const auto tavro = PlaceCharacter({0, 0, 4}, CharacterId::Serrin, 3);
     const auto defence = Place<Event_ControllerDefense>({}, [&](Event_ControllerDefense& it) {
         it.targetToProtectLeft = left;
         it.targetToProtectRight = right;
@@ -251,20 +257,14 @@ TEST_F(CoreDefenceTest, TheSearchCountsTheMinesLaidAtItsStartAndEndsWhenThatMany
     std::vector<Ref<MineEnemyTag>> tags;
     for (int i = 0; i < 3; ++i)
         tags.push_back(Instantiate(SceneObject::Create("Mine"), {.parent = mines})->Add<MineEnemyTag>());
-    const auto brom = Place<PlayerSpawner>({0, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Serrin;
-        it.order = 3;
-    });
+    const auto brom = PlaceCharacter({0, 0, 4}, CharacterId::Serrin, 3);
     int nextPlays = 0;
     const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
     const auto core = PlaceCore({0, 0, 14});
     const auto hordes = std::pair(PlaceHorde(core, {-6, 0, 8}, 2), PlaceHorde(core, {6, 0, 8}, 2));
     const auto tavroDefender = Place("Kit/SquadMate", {20, 0, 20});
     tavroDefender->Get<NPCPlayerBehaviour_Seek>()->DestroyComponent();
-    const auto tavro = Place<PlayerSpawner>({4, 0, 10}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Dunmo;
-        it.order = 4;
-    });
+    const auto tavro = PlaceCharacter({4, 0, 10}, CharacterId::Dunmo, 4);
     Step();
     const auto search = Place<Event_MinesHandler>({}, [&](Event_MinesHandler& it) {
         it.mineEnemyPanel = panel;
@@ -325,15 +325,8 @@ TEST_F(CoreDefenceTest, ACutsceneThatCannotPlayTakesNoTimeButStillSetsTheStage) 
 }
 
 TEST_F(CoreDefenceTest, KalderIsSpawnedForHisArrivalAndHasLeftTheSquadBeforeTheAgentsTalk) {
-    const auto dunmo = Place<PlayerSpawner>({-4, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Dunmo;
-        it.order = 3;
-    });
-    const auto kalder = Place<PlayerSpawner>({4, 0, 8}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Kalder;
-        it.order = 4;
-        it.spawnOnCreate = false;
-    });
+    const auto dunmo = PlaceCharacter({-4, 0, 4}, CharacterId::Dunmo, 3);
+    const auto kalder = PlaceCharacter({4, 0, 8}, CharacterId::Kalder, 4, false);
     kalder->object().SetActive(false);
     const Ref<SceneObject> dash = SceneObject::Create("Dash");
     dash->SetActive(false);
@@ -370,14 +363,8 @@ TEST_F(CoreDefenceTest, KalderIsSpawnedForHisArrivalAndHasLeftTheSquadBeforeTheA
 
 TEST_F(CoreDefenceTest, TheControlRoomIsReachedThroughTheScenesCutscenePlayerWhenItsOwnFieldIsEmpty) {
     const auto cutscenes = Place<CutsceneManager2019>();
-    const auto joren = Place<PlayerSpawner>({-4, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Joren;
-        it.order = 3;
-    });
-    const auto serrin = Place<PlayerSpawner>({4, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Serrin;
-        it.order = 4;
-    });
+    const auto joren = PlaceCharacter({-4, 0, 4}, CharacterId::Joren, 3);
+    const auto serrin = PlaceCharacter({4, 0, 4}, CharacterId::Serrin, 4);
     const auto serrinDefender = Place("Kit/SquadMate", {20, 0, 20});
     serrinDefender->Get<NPCPlayerBehaviour_Seek>()->DestroyComponent();
     const Ref<SceneObject> controlRoom = SceneObject::Create("ControlRoom");
