@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/run/RunState.h"
 #include "game/enemies/core/GenericEnemy.h"
+#include "game/entities/control/GameInput.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/modes/merdeka/CoreDefence.h"
@@ -395,6 +396,42 @@ TEST_F(CoreDefenceTest, TheControlRoomIsReachedThroughTheScenesCutscenePlayerWhe
     EXPECT_TRUE(IsNear(joren->playerEntity(), fade->playerSpawnPoint));
     EXPECT_EQ(std::ranges::count(PlayerCharactersManager::instance()->players(), serrin->playerEntity()), 0)
         << "she is his defender now";
+}
+
+TEST_F(CoreDefenceTest, ThePrologueLetsTheStadiumSettleForItsFirstSecondsThenPlaysThroughToTheSplit) {
+    const auto place = [](std::string name, bool isActive) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(isActive);
+        return object;
+    };
+    const Ref<SceneObject> blocker = place("Blocker", true);
+    const Ref<SceneObject> grax = place("Grax", false);
+    const Ref<SceneObject> soldiers = place("Soldiers", false);
+    int nextPlays = 0;
+    const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
+    const auto prologue = Place<Event_Prologue2019>({}, [&](Event_Prologue2019& it) {
+        it.HUDblocker = blocker;
+        it.playerSpawnerParent = place("Spawners", false);
+        it.cameraFocusPoint = Point({0, 4, -6});
+        it.GRAXFadeEffect = place("GraxFade", false);
+        it.GRAXModel = grax;
+        it.cameraFocusPointGRAX = Point({0, 6, -8});
+        it.soldiers = soldiers;
+        it.bromFadeEffect = place("BromFade", false);
+        it.event_next = next;
+    });
+    Step(2);
+    prologue->PlayEvent();
+    RunFor(2.6s);
+    EXPECT_TRUE(blocker->isActive()) << "nothing happens in the first 2.7 s";
+    EXPECT_TRUE(GameInput::instance()->enableInput);
+    RunFor(0.2s);
+    EXPECT_FALSE(blocker->isActive());
+    EXPECT_FALSE(GameInput::instance()->enableInput);
+
+    ASSERT_TRUE(RunReading([&] { return nextPlays == 1; }));
+    EXPECT_FALSE(grax->isActive()) << "GRAX has faded from the north stand";
+    EXPECT_TRUE(soldiers->isActive());
 }
 
 }  // namespace
