@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/run/RunState.h"
 #include "game/enemies/core/GenericEnemy.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/modes/merdeka/CoreDefence.h"
 #include "game/modes/merdeka/CoreDefenceEvents.h"
@@ -321,6 +322,92 @@ TEST_F(CoreDefenceTest, ACutsceneThatCannotPlayTakesNoTimeButStillSetsTheStage) 
     EXPECT_TRUE(staged);
     EXPECT_TRUE(done);
     EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(CoreDefenceTest, KalderIsSpawnedForHisArrivalAndHasLeftTheSquadBeforeTheAgentsTalk) {
+    const auto dunmo = Place<PlayerSpawner>({-4, 0, 4}, [](PlayerSpawner& it) {
+        it.characterId = CharacterId::Dunmo;
+        it.order = 3;
+    });
+    const auto kalder = Place<PlayerSpawner>({4, 0, 8}, [](PlayerSpawner& it) {
+        it.characterId = CharacterId::Kalder;
+        it.order = 4;
+        it.spawnOnCreate = false;
+    });
+    kalder->object().SetActive(false);
+    const Ref<SceneObject> dash = SceneObject::Create("Dash");
+    dash->SetActive(false);
+    int nextPlays = 0;
+    const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
+    const auto arrival = Place<Event_SuperVorekArrived>({}, [&](Event_SuperVorekArrived& it) {
+        it.playerSpawners = {dunmo};
+        it.kalderDash = dash;
+        it.playerSpawners_Kalder = kalder;
+        it.kalder_default = Point({4, 0, 8});
+        it.event_next = next;
+    });
+    Step(2);
+    EXPECT_FALSE(kalder->playerEntity()) << "he waits off the pitch for his entrance";
+    arrival->PlayEvent();
+
+    ASSERT_TRUE(Opens(dialog));
+    const Ref<PlayerEntity> kalderPlayer = kalder->playerEntity();
+    ASSERT_TRUE(kalderPlayer);
+    EXPECT_TRUE(kalderPlayer->object().isActive());
+    EXPECT_TRUE(dash->isActive());
+    const Ref<PlayerEntity> dunmoPlayer = dunmo->playerEntity();
+    const Vec3 towardKalder = Normalized(Flat(kalderPlayer->position() - dunmoPlayer->position()));
+    EXPECT_GT(Dot(Normalized(Flat(dunmoPlayer->object().forward())), towardKalder), 0.9f) << "the agents turn to him";
+
+    ASSERT_TRUE(ReadThrough());
+    ASSERT_TRUE(Opens(dialog)) << "the agents' talk";
+    EXPECT_FALSE(kalderPlayer->object().isActive());
+    EXPECT_EQ(std::ranges::count(PlayerCharactersManager::instance()->players(), kalderPlayer), 0);
+    EXPECT_EQ(nextPlays, 0);
+    ASSERT_TRUE(ReadThrough());
+    EXPECT_EQ(nextPlays, 1);
+}
+
+TEST_F(CoreDefenceTest, TheControlRoomIsReachedThroughTheScenesCutscenePlayerWhenItsOwnFieldIsEmpty) {
+    const auto cutscenes = Place<CutsceneManager2019>();
+    const auto joren = Place<PlayerSpawner>({-4, 0, 4}, [](PlayerSpawner& it) {
+        it.characterId = CharacterId::Joren;
+        it.order = 3;
+    });
+    const auto serrin = Place<PlayerSpawner>({4, 0, 4}, [](PlayerSpawner& it) {
+        it.characterId = CharacterId::Serrin;
+        it.order = 4;
+    });
+    const auto serrinDefender = Place("Kit/SquadMate", {20, 0, 20});
+    serrinDefender->Get<NPCPlayerBehaviour_Seek>()->DestroyComponent();
+    const Ref<SceneObject> controlRoom = SceneObject::Create("ControlRoom");
+    controlRoom->SetActive(false);
+    const Ref<SceneObject> stadium = SceneObject::Create("Stadium");
+    const auto fade = Place<Event_FadeToControlRoom>({}, [&](Event_FadeToControlRoom& it) {
+        it.controlRoom = controlRoom;
+        it.controlRoomMap = SceneObject::Create("Map");
+        it.stadium = stadium;
+        it.soldiers = SceneObject::Create("Soldiers");
+        it.playerSpawner_Joren = joren;
+        it.playerSpawnPoint = Point({0, 0, 10});
+        it.targetCameraRotation = Point({0, 0, 0});
+        it.NPC_Serrin = serrinDefender->Add<MissionMerdeka2018::NPCDefender_Serrin>([&](auto& d) {
+            d.agentPlayerSpawner = serrin;
+            d.activateOnStart = false;
+            d.guardPoint = Point({4, 0, 4});
+        });
+    });
+    Step(2);
+    ASSERT_FALSE(fade->cutsceneManager2019);
+    fade->PlayEvent();
+    EXPECT_EQ(fade->cutsceneManager2019, cutscenes);
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(controlRoom->isActive());
+    EXPECT_FALSE(stadium->isActive());
+    EXPECT_EQ(PlayerCharactersManager::CurrentPlayer(), joren->playerEntity());
+    EXPECT_TRUE(IsNear(joren->playerEntity(), fade->playerSpawnPoint));
+    EXPECT_EQ(std::ranges::count(PlayerCharactersManager::instance()->players(), serrin->playerEntity()), 0)
+        << "she is his defender now";
 }
 
 }  // namespace
