@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
+#include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
@@ -384,7 +385,9 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
 
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
                  std::string_view what, bool waitsForOpenings) {
+    // A walker's armour turns every blow until something stuns it, so a player waits for that as for a shimmer.
     const auto shimmers = [](const Entity& enemy) {
+        if (enemy.Get<EnemyCodeAssaultWalker>()) return !enemy.isImmobilize();
         const Ref<IllusionaryEntityController> illusion = enemy.Get<IllusionaryEntityController>();
         return illusion && illusion->isIllusionary();
     };
