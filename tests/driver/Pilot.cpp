@@ -30,6 +30,8 @@ constexpr float kArrived = 0.3f;
 constexpr float kTouching = 1.8f;  ///< As near as one gets to something solid.
 constexpr float kStrikingDistance = 1.3f;
 constexpr float kWaitingDistance = 3.5f;  ///< From a shimmering foe: out of its blades' reach, near enough to close in.
+constexpr float kWaitingDistanceFromWalker =
+    6;  ///< Out of an armoured walker's charge, near enough to strike it when stunned.
 constexpr int kFramesPerRoute = 20;
 constexpr int kFramesPerBlow = 10;
 constexpr int kFramesUntilStuck = 30;
@@ -406,7 +408,8 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
         } else if (waitsForOpenings && shimmers(*enemy)) {
             Release(kActionButton);
             const Vec3 away = Flat(HeroPosition() - enemy->position());
-            if (Length(away) < enemy->radius + kWaitingDistance) {
+            const float waiting = enemy->Get<EnemyCodeAssaultWalker>() ? kWaitingDistanceFromWalker : kWaitingDistance;
+            if (Length(away) < enemy->radius + waiting) {
                 SteerTowards(HeroPosition() + (LengthSquared(away) > 0 ? Normalized(away) : kBack));
             } else {
                 PushStick({});
