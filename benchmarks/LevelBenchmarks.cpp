@@ -48,7 +48,9 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
 public:
-    explicit LevelRun(int level) : scene_(LevelInfoManager::GetLevelSceneName(level)) {
+    explicit LevelRun(int level) : LevelRun(LevelInfoManager::GetLevelSceneName(level)) {}
+
+    explicit LevelRun(std::string scene) : scene_(std::move(scene)) {
         Log::Redirect([](LogLevel, std::string_view) {});
         Screen::SetSize(960, 540);
         Network::SetLockStep(true);
@@ -98,12 +100,16 @@ private:
         {.engine = {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("kova-bench-{}", getpid())}}};
 };
 
-/// A fixed 20 seconds, so that no countdown runs out.
-void LevelFrame(benchmark::State& state) {
-    LevelRun run(int(state.range(0)));
+void MeasureFrames(benchmark::State& state, LevelRun& run) {
     run.SkipIntro();
     const AllocationCounter allocations(state);
     for (auto _ : state) run.Step();
+}
+
+/// A fixed 20 seconds, so that no countdown runs out.
+void LevelFrame(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    MeasureFrames(state, run);
 }
 BENCHMARK(LevelFrame)->Apply(StoryLevels)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
@@ -121,8 +127,7 @@ void LevelLoad(benchmark::State& state) {
 BENCHMARK(LevelLoad)->Apply(StoryLevels)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// The opening view at 960×540, read back so that the driver has to finish it.
-void LevelPicture(benchmark::State& state) {
-    LevelRun run(int(state.range(0)));
+void MeasurePicture(benchmark::State& state, LevelRun& run) {
     run.SkipIntro();
     Graphics::CaptureScreen();
     for (auto _ : state) {
@@ -132,7 +137,28 @@ void LevelPicture(benchmark::State& state) {
     state.counters["triangles"] = Graphics::MeasureFrame().triangles;
     state.counters["drawCalls"] = Graphics::MeasureFrame().drawCalls;
 }
+
+void LevelPicture(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    MeasurePicture(state, run);
+}
 BENCHMARK(LevelPicture)->Apply(StoryLevels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A festival mission's frame and opening view, as for the story levels; these scenes have no level number.
+void FestivalFrame(benchmark::State& state, const char* scene) {
+    LevelRun run(scene);
+    MeasureFrames(state, run);
+}
+BENCHMARK_CAPTURE(FestivalFrame, MissionMerdeka, "MissionMerdeka")->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+void FestivalPicture(benchmark::State& state, const char* scene) {
+    LevelRun run(scene);
+    MeasurePicture(state, run);
+}
+BENCHMARK_CAPTURE(FestivalPicture, MissionMerdeka, "MissionMerdeka")
+    ->Iterations(30)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kova
