@@ -1,4 +1,4 @@
-// The real game in each story level: what a frame, a load and a picture cost.
+// The real game in each story level and each festival and movie mission: what a frame, a load and a picture cost.
 #include <unistd.h>
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/entities/control/GameInput.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/framework/SceneNames.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 
@@ -43,6 +44,21 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
     for (const int level : {76, 77, 78, 79, 80, 81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100})
         benchmark->Arg(level);
     for (const int level : {82, 83, 85}) benchmark->Arg(level);
+}
+
+/// The festival and movie missions' scenes, each opened as it stands, without its event's menu.
+constexpr std::array<std::string_view, 14> kSpecialScenes = {
+    ProjectConstants::Scenes::MISSION_MARISEL,     ProjectConstants::Scenes::MISSION_MOVIE_1,
+    ProjectConstants::Scenes::MISSION_MOVIE_2,     ProjectConstants::Scenes::MISSION_MOVIE_3,
+    ProjectConstants::Scenes::MISSION_MOVIE_4,     ProjectConstants::Scenes::MISSION_MOVIE_5,
+    ProjectConstants::Scenes::MISSION_RAYA2017,    ProjectConstants::Scenes::MISSION_RAYA2018,
+    ProjectConstants::Scenes::MISSION_RAYA2019,    ProjectConstants::Scenes::MISSION_CNY2020,
+    ProjectConstants::Scenes::MISSION_ZELK2018,    ProjectConstants::Scenes::MISSION_MERDEKA2018,
+    ProjectConstants::Scenes::MISSION_MERDEKA2019, ProjectConstants::Scenes::MISSION_MERDEKA,
+};
+
+void SpecialScenes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(0, int(kSpecialScenes.size()) - 1);
 }
 
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
@@ -100,18 +116,25 @@ private:
         {.engine = {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("kova-bench-{}", getpid())}}};
 };
 
-void MeasureFrames(benchmark::State& state, LevelRun& run) {
+/// A fixed 20 seconds, so that no countdown runs out.
+void LevelFrame(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
     run.SkipIntro();
     const AllocationCounter allocations(state);
     for (auto _ : state) run.Step();
 }
-
-/// A fixed 20 seconds, so that no countdown runs out.
-void LevelFrame(benchmark::State& state) {
-    LevelRun run(int(state.range(0)));
-    MeasureFrames(state, run);
-}
 BENCHMARK(LevelFrame)->Apply(StoryLevels)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// The same for the festival and movie missions.
+void SpecialMissionFrame(benchmark::State& state) {
+    const std::string scene(kSpecialScenes.at(std::size_t(state.range(0))));
+    state.SetLabel(scene);
+    LevelRun run(scene);
+    run.SkipIntro();
+    const AllocationCounter allocations(state);
+    for (auto _ : state) run.Step();
+}
+BENCHMARK(SpecialMissionFrame)->Apply(SpecialScenes)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 /// Run this one alone for its memory figures: drawing would add the GL driver's.
 void LevelLoad(benchmark::State& state) {
@@ -144,21 +167,13 @@ void LevelPicture(benchmark::State& state) {
 }
 BENCHMARK(LevelPicture)->Apply(StoryLevels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// A festival mission's frame and opening view, as for the story levels; these scenes have no level number.
-void FestivalFrame(benchmark::State& state, const char* scene) {
-    LevelRun run(scene);
-    MeasureFrames(state, run);
-}
-BENCHMARK_CAPTURE(FestivalFrame, MissionMerdeka, "MissionMerdeka")->Iterations(1200)->Unit(benchmark::kMicrosecond);
-
-void FestivalPicture(benchmark::State& state, const char* scene) {
+void SpecialMissionPicture(benchmark::State& state) {
+    const std::string scene(kSpecialScenes.at(std::size_t(state.range(0))));
+    state.SetLabel(scene);
     LevelRun run(scene);
     MeasurePicture(state, run);
 }
-BENCHMARK_CAPTURE(FestivalPicture, MissionMerdeka, "MissionMerdeka")
-    ->Iterations(30)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SpecialMissionPicture)->Apply(SpecialScenes)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kova
