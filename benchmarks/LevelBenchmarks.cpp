@@ -1,4 +1,4 @@
-// The real game in each story level: what a frame, a load and a picture cost.
+// The real game in each story level and each festival and movie mission: what a frame, a load and a picture cost.
 #include <unistd.h>
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "game/data/run/GameManager.h"
 #include "game/entities/control/GameInput.h"
 #include "game/events/framework/GameEventManager.h"
+#include "game/framework/SceneNames.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/GameUIManager.h"
 
@@ -45,10 +46,27 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
     for (const int level : {82, 83, 85}) benchmark->Arg(level);
 }
 
+/// The festival and movie missions' scenes, each opened as it stands, without its event's menu.
+constexpr std::array<std::string_view, 14> kSpecialScenes = {
+    ProjectConstants::Scenes::MISSION_MARISEL,     ProjectConstants::Scenes::MISSION_MOVIE_1,
+    ProjectConstants::Scenes::MISSION_MOVIE_2,     ProjectConstants::Scenes::MISSION_MOVIE_3,
+    ProjectConstants::Scenes::MISSION_MOVIE_4,     ProjectConstants::Scenes::MISSION_MOVIE_5,
+    ProjectConstants::Scenes::MISSION_RAYA2017,    ProjectConstants::Scenes::MISSION_RAYA2018,
+    ProjectConstants::Scenes::MISSION_RAYA2019,    ProjectConstants::Scenes::MISSION_CNY2020,
+    ProjectConstants::Scenes::MISSION_ZELK2018,    ProjectConstants::Scenes::MISSION_MERDEKA2018,
+    ProjectConstants::Scenes::MISSION_MERDEKA2019, ProjectConstants::Scenes::MISSION_MERDEKA,
+};
+
+void SpecialScenes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(0, int(kSpecialScenes.size()) - 1);
+}
+
 /// Boots the game as a player would, with every bundle at hand, and goes into a level.
 class LevelRun {
 public:
-    explicit LevelRun(int level) : scene_(LevelInfoManager::GetLevelSceneName(level)) {
+    explicit LevelRun(int level) : LevelRun(LevelInfoManager::GetLevelSceneName(level)) {}
+
+    explicit LevelRun(std::string scene) : scene_(std::move(scene)) {
         Log::Redirect([](LogLevel, std::string_view) {});
         Screen::SetSize(960, 540);
         Network::SetLockStep(true);
@@ -107,6 +125,17 @@ void LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(LevelFrame)->Apply(StoryLevels)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
+/// The same for the festival and movie missions.
+void SpecialMissionFrame(benchmark::State& state) {
+    const std::string scene(kSpecialScenes.at(std::size_t(state.range(0))));
+    state.SetLabel(scene);
+    LevelRun run(scene);
+    run.SkipIntro();
+    const AllocationCounter allocations(state);
+    for (auto _ : state) run.Step();
+}
+BENCHMARK(SpecialMissionFrame)->Apply(SpecialScenes)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
 /// Run this one alone for its memory figures: drawing would add the GL driver's.
 void LevelLoad(benchmark::State& state) {
     constexpr int kWarmUp = 10;
@@ -121,8 +150,7 @@ void LevelLoad(benchmark::State& state) {
 BENCHMARK(LevelLoad)->Apply(StoryLevels)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// The opening view at 960×540, read back so that the driver has to finish it.
-void LevelPicture(benchmark::State& state) {
-    LevelRun run(int(state.range(0)));
+void MeasurePicture(benchmark::State& state, LevelRun& run) {
     run.SkipIntro();
     Graphics::CaptureScreen();
     for (auto _ : state) {
@@ -132,7 +160,20 @@ void LevelPicture(benchmark::State& state) {
     state.counters["triangles"] = Graphics::MeasureFrame().triangles;
     state.counters["drawCalls"] = Graphics::MeasureFrame().drawCalls;
 }
+
+void LevelPicture(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    MeasurePicture(state, run);
+}
 BENCHMARK(LevelPicture)->Apply(StoryLevels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void SpecialMissionPicture(benchmark::State& state) {
+    const std::string scene(kSpecialScenes.at(std::size_t(state.range(0))));
+    state.SetLabel(scene);
+    LevelRun run(scene);
+    MeasurePicture(state, run);
+}
+BENCHMARK(SpecialMissionPicture)->Apply(SpecialScenes)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kova

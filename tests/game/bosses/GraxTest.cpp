@@ -131,6 +131,9 @@ TEST_F(GraxTest, HisClipsRaiseTheEventsHisFightWaitsFor) {
 TEST_F(GraxTest, BlowsPassThroughHimExceptInTheOpeningAfterAnAttack) {
     const auto grax = WakeGrax();
     ASSERT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_Standby>());
+    const Ref<SceneObject> opening = grax->openingIndicator;
+    ASSERT_TRUE(opening);
+    EXPECT_FALSE(opening->isActive()) << "His stand-by is no opening, and shows none.";
     Hit(*grax);
     EXPECT_EQ(grax->hp(), grax->hpMax);
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_Evade>()) << "A miss makes him leap back";
@@ -147,12 +150,17 @@ TEST_F(GraxTest, BlowsPassThroughHimExceptInTheOpeningAfterAnAttack) {
     Hit(*grax);
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_MeleeAttack>()) << "A blow during his combo only passes.";
     EXPECT_EQ(grax->hp(), grax->hpMax);
+    EXPECT_FALSE(opening->isActive());
 
     ASSERT_TRUE(RunUntil([&] { return !grax->ignoreDamageCollision; }, 4s)) << "The combo's opening comes.";
+    Step();
+    EXPECT_TRUE(opening->isActive()) << "and is marked round his feet";
     Hit(*grax);
     EXPECT_EQ(grax->hp(), grax->hpMax - 2);
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_Hurt>());
     EXPECT_TRUE(RunUntilIn<Enemy_Grax_State_Standby>(*grax, 1s)) << "Once the hurt is over he stands by again.";
+    Step();
+    EXPECT_FALSE(opening->isActive()) << "and the mark goes with the opening";
 }
 
 // Within eight units he throws now and then; farther off he always closes in with his blades.

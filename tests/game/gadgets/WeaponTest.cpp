@@ -76,6 +76,25 @@ TEST_F(WeaponTest, ATappedYoyoChasesTheRingedFoe) {
     EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
 }
 
+// A foe three or four cells off is in plain view, so a tap takes it rather than throwing the yoyo ahead at nothing; a
+// foe beyond the slingshot's reach is let be.
+TEST_F(WeaponTest, ATapTakesAFoeAsFarOffAsTheSlingshotReaches) {
+    Spawn(CharacterId::Tavro);
+    const auto ring = actions().lockOnController;
+    for (const auto& [distance, isTaken] : {std::pair{5.f, true}, {8.f, true}, {8.8f, true}, {10.f, false}}) {
+        SCOPED_TRACE(fmt::format("a foe {} units ahead", distance));
+        const auto dummy = PlaceDummy({1, 0, distance});
+        RunFor(0.3s);
+        EXPECT_EQ(ring->currentTarget() == dummy->object(), isTaken);
+        Tap(kWeapon);
+        const auto ball = Scenes::Find<YoyoBall>();
+        ASSERT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 1.5s));
+        EXPECT_EQ(dummy->hp() < dummy->hpMax, isTaken);
+        dummy->Kill();
+        RunFor(0.5s);
+    }
+}
+
 // It is on a string, so it can't pass through a wall: it comes back from the wall it meets on its way out, and a wall
 // that comes between it and the hero on its way back ends its flight there.
 TEST_F(WeaponTest, TheYoyoComesBackFromAWallAndNeverPassesOne) {

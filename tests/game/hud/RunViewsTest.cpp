@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Links.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/views/MessageBox.h"
+#include "game/services/ads/DoubleReward.h"
 #include "game/services/ads/MobileAdsManager.h"
 #include "game/ui/hud/Banners.h"
 #include "game/ui/hud/CronPanelController.h"
@@ -23,6 +25,7 @@
 #include "game/ui/menus/SettingsPanels.h"
 #include "game/ui/pad/VirtualJoystick.h"
 #include "game/ui/pad/VirtualPadController.h"
+#include "providers/ads/AdService.h"
 #include "providers/analytics/LocalAnalytics.h"
 #include "support/game/HudTest.h"
 
@@ -259,6 +262,45 @@ TEST_F(RunViewsTest, TheEquipmentMenuShowsOnePageAndClosesAfterIt) {
     ASSERT_TRUE(Closes(menu));
     EXPECT_EQ(second->viewState(), ViewState::Closed);
     EXPECT_FALSE(game().isPaused());
+}
+
+// The won level's ribbon stays up as the result's heading, and the offer to double the pay comes up under it, on a wide
+// screen and on a squarer one; the next message is back in the middle.
+TEST_F(RunViewsTest, TheOfferToDoubleThePayLeavesTheWinRibbonInView) {
+    Place<MobileAdsManager>({}, [](MobileAdsManager& it) { it.rewardedVideoProvider = MobileAdsProvider::IronSource; });
+    Step(2);
+    AdService::current().Initialize("key");
+    const auto heightOnScreen = [](const SceneObject& object) {
+        const Ref<UIRect> rect = object.Get<UIRect>();
+        const float low = rect->LocalToScreen(rect->rect().min()).y, high = rect->LocalToScreen(rect->rect().max()).y;
+        return std::pair{std::min(low, high), std::max(low, high)};
+    };
+    const Ref<RunEndViewController> won = hud().gameWinView.As<RunEndViewController>();
+    const Ref<MessageBox> box = MessageBox::instance();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        won->showLevelResultView = false;
+        won->Show();
+        ASSERT_TRUE(Opens(won));
+        DateTime offeredBefore;
+        OfferDoubleReward(offeredBefore, "DoubleCronsOffer", 60);
+        ASSERT_TRUE(Opens(box));
+
+        const auto [ribbonLow, ribbonHigh] = heightOnScreen(*won->object().FindChild("View/Ribbon"));
+        const auto [bannerLow, bannerHigh] = heightOnScreen(*box->object().FindChild("View/Frame/Banner"));
+        EXPECT_TRUE(bannerHigh < ribbonLow || ribbonHigh < bannerLow)
+            << "ribbon " << ribbonLow << ".." << ribbonHigh << ", banner " << bannerLow << ".." << bannerHigh;
+        box->CloseImmediately();
+        won->CloseImmediately();
+        Step();
+
+        box->Show("Saved", MessageBoxButtons::Ok);
+        ASSERT_TRUE(Opens(box));
+        EXPECT_NEAR(box->frame->screenCenter().y, height / 2.f, 1);
+        box->CloseImmediately();
+        Step();
+    }
 }
 
 TEST_F(RunViewsTest, ThePromptToRateWaitsTenMinutesAndRestsAMonthAfterAPoorRating) {

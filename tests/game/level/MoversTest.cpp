@@ -1,6 +1,8 @@
 #include "KitTest.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/events/framework/DialogPanelController.h"
+#include "game/events/framework/GameScript.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/movers/ConveyorBelt.h"
 #include "game/level/movers/Crane.h"
@@ -8,9 +10,23 @@
 #include "game/level/movers/MovingPlatform.h"
 #include "game/level/movers/SimpleMovers.h"
 #include "game/level/movers/Tracks.h"
+#include "game/ui/hud/GameUIManager.h"
+#include "game/ui/pad/VirtualPadController.h"
 
 namespace kova {
 namespace {
+
+/// A story beat that keeps the squad still through a line of dialog, as a boss's arrival does.
+class Aside : public GameScript {
+public:
+    Routine Play() override {
+        LockControls();
+        co_await Say("Dialog_TestParade");
+        UnlockControls();
+    }
+};
+
+KOVA_PLAIN_TYPE(Aside, GameEventObject);
 
 class MoversTest : public KitTest {
 public:
@@ -199,6 +215,33 @@ TEST_F(MoversTest, ContainerThatFallsOnAHeroHurtsHimAndLeavesHimBesideIt) {
     const Vec3 offset = feet() - jib->load->position();
     EXPECT_TRUE(std::abs(offset.x) > 1.9f || std::abs(offset.z) > 0.95f || offset.y > 2.2f) << "not inside it";
     EXPECT_LT(Length(Flat(offset)), 6) << "thrown clear, not across the quay";
+}
+
+TEST_F(MoversTest, ContainerCraneHangsOnWhileTheStoryHoldsTheHeroUnderIt) {
+    PlaceBlock({-4, -1, 2}, {4, 0, 14});
+    StandAt({0, 0, 8});
+    const auto jib = Put<CraneJib>("ContainerCrane", kZero);
+    Step();
+    Place<Aside>()->PlayEvent();
+    const Ref<SceneObject> pad = VirtualPadController::instance()->content;
+    ASSERT_TRUE(RunUntil([&] { return !pad->isActive(); }, 1s));
+
+    float lowest = 0;
+    bool wasHeldThroughout = true;
+    for (int step = 0; step * frameTime < 3 * jib->dropWarning; ++step) {
+        Step();
+        lowest = std::max(lowest, jib->lowered());
+        wasHeldThroughout &= !pad->isActive();
+    }
+    ASSERT_TRUE(wasHeldThroughout) << "the dialog outlasts the warning";
+    EXPECT_EQ(lowest, 0) << "the load hangs while the hero may not step aside";
+    EXPECT_EQ(hpLost(), 0);
+
+    GameUIManager::instance()->dialogPanelController->Skip();
+    ASSERT_TRUE(RunUntil([&] { return pad->isActive(); }, 2s));
+    ASSERT_TRUE(RunUntil([&] { return jib->lowered() == 1; }, 3s)) << "and falls once the squad moves again";
+    RunFor(0.5s);
+    EXPECT_EQ(hpLost(), 1);
 }
 
 TEST_F(MoversTest, FrailPlatformDropsItsGuestAndComesBack) {

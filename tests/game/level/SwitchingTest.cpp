@@ -18,6 +18,34 @@ namespace {
 
 using SwitchingTest = KitTest;
 
+// A gate that is dropped when switched on and hoisted when switched off must not be hoisted as the level starts, or
+// the drop that follows starts from where the hoist left it; a look set by the reactions still needs them at the start.
+TEST_F(SwitchingTest, ASwitchableRunsItsStartingReactionsOnlyIfItIsToldTo) {
+    const struct {
+        bool firesAtStart, startsOn;
+        std::vector<std::string> atStart;
+    } cases[] = {{true, false, {"off"}}, {true, true, {"on"}}, {false, false, {}}, {false, true, {}}};
+
+    for (const auto& [firesAtStart, startsOn, atStart] : cases) {
+        std::vector<std::string> heard;
+        const auto gate = Place<SwitchableObject>({}, [&](SwitchableObject& made) {
+            made.firesAtStart = firesAtStart;
+            made.SetIsOn(startsOn);
+            made.switchOnEvent.Subscribe([&] { heard.push_back("on"); });
+            made.switchOffEvent.Subscribe([&] { heard.push_back("off"); });
+        });
+        Step();
+        EXPECT_EQ(heard, atStart) << firesAtStart << startsOn;
+
+        gate->ToggleOnOff();
+        gate->ToggleOnOff();
+        gate->SetIsOn(gate->isOn());
+        std::vector<std::string> expected = atStart;
+        for (const bool on : {!startsOn, startsOn}) expected.push_back(on ? "on" : "off");
+        EXPECT_EQ(heard, expected) << "every change is heard once, whatever it heard at the start";
+    }
+}
+
 TEST_F(SwitchingTest, DoorsCombineTheirSwitches) {
     struct Case {
         bool dependOnAll, inverse, syncs;

@@ -1,7 +1,10 @@
+#include "engine/io/Resources.h"
+#include "engine/io/Xml.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/framework/DataSerializer.h"
 #include "game/framework/navigation/GameSceneManager.h"
 #include "game/framework/views/MessageBox.h"
 #include "game/menus/MenuTest.h"
@@ -190,6 +193,34 @@ TEST_F(HubTest, TheWorksOpensOnItsFirstLevelOnceWorldOneIsWon) {
     EXPECT_FALSE(items[0]->isLocked());
     EXPECT_FALSE(items[0]->isComingSoon());
     EXPECT_TRUE(items[1]->isLocked());
+}
+
+// The shipped bundle list, less the city's last bundle, as an app has it that came out before levels 19 to 25 did: the
+// one of those that is reached says it is coming soon, and the next stays locked.
+TEST_F(HubTest, AReachedLevelThatNoBundleOfTheAppHoldsIsComingSoon) {
+    auto manifest = *DataSerializer::DeserializeXmlInResources<CustomAssetBundleManifest>("CustomAssetBundleManifest");
+    ASSERT_EQ(
+        std::erase_if(manifest.assetBundleScenesInfoList, [](auto& info) { return info.bundleName == "world3-d"; }),
+        1u);
+    Reboot();
+    const auto text = MakeAsset<TextAsset>();
+    text->text = Xml::Write(TypedOf(manifest));
+    Resources::Add("CustomAssetBundleManifest", text);
+    for (const char* managers : {"Managers/Framework", "Managers/Data", "Managers/Services"}) Place(managers);
+    RunFor(1s);
+
+    OpenMenu(75 + 18);
+    Click("World3");
+    const auto& items = Scenes::Find<LevelListController>()->listItems();
+    ASSERT_EQ(items.size(), 25u);
+    EXPECT_FALSE(items[17]->isLocked() || items[17]->isComingSoon()) << "level 18, in world3-c";
+    EXPECT_TRUE(items[18]->isComingSoon());
+    EXPECT_TRUE(items[18]->isLocked());
+    EXPECT_FALSE(items[18]->lockIndicator->isActive());
+    EXPECT_FALSE(items[18]->textLevel->object().isActive());
+    EXPECT_TRUE(items[19]->isLocked());
+    EXPECT_FALSE(items[19]->isComingSoon()) << "not reached yet";
+    EXPECT_TRUE(items[19]->lockIndicator->isActive());
 }
 
 TEST_F(HubTest, DismissedEventBriefingDoesNotHijackTheNextStoryLevel) {

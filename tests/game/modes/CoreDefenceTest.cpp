@@ -2,6 +2,8 @@
 #include "engine/ui/Label.h"
 #include "game/data/run/RunState.h"
 #include "game/enemies/core/GenericEnemy.h"
+#include "game/entities/control/GameInput.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
 #include "game/modes/merdeka/CoreDefence.h"
 #include "game/modes/merdeka/CoreDefenceEvents.h"
@@ -62,6 +64,15 @@ public:
         return Place<EnemyHordeManager>({}, [&](EnemyHordeManager& it) {
             SetUpHorde(it, target, {2, 3}, cap);
             it.spawnPoints = {Point(at)};
+        });
+    }
+
+    /// A character of the squad in its place in the squad's order, there at once or when a script spawns it.
+    Ref<PlayerSpawner> PlaceCharacter(Vec3 place, CharacterId character, int order, bool spawnOnCreate = true) {
+        return Place<PlayerSpawner>(place, [&](PlayerSpawner& it) {
+            it.characterId = character;
+            it.order = order;
+            it.spawnOnCreate = spawnOnCreate;
         });
     }
 
@@ -182,10 +193,7 @@ TEST_F(CoreDefenceTest, TheDefenceMovesOnAtAHundredOverBothSidesAndThenCapsEachH
     const auto panel = [&](Ref<FlagEntity> flag) {
         return Place<FlagStatsPanelController>({}, [&](FlagStatsPanelController& it) { it.flagEntity = flag; });
     };
-    const auto tavro = Place<PlayerSpawner>({0, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Serrin;
-        it.order = 3;
-    });
+    const auto tavro = PlaceCharacter({0, 0, 4}, CharacterId::Serrin, 3);
     const auto defence = Place<Event_ControllerDefense>({}, [&](Event_ControllerDefense& it) {
         it.targetToProtectLeft = left;
         it.targetToProtectRight = right;
@@ -250,20 +258,14 @@ TEST_F(CoreDefenceTest, TheSearchCountsTheMinesLaidAtItsStartAndEndsWhenThatMany
     std::vector<Ref<MineEnemyTag>> tags;
     for (int i = 0; i < 3; ++i)
         tags.push_back(Instantiate(SceneObject::Create("Mine"), {.parent = mines})->Add<MineEnemyTag>());
-    const auto brom = Place<PlayerSpawner>({0, 0, 4}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Serrin;
-        it.order = 3;
-    });
+    const auto brom = PlaceCharacter({0, 0, 4}, CharacterId::Serrin, 3);
     int nextPlays = 0;
     const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
     const auto core = PlaceCore({0, 0, 14});
     const auto hordes = std::pair(PlaceHorde(core, {-6, 0, 8}, 2), PlaceHorde(core, {6, 0, 8}, 2));
     const auto tavroDefender = Place("Kit/SquadMate", {20, 0, 20});
     tavroDefender->Get<NPCPlayerBehaviour_Seek>()->DestroyComponent();
-    const auto tavro = Place<PlayerSpawner>({4, 0, 10}, [](PlayerSpawner& it) {
-        it.characterId = CharacterId::Dunmo;
-        it.order = 4;
-    });
+    const auto tavro = PlaceCharacter({4, 0, 10}, CharacterId::Dunmo, 4);
     Step();
     const auto search = Place<Event_MinesHandler>({}, [&](Event_MinesHandler& it) {
         it.mineEnemyPanel = panel;
@@ -321,6 +323,115 @@ TEST_F(CoreDefenceTest, ACutsceneThatCannotPlayTakesNoTimeButStillSetsTheStage) 
     EXPECT_TRUE(staged);
     EXPECT_TRUE(done);
     EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(CoreDefenceTest, KalderIsSpawnedForHisArrivalAndHasLeftTheSquadBeforeTheAgentsTalk) {
+    const auto dunmo = PlaceCharacter({-4, 0, 4}, CharacterId::Dunmo, 3);
+    const auto kalder = PlaceCharacter({4, 0, 8}, CharacterId::Kalder, 4, false);
+    kalder->object().SetActive(false);
+    const Ref<SceneObject> dash = SceneObject::Create("Dash");
+    dash->SetActive(false);
+    int nextPlays = 0;
+    const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
+    const auto arrival = Place<Event_SuperVorekArrived>({}, [&](Event_SuperVorekArrived& it) {
+        it.playerSpawners = {dunmo};
+        it.kalderDash = dash;
+        it.playerSpawners_Kalder = kalder;
+        it.kalder_default = Point({4, 0, 8});
+        it.event_next = next;
+    });
+    Step(2);
+    EXPECT_FALSE(kalder->playerEntity()) << "he waits off the pitch for his entrance";
+    arrival->PlayEvent();
+
+    ASSERT_TRUE(Opens(dialog));
+    const Ref<PlayerEntity> kalderPlayer = kalder->playerEntity();
+    ASSERT_TRUE(kalderPlayer);
+    EXPECT_TRUE(kalderPlayer->object().isActive());
+    EXPECT_TRUE(dash->isActive());
+    const Ref<PlayerEntity> dunmoPlayer = dunmo->playerEntity();
+    const Vec3 towardKalder = Normalized(Flat(kalderPlayer->position() - dunmoPlayer->position()));
+    EXPECT_GT(Dot(Normalized(Flat(dunmoPlayer->object().forward())), towardKalder), 0.9f) << "the agents turn to him";
+
+    ASSERT_TRUE(ReadThrough());
+    ASSERT_TRUE(Opens(dialog)) << "the agents' talk";
+    EXPECT_FALSE(kalderPlayer->object().isActive());
+    EXPECT_EQ(std::ranges::count(PlayerCharactersManager::instance()->players(), kalderPlayer), 0);
+    EXPECT_EQ(nextPlays, 0);
+    ASSERT_TRUE(ReadThrough());
+    EXPECT_EQ(nextPlays, 1);
+}
+
+TEST_F(CoreDefenceTest, TheControlRoomIsReachedThroughTheScenesCutscenePlayerWhenItsOwnFieldIsEmpty) {
+    const auto cutscenes = Place<CutsceneManager2019>();
+    const auto joren = PlaceCharacter({-4, 0, 4}, CharacterId::Joren, 3);
+    const auto serrin = PlaceCharacter({4, 0, 4}, CharacterId::Serrin, 4);
+    const auto serrinDefender = Place("Kit/SquadMate", {20, 0, 20});
+    serrinDefender->Get<NPCPlayerBehaviour_Seek>()->DestroyComponent();
+    const Ref<SceneObject> controlRoom = SceneObject::Create("ControlRoom");
+    controlRoom->SetActive(false);
+    const Ref<SceneObject> stadium = SceneObject::Create("Stadium");
+    const auto fade = Place<Event_FadeToControlRoom>({}, [&](Event_FadeToControlRoom& it) {
+        it.controlRoom = controlRoom;
+        it.controlRoomMap = SceneObject::Create("Map");
+        it.stadium = stadium;
+        it.soldiers = SceneObject::Create("Soldiers");
+        it.playerSpawner_Joren = joren;
+        it.playerSpawnPoint = Point({0, 0, 10});
+        it.targetCameraRotation = Point({0, 0, 0});
+        it.NPC_Serrin = serrinDefender->Add<MissionMerdeka2018::NPCDefender_Serrin>([&](auto& d) {
+            d.agentPlayerSpawner = serrin;
+            d.activateOnStart = false;
+            d.guardPoint = Point({4, 0, 4});
+        });
+    });
+    Step(2);
+    ASSERT_FALSE(fade->cutsceneManager2019);
+    fade->PlayEvent();
+    EXPECT_EQ(fade->cutsceneManager2019, cutscenes);
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(controlRoom->isActive());
+    EXPECT_FALSE(stadium->isActive());
+    EXPECT_EQ(PlayerCharactersManager::CurrentPlayer(), joren->playerEntity());
+    EXPECT_TRUE(IsNear(joren->playerEntity(), fade->playerSpawnPoint));
+    EXPECT_EQ(std::ranges::count(PlayerCharactersManager::instance()->players(), serrin->playerEntity()), 0)
+        << "she is his defender now";
+}
+
+TEST_F(CoreDefenceTest, ThePrologueLetsTheStadiumSettleForItsFirstSecondsThenPlaysThroughToTheSplit) {
+    const auto place = [](std::string name, bool isActive) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(isActive);
+        return object;
+    };
+    const Ref<SceneObject> blocker = place("Blocker", true);
+    const Ref<SceneObject> grax = place("Grax", false);
+    const Ref<SceneObject> soldiers = place("Soldiers", false);
+    int nextPlays = 0;
+    const auto next = Place<Calls>({}, [&](Calls& it) { it.count = &nextPlays; });
+    const auto prologue = Place<Event_Prologue2019>({}, [&](Event_Prologue2019& it) {
+        it.HUDblocker = blocker;
+        it.playerSpawnerParent = place("Spawners", false);
+        it.cameraFocusPoint = Point({0, 4, -6});
+        it.GRAXFadeEffect = place("GraxFade", false);
+        it.GRAXModel = grax;
+        it.cameraFocusPointGRAX = Point({0, 6, -8});
+        it.soldiers = soldiers;
+        it.bromFadeEffect = place("BromFade", false);
+        it.event_next = next;
+    });
+    Step(2);
+    prologue->PlayEvent();
+    RunFor(2.6s);
+    EXPECT_TRUE(blocker->isActive()) << "nothing happens in the first 2.7 s";
+    EXPECT_TRUE(GameInput::instance()->enableInput);
+    RunFor(0.2s);
+    EXPECT_FALSE(blocker->isActive());
+    EXPECT_FALSE(GameInput::instance()->enableInput);
+
+    ASSERT_TRUE(RunReading([&] { return nextPlays == 1; }));
+    EXPECT_FALSE(grax->isActive()) << "GRAX has faded from the north stand";
+    EXPECT_TRUE(soldiers->isActive());
 }
 
 }  // namespace

@@ -36,11 +36,13 @@ public:
         *ExclusiveEventInfoManager::selectedLevel = 1;
     }
 
-    Ref<MariselLevelManager> PlaceManager(bool fromMenu, int level) {
+    Ref<MariselLevelManager> PlaceManager(bool fromMenu, int level, std::vector<Ref<SceneObject>> looks = {}) {
         *ExclusiveEventInfoManager::useDebugMode = !fromMenu;
         *ExclusiveEventInfoManager::selectedLevel = level;
-        const auto manager =
-            Place<MariselLevelManager>({}, [&](MariselLevelManager& it) { it.krakenSpawner = spawner; });
+        const auto manager = Place<MariselLevelManager>({}, [&](MariselLevelManager& it) {
+            it.krakenSpawner = spawner;
+            it.levelLooks = looks;
+        });
         Step(1);
         return manager;
     }
@@ -49,7 +51,12 @@ public:
     Ref<KrakenSpawner> spawner;
 };
 
-TEST_F(MariselMissionTest, TheLevelChosenInTheMenuPicksTheHeadAndASceneOpenedAloneKeepsItsOwn) {
+TEST_F(MariselMissionTest, TheLevelChosenInTheMenuPicksTheHeadAndThePiersLookAndASceneOpenedAloneKeepsItsOwn) {
+    std::vector<Ref<SceneObject>> looks;
+    for (const char* name : {"Fair", "Storm", "Watch"}) {
+        looks.push_back(SceneObject::Create(name));
+        looks.back()->SetActive(false);
+    }
     struct Case {
         bool fromMenu;
         int level;
@@ -60,8 +67,10 @@ TEST_F(MariselMissionTest, TheLevelChosenInTheMenuPicksTheHeadAndASceneOpenedAlo
                              Case{true, 0, DifficultyLevel::Easy}, Case{false, 3, DifficultyLevel::Normal}}) {
         SCOPED_TRACE(fmt::format("from the menu {}, level {}", each.fromMenu, each.level));
         spawner->difficultyLevel = DifficultyLevel::Normal;
-        const auto manager = PlaceManager(each.fromMenu, each.level);
+        const auto manager = PlaceManager(each.fromMenu, each.level, looks);
         EXPECT_EQ(spawner->difficultyLevel, each.expected);
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            EXPECT_EQ(looks[i]->isActive(), i == std::size_t(each.expected)) << looks[i]->name();
         manager->object().Destroy();
         Step(1);
     }

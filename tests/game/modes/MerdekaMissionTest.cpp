@@ -9,6 +9,7 @@
 #include "game/enemies/core/GenericEnemy.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/squad/PlayerSpawner.h"
+#include "game/gadgets/gadgets/ArmorSlamGadget.h"
 #include "game/gadgets/gadgets/ToggleGadget.h"
 #include "game/level/interaction/HookableObject.h"
 #include "game/modes/merdeka/FlagDefence.h"
@@ -330,6 +331,29 @@ TEST_F(MerdekaMissionTest, DunmoRaisesHisBarrierOnlyAboveSixtyPerCentOfHisEnergy
     };
     EXPECT_FALSE(raisedInTwentyHurts(0.6f));
     EXPECT_TRUE(raisedInTwentyHurts(1));
+}
+
+TEST_F(MerdekaMissionTest, NessaSlamsOnlyAboveHalfHerEnergyAndFightsWithHerWeaponBelowIt) {
+    const auto nessa = PlaceDefender<MissionMerdeka2019::NPCDefender_Nessa>(CharacterId::Nessa, {10, 0, 0});
+    Step(2);
+    const Ref<PlayerEntity> agent = nessa->agent->Get<PlayerEntity>();
+    const Ref<Gadget> slam = agent->actionController->GetEquippedGadget(0);
+    ASSERT_TRUE(slam.As<ArmorSlamGadget>());
+    agent->SetEnergy(agent->energyMax * 0.4f);
+    const auto dummy = PlaceDummy({10, 0, 2});
+    dummy->hpMax = 1000;
+    dummy->SetHp(1000);
+    const auto slamsWithin4s = [&](float energyShare) {
+        for (int i = 0; i < 40; ++i) {
+            agent->SetEnergy(agent->energyMax * energyShare);
+            Step(6);
+            if (slam->isRunning()) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(slamsWithin4s(0.4f));
+    EXPECT_LT(dummy->hp(), dummy->hpMax) << "her weapon instead";
+    EXPECT_TRUE(slamsWithin4s(1));
 }
 
 TEST_F(MerdekaMissionTest, ALostRevivedAndWonRunIsReportedStartedOnceThenFailedThenCompleted) {

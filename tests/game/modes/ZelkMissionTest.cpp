@@ -3,7 +3,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Text3D.h"
 #include "game/data/run/GameManager.h"
+#include "game/enemies/spawning/EnemyWave.h"
+#include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/events/framework/GameEventObject.h"
+#include "game/level/movers/ConveyorBelt.h"
 #include "game/level/switching/Switchable.h"
 #include "game/modes/zelk/ExamPapers.h"
 #include "game/modes/zelk/ExamRace.h"
@@ -245,6 +248,59 @@ TEST_F(ZelkMissionTest, TheScorePanelShowsBothSidesAgainstTheirTargets) {
     EXPECT_FLOAT_EQ(playerMeter->fillAmount(), 0.1f) << "of 3 x 30";
     EXPECT_EQ(opponentText->text(), "6");
     EXPECT_FLOAT_EQ(opponentMeter->fillAmount(), 0.2f);
+}
+
+TEST_F(ZelkMissionTest, TheWavePanelReadsNoWaveUntilTheSpawnerIsTriggeredThenTheOneUnderWay) {
+    std::vector<Ref<EnemyWave>> waves;
+    for (int i = 0; i < 5; ++i) waves.push_back(Place<EnemyActivationWave>());
+    const auto spawner = Place<EnemyWavesSpawner>({}, [&](EnemyWavesSpawner& it) { it.waves = waves; });
+    const auto text = Place<Label>();
+    int started = 0;
+    Place<EnemyWaveInfoPanelController>({}, [&](EnemyWaveInfoPanelController& it) {
+        it.enemyWavesSpawner = spawner;
+        it.textEnemyWaveInfo = text;
+        it.onNewWaveStarted.Subscribe(score, [&] { ++started; });
+    });
+    Step();
+    EXPECT_EQ(text->text(), "0/5");
+
+    spawner->Trigger();
+    RunFor(1s);
+    EXPECT_EQ(text->text(), "1/5");
+    spawner->ActivateNextWave();
+    RunFor(1s);
+    EXPECT_EQ(text->text(), "2/5");
+    EXPECT_EQ(started, 2);
+}
+
+TEST_F(ZelkMissionTest, TheBeltArrowShowsWhileItsBeltRunsAndIsMirroredWhileItRunsBackward) {
+    const auto belt = Place("Kit/Belt", {20, 0, 20})->Get<ConveyorBelt>();
+    belt->object().Add<MinimapObject_ConveyorBeltDirection>([&](MinimapObject_ConveyorBeltDirection& it) {
+        it.conveyorBelt = belt;
+        it.iconTemplate = LoadTemplate<MinimapIcon>("Minimap/BeltArrow");
+    });
+    Step();
+    const auto icons = Scenes::FindAll<MinimapIcon_ConveyorBeltDirection>();
+    ASSERT_EQ(icons.size(), 1u) << "the minimap made the belt's icon";
+    EXPECT_EQ(icons[0]->conveyorBelt, belt);
+    const Ref<SceneObject> arrow = icons[0]->iconDirection;
+
+    struct Case {
+        bool isOn;
+        float speed;
+        BeltDirection direction;
+        float arrowX;
+    };
+    for (const Case c : {Case{true, 2, BeltDirection::Forward, 1}, Case{true, -2, BeltDirection::Forward, -1},
+                         Case{true, 2, BeltDirection::Backward, -1}, Case{true, -2, BeltDirection::Backward, 1},
+                         Case{true, 0, BeltDirection::Backward, 1}, Case{false, -2, BeltDirection::Forward, -1}}) {
+        belt->SetIsOn(c.isOn);
+        belt->speed = c.speed;
+        belt->direction = c.direction;
+        Step();
+        EXPECT_EQ(arrow->isActive(), c.isOn) << c.speed;
+        EXPECT_EQ(arrow->localScale().x, c.arrowX) << c.speed << " " << int(c.direction);
+    }
 }
 
 }  // namespace

@@ -33,17 +33,18 @@ Ref<T> ByLevel(const std::vector<Ref<T>>& list, int bossLevel) {
 }  // namespace
 
 KOVA_TYPE(Enemy_Grax_BossMode, GenericEnemy) {
-    KOVA_FIELDS(
-        animationController, entityModelBinder, combatWeapon, illusionaryEntityController, bossLevel,
-        pinProjectileWeapons, pinFiringPoint_LeftHand, pinFiringPoint_RightHand, pinFiringPoint_Radial,
-        throwPinsLinearDelay, throwPinsLinearInterval, throwPinsLinearCooldownDuration,
-        throwPinsLinearAimLookAheadTimeMultiplier, throwPinLinearCountRange, throwPinsRadialProjectileCount,
-        throwPinsRadialAngleInterval, throwPinsRadialAimLookAheadTimeMultiplier, throwPinsRadialCooldownDuration,
-        meleeAttackCooldownDuration, airDropSmashEffectTemplates, airDropSmashEffectOffset, evadeForce,
-        evadeSlowDownTimeScale, evadeSlowDownTimeDuration, evadeEffectTemplate, evadeEffectOffset, attackIntervalRange,
-        pursueAttackDistanceMin, counterAttackThrowPinsProbability, counterAttackNearDistance, slashBeamWeapon,
-        slashBeamCooldownDuration, preAttackIndicator, preAttackStandbyDuration, hpPercentLeftToPowerUp,
-        powerUpDuration, maxImmobilizeDuration, addCameraLockOnTargetOnStart, lastThrowPinHand, elapsedImmobilzeTime);
+    KOVA_FIELDS(animationController, entityModelBinder, combatWeapon, illusionaryEntityController, bossLevel,
+                pinProjectileWeapons, pinFiringPoint_LeftHand, pinFiringPoint_RightHand, pinFiringPoint_Radial,
+                throwPinsLinearDelay, throwPinsLinearInterval, throwPinsLinearCooldownDuration,
+                throwPinsLinearAimLookAheadTimeMultiplier, throwPinLinearCountRange, throwPinsRadialProjectileCount,
+                throwPinsRadialAngleInterval, throwPinsRadialAimLookAheadTimeMultiplier,
+                throwPinsRadialCooldownDuration, meleeAttackCooldownDuration, airDropSmashEffectTemplates,
+                airDropSmashEffectOffset, evadeForce, evadeSlowDownTimeScale, evadeSlowDownTimeDuration,
+                evadeEffectTemplate, evadeEffectOffset, attackIntervalRange, pursueAttackDistanceMin,
+                counterAttackThrowPinsProbability, counterAttackNearDistance, slashBeamWeapon,
+                slashBeamCooldownDuration, preAttackIndicator, openingIndicator, preAttackStandbyDuration,
+                hpPercentLeftToPowerUp, powerUpDuration, maxImmobilizeDuration, addCameraLockOnTargetOnStart,
+                lastThrowPinHand, elapsedImmobilzeTime);
     KOVA_METHODS(ActivatePowerUp, CancelPowerUp, TogglePlasmaBlades, ToggleElectricField, EnablePerfectEvade,
                  CancelPerfectEvade);
 }
@@ -95,6 +96,8 @@ void Enemy_Grax_BossMode::OnEntityModelSet(EntityModel& model) {
 void Enemy_Grax_BossMode::Tick() {
     if (!IsLevelBeingPlayed() || isDestroyed() || !stateMachine_) return;
 
+    ShowOpening();
+
     if (isHurt() || isImmobilize()) {
         elapsedImmobilzeTime += Time::delta();
         if (elapsedImmobilzeTime <= maxImmobilizeDuration) return;
@@ -112,6 +115,15 @@ void Enemy_Grax_BossMode::Tick() {
     UpdateMovement();
     UpdateAnimator();
     UseDebugKeys();
+}
+
+// His shimmer alone is hard to read in the middle of a fight, so his openings are marked as well, for as long as they
+// last.
+void Enemy_Grax_BossMode::ShowOpening() {
+    if (!openingIndicator) return;
+
+    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable;
+    if (openingIndicator->isActive() != isOpen) openingIndicator->SetActive(isOpen);
 }
 
 void Enemy_Grax_BossMode::UpdateAnimator() {
@@ -375,6 +387,7 @@ void Enemy_Grax_BossMode::OnKilled(Ref<Entity> attacker) {
     CancelPowerUp();
     CancelIllusionary();
     if (stateMachine_) stateMachine_->changeState<Enemy_Grax_State_Defeated>();
+    ShowOpening();
 }
 
 }  // namespace kova

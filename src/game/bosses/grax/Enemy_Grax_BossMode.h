@@ -59,6 +59,7 @@ public:
     Ref<ProjectileWeapon> slashBeamWeapon;
     float slashBeamCooldownDuration = 0.5f;
     Ref<SceneObject> preAttackIndicator;  ///< Must hide itself: he only ever shows it.
+    Ref<SceneObject> openingIndicator;    ///< Shown while a blow would hurt him, and hidden while it would pass.
     float preAttackStandbyDuration = 0.3f;
     float hpPercentLeftToPowerUp = 0.3f;  ///< Of `hpMax`.
     float powerUpDuration = 1;
@@ -131,6 +132,7 @@ protected:
 
 private:
     bool IsFalling() const;
+    void ShowOpening();
     void SetAnimatorEnabled(bool enabled);
     void UseDebugKeys();
     Routine ThrowPinsLinear();

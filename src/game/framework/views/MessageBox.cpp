@@ -1,5 +1,6 @@
 #include "game/framework/views/MessageBox.h"
 
+#include "engine/ui/UIRect.h"
 #include "game/framework/views/LazyPanel.h"
 
 namespace kova {
@@ -8,15 +9,27 @@ KOVA_ENUM(MessageBoxButtons, None, Ok, YesNo, Cancel);
 KOVA_ENUM(MessageBoxResult, None, Ok, Yes, No, Cancel);
 
 KOVA_TYPE(MessageBox, UIViewController) {
-    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, closeViewOnButtonSelected);
+    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, frame, closeViewOnButtonSelected);
     KOVA_METHODS(OnButtonClick);
 }
 
 Ref<MessageBox> MessageBox::instance() { return FindOrInstantiate(*instance_, MessageBoxTemplateInResources); }
 
 void MessageBox::Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler) {
+    ShowLowered(0, std::move(content), buttonsType, std::move(resultHandler));
+}
+
+void MessageBox::ShowLowered(float lowering, std::string content, MessageBoxButtons buttonsType,
+                             ResultHandler resultHandler) {
     Store(std::move(content), buttonsType, std::move(resultHandler));
+    PlaceFrame(lowering);
     Show();
+}
+
+void MessageBox::PlaceFrame(float lowering) {
+    if (!frame) return;
+    if (!frameHome_) frameHome_ = frame->anchoredPosition();
+    frame->SetAnchoredPosition(*frameHome_ - Vec2(0, lowering));
 }
 
 void MessageBox::ChangeContentAndButtons(std::string content, MessageBoxButtons buttonsType,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 
 #include "game/framework/views/UIViewController.h"
 
@@ -8,6 +9,8 @@ namespace kova {
 
 enum class MessageBoxButtons { None, Ok, YesNo, Cancel };
 enum class MessageBoxResult { None, Ok, Yes, No, Cancel };
+
+class UIRect;
 
 /// The one modal dialog for questions and notices.
 class MessageBox : public UIViewController {
@@ -27,12 +30,17 @@ public:
     Ref<SceneObject> buttonNo;
     Ref<SceneObject> buttonCancel;
     Ref<SceneObject> buttonClose;           ///< No layout hides it.
+    Ref<UIRect> frame;                      ///< The box itself, which `ShowLowered` moves down.
     bool closeViewOnButtonSelected = true;  ///< Whoever clears it must set it again.
     std::any contentTag;
 
     using UIViewController::Show;
     /// On an open box this swaps the handler but not what is on screen: use `ChangeContentAndButtons` there.
     void Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler = {});
+    /// As `Show`, with the box that much lower on the canvas, so that a heading above the middle of the screen stays
+    /// in view over it. The next `Show` puts it back in the middle.
+    void ShowLowered(float lowering, std::string content, MessageBoxButtons buttonsType,
+                     ResultHandler resultHandler = {});
     void ChangeContentAndButtons(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler = {});
 
     virtual std::string GetContentDisplayText() const = 0;
@@ -56,12 +64,14 @@ protected:
 private:
     void Store(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler);
     MessageBoxResult ResultOf(const SceneObject& button) const;
+    void PlaceFrame(float lowering);
 
     static inline AppState<Ref<MessageBox>> instance_;
 
     std::string content_;
     MessageBoxButtons buttonsType_ = MessageBoxButtons::None;
     ResultHandler resultHandler_;
+    std::optional<Vec2> frameHome_;  ///< Where its layout put the box.
 };
 
 }  // namespace kova

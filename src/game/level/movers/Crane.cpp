@@ -1,6 +1,7 @@
 #include "game/level/movers/Crane.h"
 
 #include "engine/tween/Ease.h"
+#include "game/events/framework/GameEventUtil.h"
 #include "game/framework/time/GameTime.h"
 
 namespace kova {
@@ -25,6 +26,10 @@ void CraneJib::OnFirstFrame() {
 }
 
 void CraneJib::Tick() {
+    // While the story holds the squad still, a hero could neither step out from under a load nor ride one anywhere,
+    // so the crane waits with them and picks its cycle up where it left it.
+    if (GameEventUtil::IsStoryHoldingControls()) return;
+
     elapsed_ += GameTime::deltaTime();
     const Moment now = MomentAt(elapsed_);
     const float before = shareOut_;

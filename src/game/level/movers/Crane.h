@@ -8,6 +8,7 @@ namespace kova {
 /// and hoists the load as it swings out. The load is a platform: whoever stands on it rides round the mast.
 /// A crane that sets its load down (`drop` above zero) spends each rest hanging it still for `dropWarning`, letting it
 /// fall onto whatever lies `drop` units below, leaving it there, and hoisting it back before it swings on.
+/// It stands still while the story holds the squad's controls.
 class CraneJib : public ObjectCarrier {
 public:
     static void Describe(TypeBuilder<CraneJib>& type);

@@ -6,13 +6,25 @@
 namespace kova {
 
 KOVA_TYPE(SwitchableObject, Component) {
-    KOVA_FIELDS(switchOnEvent, switchOffEvent);
+    KOVA_FIELDS(switchOnEvent, switchOffEvent, firesAtStart);
     KOVA_PROPERTY(isOn_, SetIsOn);
     KOVA_METHODS(SetIsOn, ToggleOnOff);
 }
 
 void SwitchableObject::SetIsOn(bool isOn) {
     if (std::exchange(isOn_, isOn) != isOn) OnValueChanged();
+}
+
+void SwitchableObject::OnFirstFrame() {
+    // A subclass still applies its starting state; only the reaction lists may keep quiet.
+    isStarting_ = true;
+    OnValueChanged();
+    isStarting_ = false;
+}
+
+void SwitchableObject::OnValueChanged() {
+    if (isStarting_ && !firesAtStart) return;
+    isOn_ ? switchOnEvent() : switchOffEvent();
 }
 
 KOVA_TYPE(SwitchableObjectGroup, SwitchableObject) { KOVA_FIELDS(switchableObjects); }

@@ -14,24 +14,29 @@ protected:
     ~ISwitchable() = default;
 };
 
-/// A plain on/off state with reactions. Those of its starting state run at its first frame.
+/// A plain on/off state with reactions. Those of its starting state run at its first frame, so that they can set
+/// its looks, unless `firesAtStart` is off.
 class SwitchableObject : public Component, public ISwitchable {
 public:
     static void Describe(TypeBuilder<SwitchableObject>& type);
 
     ReactionList<> switchOnEvent;
     ReactionList<> switchOffEvent;
+    /// Off for reactions that play a change, as a falling gate or a sound does, rather than set how it looks: then
+    /// nothing runs until it is first switched.
+    bool firesAtStart = true;
 
     bool isOn() const override { return isOn_; }
     void SetIsOn(bool isOn) override;
     void ToggleOnOff() { SetIsOn(!isOn()); }
 
 protected:
-    void OnFirstFrame() override { OnValueChanged(); }
-    virtual void OnValueChanged() { isOn_ ? switchOnEvent() : switchOffEvent(); }
+    void OnFirstFrame() override;
+    virtual void OnValueChanged();
 
 private:
     bool isOn_ = false;
+    bool isStarting_ = false;
 };
 
 class SwitchableObjectGroup : public SwitchableObject {

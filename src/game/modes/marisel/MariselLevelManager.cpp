@@ -6,15 +6,25 @@
 
 namespace kova {
 
-KOVA_TYPE(MariselLevelManager, ExclusiveEventLevelManager) { KOVA_FIELDS(krakenSpawner); }
+KOVA_TYPE(MariselLevelManager, ExclusiveEventLevelManager) { KOVA_FIELDS(krakenSpawner, levelLooks); }
 
 void MariselLevelManager::OnCreate() {
     ExclusiveEventLevelManager::OnCreate();
-    if (debugMode || !krakenSpawner) return;
+    if (!krakenSpawner) return;
 
-    // The spawner knows three heads only: a level past the third fights the hardest.
-    const int difficulty = std::clamp(levelSelected() - 1, int(DifficultyLevel::Easy), int(DifficultyLevel::Hard));
-    krakenSpawner->difficultyLevel = DifficultyLevel(difficulty);
+    if (!debugMode) {
+        // The spawner knows three heads only: a level past the third fights the hardest.
+        const int difficulty = std::clamp(levelSelected() - 1, int(DifficultyLevel::Easy), int(DifficultyLevel::Hard));
+        krakenSpawner->difficultyLevel = DifficultyLevel(difficulty);
+    }
+    ShowLevelLook();
+}
+
+void MariselLevelManager::ShowLevelLook() {
+    const std::size_t shown = std::size_t(krakenSpawner->difficultyLevel);
+    for (std::size_t i = 0; i < levelLooks.size(); ++i) {
+        if (levelLooks[i]) levelLooks[i]->SetActive(i == shown);
+    }
 }
 
 void MariselLevelManager::OnFirstFrame() {

@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view SnakeCaseAnalyticsName = "mission_marisel";
 
     Ref<KrakenSpawner> krakenSpawner;
+    /// The pier's light, weather and dressing for each of the monster's strengths, the easiest first: only the one
+    /// of the monster fought is put out, so that each level looks its own though all share the deck they are fought on.
+    std::vector<Ref<SceneObject>> levelLooks;
 
     /// Before the spawner makes the head, so that the level chosen in the menu decides which head it makes. A scene
     /// opened without the menu keeps the spawner's own choice.
@@ -26,6 +29,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void ShowLevelLook();
     void OnGameStateChanged(GameState state);
 };
 

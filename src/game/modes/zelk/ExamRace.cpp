@@ -38,7 +38,7 @@ KOVA_TYPE(MissionZelk2018::EnemyWaveInfoPanelController, Component) {
     KOVA_FIELDS(enemyWavesSpawner, textEnemyWaveInfo, enemyWaveInfoStringFormat, onNewWaveStarted);
 }
 KOVA_TYPE(MissionZelk2018::MinimapObject_ConveyorBeltDirection, MinimapObject) { KOVA_FIELDS(conveyorBelt); }
-KOVA_TYPE(MissionZelk2018::MinimapIcon_ConveyorBeltDirection, Component) {
+KOVA_TYPE(MissionZelk2018::MinimapIcon_ConveyorBeltDirection, MinimapIcon) {
     KOVA_FIELDS(iconDirection, conveyorBelt, previousDirectionSign);
 }
 KOVA_TYPE(MissionZelk2018::Event_MissionStarted, GameEventObject) { KOVA_FIELDS(readyToStartedEvent); }
