@@ -47,14 +47,14 @@ void StoryLevels(benchmark::internal::Benchmark* benchmark) {
 }
 
 /// The festival and movie missions' scenes, each opened as it stands, without its event's menu.
-constexpr std::array<std::string_view, 13> kSpecialScenes = {
+constexpr std::array<std::string_view, 14> kSpecialScenes = {
     ProjectConstants::Scenes::MISSION_MARISEL,     ProjectConstants::Scenes::MISSION_MOVIE_1,
     ProjectConstants::Scenes::MISSION_MOVIE_2,     ProjectConstants::Scenes::MISSION_MOVIE_3,
     ProjectConstants::Scenes::MISSION_MOVIE_4,     ProjectConstants::Scenes::MISSION_MOVIE_5,
     ProjectConstants::Scenes::MISSION_RAYA2017,    ProjectConstants::Scenes::MISSION_RAYA2018,
     ProjectConstants::Scenes::MISSION_RAYA2019,    ProjectConstants::Scenes::MISSION_CNY2020,
     ProjectConstants::Scenes::MISSION_ZELK2018,    ProjectConstants::Scenes::MISSION_MERDEKA2018,
-    ProjectConstants::Scenes::MISSION_MERDEKA2019,
+    ProjectConstants::Scenes::MISSION_MERDEKA2019, ProjectConstants::Scenes::MISSION_MERDEKA,
 };
 
 void SpecialScenes(benchmark::internal::Benchmark* benchmark) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/video/Cinema.h"
 #include "game/data/run/GameManager.h"
+#include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
@@ -29,6 +30,8 @@ constexpr float kArrived = 0.3f;
 constexpr float kTouching = 1.8f;  ///< As near as one gets to something solid.
 constexpr float kStrikingDistance = 1.3f;
 constexpr float kWaitingDistance = 3.5f;  ///< From a shimmering foe: out of its blades' reach, near enough to close in.
+constexpr float kWaitingDistanceFromWalker =
+    6;  ///< Out of an armoured walker's charge, near enough to strike it when stunned.
 constexpr int kFramesPerRoute = 20;
 constexpr int kFramesPerBlow = 10;
 constexpr int kFramesUntilStuck = 30;
@@ -384,7 +387,9 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
 
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
                  std::string_view what, bool waitsForOpenings) {
+    // A walker's armour turns every blow until something stuns it, so a player waits for that as for a shimmer.
     const auto shimmers = [](const Entity& enemy) {
+        if (enemy.Get<EnemyCodeAssaultWalker>()) return !enemy.isImmobilize();
         const Ref<IllusionaryEntityController> illusion = enemy.Get<IllusionaryEntityController>();
         return illusion && illusion->isIllusionary();
     };
@@ -403,7 +408,8 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
         } else if (waitsForOpenings && shimmers(*enemy)) {
             Release(kActionButton);
             const Vec3 away = Flat(HeroPosition() - enemy->position());
-            if (Length(away) < enemy->radius + kWaitingDistance) {
+            const float waiting = enemy->Get<EnemyCodeAssaultWalker>() ? kWaitingDistanceFromWalker : kWaitingDistance;
+            if (Length(away) < enemy->radius + waiting) {
                 SteerTowards(HeroPosition() + (LengthSquared(away) > 0 ? Normalized(away) : kBack));
             } else {
                 PushStick({});

@@ -26,6 +26,8 @@ inline constexpr char MISSION_RAYA2019[] = "MissionRaya2019";
 inline constexpr char MISSION_RAYA2018[] = "MissionRaya2018";
 /// The same for the Merdeka mission of 2018.
 inline constexpr char MISSION_MERDEKA2018[] = "MissionMerdeka2018";
+/// And for the first Merdeka mission, the training simulation of 2017.
+inline constexpr char MISSION_MERDEKA[] = "MissionMerdeka";
 inline constexpr char MISSION_ZELK2018[] = "MissionZelk2018";
 inline constexpr char MISSION_CNY2020[] = "MissionCNY2020";
 inline constexpr char MISSION_MARISEL[] = "MissionMarisel";
@@ -177,7 +179,7 @@ inline constexpr char RANK_4_MISSION_10[] = "Rank_4_Mission_10";
 
 // clang-format off
 /// Level numbers are positions in this table: story level n is at n + 23, ranked mission n at n + 123.
-inline constexpr std::array<std::string_view, 166> AllScenes = {
+inline constexpr std::array<std::string_view, 167> AllScenes = {
     PRELOADING, SPLASH, LANGUAGE_SELECTION, TITLE, CLOUD_SYNC, LEVEL_SELECTION, STORE, GAME_UPDATE, ACHIEVEMENTS,
     RANKING, OPENING_MOVIE, ADVERTISEMENT, ARENA, MISSION_MERDEKA2019, MISSION_RAYA2017, MISSION_RAYA2019,
     MISSION_ZELK2018, MISSION_CNY2020, MISSION_MARISEL, MISSION_MOVIE_1, MISSION_MOVIE_2, MISSION_MOVIE_3,
@@ -205,6 +207,7 @@ inline constexpr std::array<std::string_view, 166> AllScenes = {
     RANK_3_MISSION_5, RANK_3_MISSION_6, RANK_3_MISSION_7, RANK_3_MISSION_8, RANK_3_MISSION_9, RANK_3_MISSION_10,
     RANK_4_MISSION_1, RANK_4_MISSION_2, RANK_4_MISSION_3, RANK_4_MISSION_4, RANK_4_MISSION_5, RANK_4_MISSION_6,
     RANK_4_MISSION_7, RANK_4_MISSION_8, RANK_4_MISSION_9, RANK_4_MISSION_10, MISSION_RAYA2018, MISSION_MERDEKA2018,
+    MISSION_MERDEKA,
 };
 
 /// The scenes that ship inside the app. All others come from downloaded bundles.

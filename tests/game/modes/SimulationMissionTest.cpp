@@ -1,6 +1,8 @@
+#include "engine/ui/Label.h"
 #include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/modes/merdeka/NPCFighters.h"
+#include "game/modes/merdeka/SimulationLevel.h"
 #include "support/game/StoryTest.h"
 
 namespace kova {
@@ -128,6 +130,27 @@ TEST_F(SimulationMissionTest, SerrinShootsHerLightningBallFromAPointOnceHerCoold
     const float afterShot = mate->energy();
     RunFor(3s);
     EXPECT_GE(mate->energy(), afterShot) << "one shot, then the cooldown";
+}
+
+TEST_F(SimulationMissionTest, ABadgeTakenTwiceInOneStepCountsOnceOnTheHudAndAllOfThemArePerfect) {
+    const auto manager = Place<SimulationLevelManager>();
+    const auto panel = Place("HUD/KOVABadgeCounter")->Get<KOVABadgePanelController>();
+    const auto first = Place("Merdeka2017/Badge", {3, 1, 0})->Get<KOVABadge>();
+    const auto last = Place("Merdeka2017/Badge", {6, 1, 0})->Get<KOVABadge>();
+    const auto shown = [&] { return std::string(panel->textKOVABadgeCount->text()); };
+    Step(2);
+    EXPECT_EQ(manager->totalKOVABadgeCount, 2);
+    EXPECT_EQ(shown(), "0/2");
+
+    first->Collect();
+    first->Collect();  // as when two colliders of one hero enter in the same step
+    EXPECT_EQ(manager->collectedKOVABadgeCount(), 1);
+    EXPECT_EQ(shown(), "1/2");
+    EXPECT_FALSE(manager->HasCollectedAllBadges());
+
+    last->Collect();
+    EXPECT_EQ(shown(), "2/2");
+    EXPECT_TRUE(manager->HasCollectedAllBadges());
 }
 
 }  // namespace
