@@ -269,9 +269,11 @@ TEST_F(FirstEncounterTest, VulkStandsStillForEachDialogAndTheZonesComeInTurn) {
     for (const auto& round : rounds) {
         ASSERT_TRUE(RunUntil([&] { return !vulk->isEnabled(); }, 16s));
         EXPECT_FALSE(movement().canControl);
+        EXPECT_EQ(camera().target, vulk->object()) << "the pause between rounds looks away from Vulk";
         ASSERT_TRUE(ReadThrough());
         Step(2);
         EXPECT_TRUE(vulk->isEnabled() && movement().canControl);
+        EXPECT_EQ(camera().target, hero->object());
         EXPECT_EQ(ZonesOn(), round.zones);
     }
     RunFor(4.2s);

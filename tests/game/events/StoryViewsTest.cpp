@@ -40,6 +40,10 @@ TEST_F(StoryTest, ATapCompletesALineAndTheNextMovesOn) {
     EXPECT_THAT(dialog->textSpeech->text(), ::testing::Not(::testing::EndsWith("salir.")));
 
     TapOn("ReadOn");
+    EXPECT_THAT(dialog->textSpeech->text(), ::testing::Not(::testing::EndsWith("salir.")))
+        << "A tap meant for the game behind took the line as read as soon as it came up.";
+    RunFor(0.5s);
+    TapOn("ReadOn");
     EXPECT_THAT(dialog->textSpeech->text(), ::testing::EndsWith("salir."));
     TapOn("ReadOn");
     RunFor(1s);
@@ -50,6 +54,31 @@ TEST_F(StoryTest, ATapCompletesALineAndTheNextMovesOn) {
     ASSERT_TRUE(QueueRunsDry());
     EXPECT_TRUE(dialog->isFinished());
     EXPECT_FALSE(game().isPaused());
+}
+
+// The attack keys read on too, but a player still striking when a dialog comes up pages through none of it: not
+// with a press made as it slides in, nor with those made just after.
+TEST_F(StoryTest, TheAttackKeyOfAFightPagesThroughNoDialog) {
+    const auto press = [&](Key key) {
+        Input::PressKey(key);
+        Step();
+        Input::ReleaseKey(key);
+        Step();
+    };
+    const auto isTyped = [&] { return dialog->textSpeech->text().ends_with("on your way out."); };
+    dialog->Show("Dialog_TestParade");
+    press(Key::J);
+    ASSERT_TRUE(Opens(dialog));
+    for (const Key key : {Key::J, Key::Space}) press(key);
+    EXPECT_FALSE(isTyped());
+    RunFor(0.5s);
+    EXPECT_FALSE(isTyped()) << "The line was cut short before the player read on.";
+
+    press(Key::J);
+    EXPECT_TRUE(isTyped()) << "[" << dialog->textSpeech->text() << "] " << int(dialog->viewState());
+    press(Key::J);
+    RunFor(1s);
+    EXPECT_EQ(dialog->textSpeech->text(), "On my way!");
 }
 
 TEST_F(StoryTest, ARetryPassesOverWhatTheTryBeforeItToldButANewVisitDoesNot) {

@@ -20,8 +20,8 @@ void Display(Image& image, const Asset<Sprite>& sprite) {
 
 KOVA_TYPE(DialogPanelController, UIViewController) {
     KOVA_FIELDS(iconCharacter, dialogImage, textSpeech, textSpeaker, buttonSkip, backdrop, autoProceed,
-                timeToProceedToNextSpeech, applyTypewriterEffect, typewritingSpeed, closeOnDialogFinished);
-    KOVA_METHODS(ProceedNextDialogSpeech, Skip, ToggleButtonSkip, ToggleBackdrop);
+                timeToProceedToNextSpeech, applyTypewriterEffect, typewritingSpeed, closeOnDialogFinished, readOnDelay);
+    KOVA_METHODS(ProceedNextDialogSpeech, ReadOn, Skip, ToggleButtonSkip, ToggleBackdrop);
 }
 
 void DialogPanelController::Show(std::string_view dialogInfoName) {
@@ -30,6 +30,7 @@ void DialogPanelController::Show(std::string_view dialogInfoName) {
 
     dialogInfo_ = dialog;
     isFinished_ = false;
+    timeShownReady_ = 0;
     ShowDialogSpeech(0);
     Show();
 }
@@ -50,8 +51,10 @@ void DialogPanelController::ShowDialogSpeech(int index) {
 }
 
 void DialogPanelController::Tick() {
-    if (!autoProceed || viewState() != ViewState::Ready) return;
+    if (viewState() != ViewState::Ready) return;
 
+    timeShownReady_ += Time::unscaledDelta();
+    if (!autoProceed) return;
     elapsedTimeForCurrentSpeech_ += Time::unscaledDelta();
     if (elapsedTimeForCurrentSpeech_ > timeToProceedToNextSpeech) ProceedNextDialogSpeech();
 }
@@ -63,6 +66,11 @@ void DialogPanelController::ProceedNextDialogSpeech() {
 
     isFinished_ = true;
     if (closeOnDialogFinished) Close();
+}
+
+// A press that came while the panel slid in is let through only once it is up, and so falls within the delay too.
+void DialogPanelController::ReadOn() {
+    if (viewState() == ViewState::Ready && timeShownReady_ >= readOnDelay) ProceedNextDialogSpeech();
 }
 
 void DialogPanelController::Skip() {

@@ -26,6 +26,9 @@ public:
     bool applyTypewriterEffect = true;
     float typewritingSpeed = 30;  ///< Letters a second.
     bool closeOnDialogFinished = true;
+    /// How long a dialog that has just come up lets taps and keys go by. A player fighting or running when it appears
+    /// is still tapping the attack button or pressing its key, and those presses are not meant for the dialog.
+    float readOnDelay = 0;
 
     /// The last speech has been passed. Skipping doesn't count.
     bool isFinished() const { return isFinished_; }
@@ -35,6 +38,7 @@ public:
     void Show(std::string_view dialogInfoName);
 
     void ProceedNextDialogSpeech();  ///< Completes a line that is still being typed; else moves on.
+    void ReadOn();                   ///< A tap or key: as `ProceedNextDialogSpeech`, once `readOnDelay` is over.
     void Skip();
     void ToggleButtonSkip(bool active);
     void ToggleBackdrop(bool active) { backdrop->SetActive(active); }
@@ -46,6 +50,7 @@ private:
     std::shared_ptr<DialogInfo> dialogInfo_;
     int dialogSpeechIndex_ = 0;
     float elapsedTimeForCurrentSpeech_ = 0;
+    float timeShownReady_ = 0;  ///< Real time in `Ready` since the dialog was put up.
     Tween textTween_;
     bool isFinished_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/pad/PadKeys.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
 
 namespace kova {
 
@@ -15,6 +16,12 @@ void KeyHint::Show(std::string_view keyName) {
 
 void KeyHint::OnCreate() {
     if (!Input::kHasKeyboard || caption->text().empty()) object().SetActive(false);
+}
+
+void PadKeyBinding::Tick() {
+    const Vec2 centre = uiRect().screenCenter();
+    const Ref<SceneObject> reached = UISystem::HitTest(centre);
+    if (reached && reached->IsUnder(object())) Input::OfferPadControl(control, centre);
 }
 
 }  // namespace kova

@@ -21,7 +21,8 @@ public:
     void OnCreate() override;
 };
 
-/// Lets a key hold the pad's button on its object, as a thumb would.
+/// Lets a key hold the pad's button on its object, as a thumb would: only while a thumb could reach it, so that a key
+/// pressed under a dialog or a menu taps nothing that covers the button.
 class PadKeyBinding : public UIElement {
 public:
     static void Describe(TypeBuilder<PadKeyBinding>& type);
@@ -29,7 +30,7 @@ public:
     PadControl control = PadControl::Action;
 
 private:
-    void Tick() override { Input::OfferPadControl(control, uiRect().screenCenter()); }
+    void Tick() override;
 };
 
 }  // namespace kova

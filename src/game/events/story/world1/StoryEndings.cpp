@@ -45,6 +45,7 @@ void EndGame_FirstEncounter::ControlOff() {
 }
 
 void EndGame_FirstEncounter::ControlOn() {
+    CameraFollows(fighter_);
     ToggleControlUI(true);
     TogglePlayerControllability(*fighter_, true);
 }
@@ -56,10 +57,14 @@ Routine EndGame_FirstEncounter::Round(float seconds) {
     co_await Until([this, end] { return IsBeaten() || Time::now() >= end; });
 }
 
-// Between two rounds Vulk stands still for as long as the hero cannot move.
+// Between two rounds Vulk stands still for as long as the hero cannot move. The camera turns to him meanwhile, so that
+// the pad going away reads as the story taking over, and he is in sight while the next round is called.
 Routine EndGame_FirstEncounter::Pause(std::string dialog) {
     ControlOff();
-    if (vulk) vulk->SetEnabled(false);
+    if (vulk) {
+        vulk->SetEnabled(false);
+        CameraFollows(vulk);
+    }
     co_await Seconds(1);
     co_await Say(std::move(dialog));
 }
