@@ -9,7 +9,7 @@ KOVA_ENUM(MessageBoxButtons, None, Ok, YesNo, Cancel);
 KOVA_ENUM(MessageBoxResult, None, Ok, Yes, No, Cancel);
 
 KOVA_TYPE(MessageBox, UIViewController) {
-    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, frame, closeViewOnButtonSelected);
+    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, closeViewOnButtonSelected, frame);
     KOVA_METHODS(OnButtonClick);
 }
 

@@ -30,9 +30,9 @@ public:
     Ref<SceneObject> buttonNo;
     Ref<SceneObject> buttonCancel;
     Ref<SceneObject> buttonClose;           ///< No layout hides it.
-    Ref<UIRect> frame;                      ///< The box itself, which `ShowLowered` moves down.
     bool closeViewOnButtonSelected = true;  ///< Whoever clears it must set it again.
     std::any contentTag;
+    Ref<UIRect> frame;  ///< The box itself, which `ShowLowered` moves down.
 
     using UIViewController::Show;
     /// On an open box this swaps the handler but not what is on screen: use `ChangeContentAndButtons` there.
