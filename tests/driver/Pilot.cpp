@@ -38,6 +38,7 @@ constexpr int kFramesPerRoute = 20;
 constexpr int kFramesPerBlow = 10;
 constexpr int kFramesUntilStuck = 30;
 constexpr int kQuietFrames = 30;
+constexpr int kFramesToTurn = 15;  ///< For a hero to turn round to a foe behind him.
 
 Ref<VirtualJoystick> LiveStick() {
     const Ref<VirtualJoystick> stick = Scenes::Find<VirtualJoystick>();
@@ -503,12 +504,14 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
             Release(kActionButton);
             SteerTowards(*refuge);
         } else if (opening && opening->counts && driver_.frame() >= opening->start + reactionFrames) {
+            // A player turns to him and strikes once the weapon has him in its sight; a container dropped between
+            // them keeps him out of it, and then the blow is held.
             SteerTowards(enemy->position());
-            // A container dropped between them hides him from the weapon's sight, and a player holds the blow.
-            if (!opening->struck && !IsInSight(*enemy)) opening->counts = false;
-            if (opening->counts && !opening->struck) {
+            if (!opening->struck && IsInSight(*enemy)) {
                 Press(kActionButton);
                 opening->struck = true;
+            } else if (!opening->struck && driver_.frame() >= opening->start + reactionFrames + kFramesToTurn) {
+                opening->counts = false;
             }
         } else {
             const Vec3 away = Flat(HeroPosition() - enemy->position());

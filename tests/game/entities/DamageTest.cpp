@@ -227,7 +227,6 @@ TEST_F(DamageTest, AHeroShowsTheHealthThatItLostTogether) {
 TEST_F(DamageTest, AWeaponAimsAtTheNearestThatItCanSeeAndHit) {
     SpawnHero();
     const auto detector = hero->GetInChildren<PlayerWeaponTargetDetector>();
-    detector->targetRangeAngle = 120;  // A sight that leaves out a wedge behind; the yoyo's own sees all round.
     PlaceDummy({0, 0, -2});
     PlaceDummy({3, 0, 0});
     PlaceBlock({1.5f, 0, -1}, {2, 2, 1}, WALL);
