@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/AppState.h"
+#include "engine/core/Blocks.h"
 #include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,7 @@ struct MoverHit;
 
 /// A piece of behaviour on a scene object. Constructors only set defaults: templates and the content compiler make
 /// components too, so work begins in `OnCreate`.
-class Component : public Object {
+class Component : public Object, public InBlocks {
 public:
     static void Describe(TypeBuilder<Component>& type);
 

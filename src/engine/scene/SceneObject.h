@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Blocks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
@@ -83,7 +84,7 @@ std::vector<Ref<T>> Every(const SceneObject* from, Scope scope, Inactive inactiv
 }  // namespace detail
 
 /// A thing in the scene: a name, a pose, children, and the components that give it behaviour.
-class SceneObject final : public Object {
+class SceneObject final : public Object, public InBlocks {
 public:
     static void Describe(TypeBuilder<SceneObject>& type);
 
