@@ -70,6 +70,7 @@ const Gauge kGauges[] = {
     MakeGauge<Door>("isOpened", &Door::isOpened),
     MakeGauge<CrushingWall>("isOpened", &CrushingWall::isOpened),
     MakeGauge<CrushingWall>("isClosed", &CrushingWall::isClosed),
+    MakeGauge<CrushingWall>("isResting", &CrushingWall::isResting),
     MakeGauge<TrainTimetable>("isWarning", &TrainTimetable::isWarning),
     MakeGauge<CraneJib>("isSwinging", &CraneJib::isSwinging),
     MakeGauge<CraneJib>("shareOut", &CraneJib::shareOut),

@@ -176,9 +176,11 @@ void ColliderIndex::Balance() {
                         self(self, node->childs[1]);
                         return;
                     }
+                    // One switched off since it came keeps its leaf here, but the packed tree holds only what is
+                    // on: it goes back into a tree when it is switched on again.
                     Proxy& proxy = *static_cast<Proxy*>(node->data);
                     proxy.leaf = nullptr;
-                    still.push_back(&proxy);
+                    if (proxy.isOn) still.push_back(&proxy);
                 };
                 if (fresh.m_root) gather(gather, fresh.m_root);
                 fresh.clear();

@@ -254,6 +254,26 @@ bool Overlaps(const PosedShape& a, const PosedShape& b) {
     return FindTouch(a, b, 0).has_value();
 }
 
+bool Contains(const PosedShape& shape, const btVector3& point) {
+    const btVector3 offset = point - shape.pose.getOrigin();
+    const btMatrix3x3& axes = shape.pose.getBasis();
+    const btVector3& half = shape.shape.halfSize;
+    switch (shape.shape.kind) {
+        case Kind::Capsule: {
+            const btVector3 axis = axes.getColumn(1);
+            const double along = std::clamp(offset.dot(axis), -half.y(), half.y());
+            const double reach = shape.shape.radius * (1 - 1e-9);
+            return (offset - axis * along).length2() < reach * reach;
+        }
+        case Kind::Box: {
+            const btVector3 local = (offset * axes).absolute();
+            return local.x() < half.x() && local.y() < half.y() && local.z() < half.z();
+        }
+        case Kind::Mesh: return false;
+    }
+    return false;
+}
+
 std::optional<Touch> Cast(const PosedShape& convex, const Sweep& sweep, const PosedShape& other) {
     if (other.shape.kind != Kind::Mesh)
         return Advance(convex, sweep, [&](const PosedShape& at) { return Gap(at, other); });

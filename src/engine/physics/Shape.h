@@ -46,6 +46,9 @@ std::optional<Touch> FindTouch(const PosedShape& convex, const PosedShape& other
 
 /// Two meshes never overlap, and a mesh is only its surface.
 bool Overlaps(const PosedShape& a, const PosedShape& b);
+/// Strictly inside, so that `Overlaps` is certain to agree when this finds the centre of a box or capsule in another.
+/// A mesh holds nothing.
+bool Contains(const PosedShape& shape, const btVector3& point);
 
 struct Sweep {
     /// Makes an endless sweep finite. Nothing for a zero direction.

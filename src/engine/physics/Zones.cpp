@@ -7,6 +7,13 @@ constexpr double kMinSweep = 1e-4;
 
 bool IsSwept(const Proxy& proxy) { return proxy.collider.swept && proxy.posed.shape.kind != Shape::Kind::Mesh; }
 
+/// Where the centre of one solid shape lies inside the other they overlap, and the exact test can be spared: that is
+/// most of the pairs that go on overlapping, such as everyone well inside a guard's wide field of view.
+bool SurelyOverlap(const PosedShape& a, const PosedShape& b) {
+    if (a.shape.kind == Shape::Kind::Mesh || b.shape.kind == Shape::Kind::Mesh) return false;
+    return Contains(a, b.pose.getOrigin()) || Contains(b, a.pose.getOrigin());
+}
+
 bool AreOverlapping(const Proxy& a, const Proxy& b) {
     if (a.overlaps.size() > b.overlaps.size()) return AreOverlapping(b, a);
     return std::ranges::find(a.overlaps, &b) != a.overlaps.end();
@@ -81,7 +88,7 @@ void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
         [&](Proxy& other) {
             if (other.visitedInStep == step_ || !proxy.Meets(other)) return;
             if (other.mark == mark_) {
-                if (Overlaps(proxy.posed, other.posed)) ++other.mark;
+                if (SurelyOverlap(proxy.posed, other.posed) || Overlaps(proxy.posed, other.posed)) ++other.mark;
             } else if (Overlaps(sweeps ? start : proxy.posed, other.posed)) {
                 found_.push_back({&other, 0});
             } else if (const auto touch = sweeps ? Cast(start, sweep, other.posed) : std::nullopt) {

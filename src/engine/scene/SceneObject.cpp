@@ -74,6 +74,13 @@ AnyRef detail::FindFirst(const SceneObject* from, Scope scope, Inactive inactive
     return first;
 }
 
+AnyRef detail::FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter,
+                         const std::function<bool(const AnyRef&)>& accepts) {
+    AnyRef first;
+    Search(from, scope, inactive, filter, [&](const AnyRef& match) { return accepts(match) && bool(first = match); });
+    return first;
+}
+
 std::vector<AnyRef> detail::FindEvery(const SceneObject* from, Scope scope, Inactive inactive,
                                       const ComponentFilter& filter) {
     std::vector<AnyRef> all;

@@ -58,6 +58,9 @@ const ComponentFilter& FilterFor() {
 enum class Scope { Self, Parents, Children, Scene };
 
 AnyRef FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
+/// The first that `accepts` takes.
+AnyRef FindFirst(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter,
+                 const std::function<bool(const AnyRef&)>& accepts);
 std::vector<AnyRef> FindEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter);
 void ForEvery(const SceneObject* from, Scope scope, Inactive inactive, const ComponentFilter& filter,
               const std::function<void(const AnyRef&)>& each);
@@ -72,6 +75,12 @@ Ref<T> Narrow(const AnyRef& found) {
 template <class T>
 Ref<T> First(const SceneObject* from, Scope scope, Inactive inactive) {
     return Narrow<T>(FindFirst(from, scope, inactive, FilterFor<T>()));
+}
+
+template <class T, class Accepts>
+Ref<T> FirstAccepted(const SceneObject* from, Scope scope, Inactive inactive, Accepts& accepts) {
+    return Narrow<T>(FindFirst(from, scope, inactive, FilterFor<T>(),
+                               [&accepts](const AnyRef& found) { return bool(accepts(*Narrow<T>(found))); }));
 }
 
 template <class T>
@@ -203,6 +212,15 @@ public:
     template <class T>
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
         return detail::First<T>(this, detail::Scope::Children, inactive);
+    }
+    /// The first of its own components that `accepts` takes, without making a list of them.
+    template <class T, class Accepts>
+    Ref<T> GetIf(Accepts&& accepts) const {
+        return detail::FirstAccepted<T>(this, detail::Scope::Self, Inactive::Include, accepts);
+    }
+    template <class T, class Accepts>
+    Ref<T> GetInParentsIf(Inactive inactive, Accepts&& accepts) const {
+        return detail::FirstAccepted<T>(this, detail::Scope::Parents, inactive, accepts);
     }
     template <class T>
     std::vector<Ref<T>> GetAll() const {

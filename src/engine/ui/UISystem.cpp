@@ -20,6 +20,7 @@ struct State {
     bool isArranging = false;
     std::vector<Pointer> pointers;
     Ref<SceneObject> selected;
+    std::vector<Ref<Canvas>> probedLayers;
 };
 
 AppState<State> state{[] {
@@ -27,11 +28,23 @@ AppState<State> state{[] {
     return State();
 }};
 
+/// The canvases that are layers of their own, from back to front.
+void SortLayers(std::vector<Ref<Canvas>>& layers) {
+    const auto order = [](const Ref<Canvas>& canvas) {
+        const Ref<Camera> camera = canvas->viewCamera();
+        return std::tuple(!camera, camera ? camera->order : 0, canvas->sortOrder);
+    };
+    // There are a handful, and a stable sort would ask for room of its own.
+    layers.clear();
+    for (const Ref<Canvas>& canvas : state->canvases) {
+        if (!canvas->isLayer() || !canvas->root().isLive()) continue;
+        layers.insert(std::ranges::upper_bound(layers, order(canvas), {}, order), canvas);
+    }
+}
+
 template <class Listener>
 bool Listens(const SceneObject& object) {
-    return std::ranges::any_of(object.GetAll<Listener>(), [](const Ref<Listener>& listener) {
-        return listener.template As<Component>()->isLive();
-    });
+    return bool(object.GetIf<Listener>([](Listener& listener) { return dynamic_cast<Component&>(listener).isLive(); }));
 }
 
 template <class Listener>
@@ -51,8 +64,8 @@ void Tell(const Ref<SceneObject>& object, const char* callName, void (Listener::
 }
 
 bool IsSolid(const SceneObject& object) {
-    return std::ranges::any_of(object.GetAll<Graphic>(),
-                               [](const Ref<Graphic>& graphic) { return graphic->isLive() && graphic->blocksTouches; });
+    return bool(
+        object.GetIf<Graphic>([](const Graphic& graphic) { return graphic.isLive() && graphic.blocksTouches; }));
 }
 
 bool CatchesTouches(const SceneObject& object) {
@@ -67,12 +80,12 @@ struct Probe {
     std::function<bool(const SceneObject&)> stopsAt;
 
     Ref<SceneObject> Run() const {
-        const std::vector<Ref<Canvas>> layers = UISystem::layers();
+        // Pads look under their keys every frame, so this keeps its list.
+        std::vector<Ref<Canvas>>& layers = state->probedLayers;
+        SortLayers(layers);
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             SceneObject& top = (*layer)->object();
-            if (!std::ranges::all_of(top.GetAllInParents<CanvasGroup>(), [&](auto& group) { return enters(*group); })) {
-                continue;
-            }
+            if (top.GetInParentsIf<CanvasGroup>(Inactive::Skip, [&](auto& group) { return !enters(group); })) continue;
             if (const Ref<SceneObject> found = Search(top)) return found;
         }
         return nullptr;
@@ -206,12 +219,8 @@ void UISystem::DispatchTouches() {
 }
 
 std::vector<Ref<Canvas>> UISystem::layers() {
-    std::vector<Ref<Canvas>> layers = state->canvases;
-    std::erase_if(layers, [](const Ref<Canvas>& canvas) { return !canvas->isLayer() || !canvas->root().isLive(); });
-    std::ranges::stable_sort(layers, {}, [](const Ref<Canvas>& canvas) {
-        const Ref<Camera> camera = canvas->viewCamera();
-        return std::tuple(!camera, camera ? camera->order : 0, canvas->sortOrder);
-    });
+    std::vector<Ref<Canvas>> layers;
+    SortLayers(layers);
     return layers;
 }
 

@@ -163,12 +163,16 @@ void ControllableEntity::FinishLeavingPlay() {
     if (isProcessingHurt_) EndProcessingHurt();
 }
 
-Routine ControllableEntity::Respawn(float activeDelay, int respawnDamage, bool resetStats) {
+void ControllableEntity::MoveToRespawnPoint() {
     if (lastCheckpoint) {
         object().SetPose(lastCheckpoint->spawnPoint->position(), lastCheckpoint->spawnPoint->rotation());
     } else {
         object().SetPose(startPosition(), startRotation());
     }
+}
+
+Routine ControllableEntity::Respawn(float activeDelay, int respawnDamage, bool resetStats) {
+    MoveToRespawnPoint();
     co_await Seconds(activeDelay);
     OnReadyToActivateWhenRespawning(respawnDamage, resetStats);
 }

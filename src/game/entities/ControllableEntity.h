@@ -64,6 +64,7 @@ public:
     void Vanish();
     /// Returns it to its last checkpoint. Its own object is inactive meanwhile, so another component must run this.
     Routine Respawn(float activeDelay, int respawnDamage, bool resetStats);
+    void MoveToRespawnPoint();  ///< The last checkpoint's spawn point, or where it started.
 
     void EnablePlayerActionControl();  ///< Only for the selected player, or with `manualControl`.
     void DisablePlayerActionControl();

@@ -30,6 +30,28 @@ TEST_F(PhysicsTest, TheMoverSlidesAlongAWallAndStopsInACorner) {
     EXPECT_THAT(mover->position(), IsNear(kLeft));
 }
 
+// A wall that a level puts up and takes down again, as round a fight, is gone for good once it is down, also after a
+// crowd that comes later has the scenery laid out anew.
+TEST_F(PhysicsTest, AWallTakenDownAgainLetsTheMoverThroughAfterTheSceneryIsLaidOutAnew) {
+    Floor();
+    const auto wall = Solid("Wall", {0, 1, 2}, {6, 2, 0.2f});
+    wall->object().SetActive(false);
+    Step();
+    wall->object().SetActive(true);
+    Step();
+    const auto mover = Mover(kZero);
+    Walk(*mover, kForward * 4.f);
+    EXPECT_LT(mover->position().z, 2) << "the wall did not stand";
+
+    wall->object().SetActive(false);
+    Step();
+    for (int i = 0; i < 40; ++i) Solid(fmt::format("Crate{}", i), {float(i) * 2, 0.5f, -20});
+    Step();
+    Walk(*mover, kForward * 4.f);
+    EXPECT_GT(mover->position().z, 3);
+    EXPECT_FALSE(Physics::CastRay({0, 1, 0}, kForward, 5));
+}
+
 TEST_F(PhysicsTest, TheMoverWalksUpStepsButNotLedges) {
     Floor();
     float x = -15;

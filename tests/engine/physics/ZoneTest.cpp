@@ -110,4 +110,73 @@ TEST_F(PhysicsTest, AShotIsSweptFromWhereItWasSpawned) {
     EXPECT_THAT(Heard(shot), ElementsAre("enter Wall"));
 }
 
+TEST_F(PhysicsTest, ACrowdWanderingInAndOutOfSightsHearsWhatAnExhaustiveSearchFinds) {
+    RandomStream random(7);
+    const auto anywhere = [&] {
+        return Vec3(random.Range(-8.f, 8.f), random.Range(-2.f, 2.f), random.Range(-8.f, 8.f));
+    };
+    struct Walker {
+        Ref<Collider> collider;
+        Vec3 velocity;
+        Vec3 spin;
+    };
+    std::vector<Walker> walkers;
+    std::vector<Ref<SphereCollider>> sights;
+    for (int i = 0; i < 24; ++i) {
+        sights.push_back(Zone<SphereCollider>("Sight" + std::to_string(i), anywhere()));
+        sights.back()->SetRadius(i % 3 ? random.Range(0.1f, 1.f) : random.Range(1.f, 3.f));
+        // Some sights walk with the crowd, as a guard's does.
+        if (i % 2) walkers.push_back({sights.back(), random.InSphere() * 4.f, kZero});
+    }
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "Walker" + std::to_string(i);
+        Ref<Collider> collider;
+        // Small and large, thin and long, so that many pass close by the rim of another.
+        const float width = random.Range(0.1f, 1.5f);
+        const float length = random.Range(0.1f, 6.f);
+        switch (i % 4) {
+            case 0: collider = Solid(name, anywhere(), {width, 1, length}); break;
+            case 1: collider = Solid<SphereCollider>(name, anywhere(), Vec3(width)); break;
+            case 2: collider = Solid<CapsuleCollider>(name, anywhere(), {width, length, width}); break;
+            default: collider = Zone(name, anywhere(), {length, width, length});
+        }
+        walkers.push_back({collider, random.InSphere() * 3.f, random.InSphere() * 180.f});
+    }
+
+    std::map<std::string, std::set<std::string>> heard;
+    int exits = 0;
+    for (int step = 0; step < 600; ++step) {
+        for (Walker& walker : walkers) {
+            SceneObject& object = walker.collider->object();
+            Vec3 position = object.position() + walker.velocity * float(Time::kPhysicsStep);
+            for (int axis = 0; axis < 3; ++axis) {
+                if (std::abs(position[axis]) > 9) walker.velocity[axis] = -walker.velocity[axis];
+            }
+            // Now and then one leaps right across the yard.
+            if (random.Value() < 0.01f) position = anywhere();
+            object.SetPosition(position);
+            object.SetRotation(object.rotation() * Euler(walker.spin * float(Time::kPhysicsStep)));
+        }
+        Step();
+        for (const Ref<SphereCollider>& sight : sights) {
+            std::set<std::string>& inside = heard[sight->object().name()];
+            for (const std::string& event : Heard(sight)) {
+                const std::string other = event.substr(event.find(' ') + 1);
+                if (event.starts_with("enter")) {
+                    inside.insert(other);
+                } else {
+                    inside.erase(other);
+                    ++exits;
+                }
+            }
+            std::set<std::string> found;
+            for (const Ref<Collider>& other : Physics::FindInSphere(sight->position(), sight->radius())) {
+                if (other != sight) found.insert(other->object().name());
+            }
+            ASSERT_EQ(inside, found) << sight->object().name() << " at step " << step;
+        }
+    }
+    EXPECT_GT(exits, 150);
+}
+
 }  // namespace kova

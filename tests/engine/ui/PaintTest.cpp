@@ -75,6 +75,21 @@ TEST_F(PaintTest, LabelWrapsAtBlanksThenShrinksRatherThanSplitAWord) {
     EXPECT_TRUE(label->overflows());
 }
 
+// A word of one letter goes on to the next line with the word after it, unless it is all that its line would hold.
+TEST_F(PaintTest, ALoneLetterIsKeptWithTheWordAfterIt) {
+    const auto label = Add<Label>({0, 0, 100, 200});
+    const auto wrappedJustAfter = [&](std::string_view text, std::string_view firstLine) {
+        label->uiRect().SetSize({TextLayout(firstLine, {.size = label->size}).size().x + 1, 200});
+        label->SetText(text);
+        return label->lines();
+    };
+    EXPECT_THAT(wrappedJustAfter("Health Pack x 2", "Health Pack x"), ElementsAre("Health Pack ", "x 2"));
+    EXPECT_THAT(wrappedJustAfter("Health Pack  x  2", "Health Pack  x"), ElementsAre("Health Pack  ", "x  2"));
+    EXPECT_THAT(wrappedJustAfter("x 2", "x"), ElementsAre("x ", "2"));
+    EXPECT_THAT(wrappedJustAfter("Event End in : 5 Days", "Event End in :"), ElementsAre("Event End in : ", "5 Days"));
+    EXPECT_EQ(label->shownSize(), label->size);
+}
+
 TEST_F(PaintTest, OnlyWellFormedTagsAreMarkup) {
     const std::pair<const char*, const char*> cases[] = {
         {"<size=30>Obtained</size>\n<color=#FF0000><b>x</b></color>", "Obtained\nx"},

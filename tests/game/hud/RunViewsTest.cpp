@@ -291,6 +291,10 @@ TEST_F(RunViewsTest, TheOfferToDoubleThePayLeavesTheWinRibbonInView) {
         const auto [bannerLow, bannerHigh] = heightOnScreen(*box->object().FindChild("View/Frame/Banner"));
         EXPECT_TRUE(bannerHigh < ribbonLow || ribbonHigh < bannerLow)
             << "ribbon " << ribbonLow << ".." << ribbonHigh << ", banner " << bannerLow << ".." << bannerHigh;
+        const float lowered = box->frame->screenCenter().y;
+        box->Show("Saved", MessageBoxButtons::Ok);
+        Step();
+        EXPECT_EQ(box->frame->screenCenter().y, lowered) << "an open box moved while it still asks the same";
         box->CloseImmediately();
         won->CloseImmediately();
         Step();

@@ -294,8 +294,8 @@ TEST_F(HazardsTest, CrusherCanBeBaitedAndIgnoresTheInvisible) {
     EXPECT_EQ(hpLost(), 0);
 }
 
-// From the cell where a hero waits, the lamps tell when to go: red from the first move of the rams, and green only
-// once both heads are back, also on the ram that the hero did not wake.
+// From the cell where a hero waits, the lamps tell when to go: amber while the rams watch, red from their first move,
+// and green only once both heads are back, also on the ram that the hero did not wake.
 TEST_F(HazardsTest, CrusherPairLampsStayRedUntilTheWayIsClear) {
     const auto pair = Put("CrusherPair", {0, 0, 5});
     const auto lamps = pair->GetAllInChildren<CrushingWallLamp>();
@@ -308,7 +308,7 @@ TEST_F(HazardsTest, CrusherPairLampsStayRedUntilTheWayIsClear) {
     };
     const auto areOpen = [&] { return std::ranges::all_of(walls, [](const auto& wall) { return wall->isOpened(); }); };
     Step(2);
-    EXPECT_TRUE(show(true));
+    EXPECT_TRUE(std::ranges::all_of(lamps, [](const auto& lamp) { return lamp->readyLamp->isActive(); }));
 
     ASSERT_TRUE(WalkTo({0, 0, 3.1f}));
     ASSERT_TRUE(RunUntil([&] { return show(false); }, 1s));
@@ -318,6 +318,33 @@ TEST_F(HazardsTest, CrusherPairLampsStayRedUntilTheWayIsClear) {
             return show(true);
         },
         4s));
+}
+
+// Green is the one sign to go by: a ram back open rests, and a hero who steps out of its sight and in again while its
+// lamp is green crosses unharmed; once it would wake again its lamp turns amber, and it does wake.
+TEST_F(HazardsTest, CrusherRestsWhileItsLampIsGreen) {
+    const auto crusher = Put<CrushingWall>("Crusher", {-2, 0, 5}, kEast);
+    const auto lamp = crusher->Get<CrushingWallLamp>();
+    const auto lit = [&] {
+        return std::string(lamp->shutLamp->isActive() ? "red" : "") + (lamp->clearLamp->isActive() ? "green" : "") +
+               (lamp->readyLamp->isActive() ? "amber" : "");
+    };
+    Step(2);
+    EXPECT_EQ(lit(), "amber") << "an unwoken ram watches its lane";
+
+    ASSERT_TRUE(WalkTo({0, 0, 3.1f}));
+    ASSERT_TRUE(RunUntil([&] { return crusher->isClosing(); }, 1s));
+    EXPECT_EQ(lit(), "red");
+    ASSERT_TRUE(WalkTo({0, 0, 1}, 2s));
+    ASSERT_TRUE(RunUntil([&] { return lit() == "green"; }, 4s));
+    ASSERT_TRUE(WalkTo({0, 0, 8}, 4s));
+    EXPECT_FALSE(crusher->isClosing()) << "woken while its lamp was green";
+    EXPECT_EQ(hpLost(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return lit() == "amber"; }, 3s));
+    ASSERT_TRUE(WalkTo({0, 0, 11}, 2s));
+    ASSERT_TRUE(WalkTo({0, 0, 6.5f}, 2s));
+    EXPECT_TRUE(RunUntil([&] { return crusher->isClosing(); }, 0.5s)) << "a rested ram wakes again";
 }
 
 // Rams held short of shut, by a hero who stands against a head or by something in the way, still draw back once they

@@ -48,12 +48,7 @@ TEST_F(RayaMissionTest, APacketTakenTwiceInOneStepCountsOnceAndTheLastCallsTheEv
     const auto last = PlacePacket({6, 1, 0});
     Step(2);
     EXPECT_EQ(manager->totalGreenPacketCount, 2);
-    EXPECT_EQ(shownCount(), "0/2");
-
-    first->Collect();
-    first->Collect();  // as when two colliders of one hero enter in the same step
-    EXPECT_EQ(manager->collectedGreenPacketCount(), 1);
-    EXPECT_EQ(shownCount(), "1/2");
+    TakeTwiceInOneStep(*first, [&] { return manager->collectedGreenPacketCount(); }, [&] { return shownCount(); });
 
     last->Collect();
     EXPECT_TRUE(manager->HasCollectedAllPackets());

@@ -140,12 +140,7 @@ TEST_F(SimulationMissionTest, ABadgeTakenTwiceInOneStepCountsOnceOnTheHudAndAllO
     const auto shown = [&] { return std::string(panel->textKOVABadgeCount->text()); };
     Step(2);
     EXPECT_EQ(manager->totalKOVABadgeCount, 2);
-    EXPECT_EQ(shown(), "0/2");
-
-    first->Collect();
-    first->Collect();  // as when two colliders of one hero enter in the same step
-    EXPECT_EQ(manager->collectedKOVABadgeCount(), 1);
-    EXPECT_EQ(shown(), "1/2");
+    TakeTwiceInOneStep(*first, [&] { return manager->collectedKOVABadgeCount(); }, shown);
     EXPECT_FALSE(manager->HasCollectedAllBadges());
 
     last->Collect();

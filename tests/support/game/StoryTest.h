@@ -80,6 +80,18 @@ public:
     }
 
     float Countdown() const { return hud().countdownTimer->countdown(); }
+
+    /// Takes the first of two pickups that the HUD counts as "taken/all" twice within one step, as when two colliders
+    /// of one hero enter it together: it counts once, in the tally and on the HUD.
+    template <class Pickup>
+    static void TakeTwiceInOneStep(Pickup& first, const std::function<int()>& taken,
+                                   const std::function<std::string()>& shown) {
+        EXPECT_EQ(shown(), "0/2");
+        first.Collect();
+        first.Collect();
+        EXPECT_EQ(taken(), 1);
+        EXPECT_EQ(shown(), "1/2");
+    }
 };
 
 }  // namespace kova

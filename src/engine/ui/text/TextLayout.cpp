@@ -15,6 +15,10 @@ constexpr float kItalicSlant = 0.2f;
 
 bool IsBlank(char character) { return character == ' ' || character == '\n' || character == '\r' || character == '\t'; }
 
+bool IsLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) {
@@ -81,13 +85,26 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float wrapWidth) {
 
         pen += glyph.advance;
         if (pen > wrapWidth && i > begin && !IsBlank(glyph.character)) {
-            if (lastBreak > begin) return lastBreak;
+            if (lastBreak > begin) return KeepingALoneLetterWithTheNextWord(begin, lastBreak);
             splitsAWord_ = true;
             return i;
         }
         if (IsBlank(glyph.character)) lastBreak = i + 1;
     }
     return glyphs_.size();
+}
+
+// A word of one letter, as the "x" of "Health Pack x 2", reads with the word after it: the line ends before it, unless
+// it is all that the line holds.
+std::size_t TextLayout::KeepingALoneLetterWithTheNextWord(std::size_t begin, std::size_t lineBreak) const {
+    std::size_t end = lineBreak;
+    while (end > begin && IsBlank(glyphs_[end - 1].character)) --end;
+    if (end < begin + 2) return lineBreak;
+    const std::size_t word = end - 1;
+    if (!IsLetter(glyphs_[word].character) || !IsBlank(glyphs_[word - 1].character)) return lineBreak;
+    std::size_t before = word - 1;
+    while (before > begin && IsBlank(glyphs_[before - 1].character)) --before;
+    return before > begin ? word : lineBreak;
 }
 
 void TextLayout::Paint(Painter& painter, Rect area, Vec2 alignment, const TextPaint& paint) const {

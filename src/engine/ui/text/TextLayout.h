@@ -65,6 +65,7 @@ private:
     void Shape(std::string_view text, const TextStyle& style);
     void BreakLines(const TextStyle& style);
     std::size_t EndOfLine(std::size_t begin, float wrapWidth);
+    std::size_t KeepingALoneLetterWithTheNextWord(std::size_t begin, std::size_t lineBreak) const;
     void PaintPass(Painter& painter, Rect area, Vec2 alignment, float outline, Color color, bool isFace) const;
 
     std::vector<Glyph> glyphs_;

@@ -68,7 +68,7 @@ void DialogPanelController::ProceedNextDialogSpeech() {
     if (closeOnDialogFinished) Close();
 }
 
-// A press that came while the panel slid in is let through only once it is up, and so falls within the delay too.
+// A press while the panel slides in reads nothing on, and nor does one in its first moment up.
 void DialogPanelController::ReadOn() {
     if (viewState() == ViewState::Ready && timeShownReady_ >= readOnDelay) ProceedNextDialogSpeech();
 }

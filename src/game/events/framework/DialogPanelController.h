@@ -50,9 +50,9 @@ private:
     std::shared_ptr<DialogInfo> dialogInfo_;
     int dialogSpeechIndex_ = 0;
     float elapsedTimeForCurrentSpeech_ = 0;
-    float timeShownReady_ = 0;  ///< Real time in `Ready` since the dialog was put up.
     Tween textTween_;
     bool isFinished_ = false;
+    float timeShownReady_ = 0;  ///< Real time in `Ready` since the dialog was put up.
 };
 
 }  // namespace kova

@@ -9,7 +9,7 @@ KOVA_ENUM(MessageBoxButtons, None, Ok, YesNo, Cancel);
 KOVA_ENUM(MessageBoxResult, None, Ok, Yes, No, Cancel);
 
 KOVA_TYPE(MessageBox, UIViewController) {
-    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, frame, closeViewOnButtonSelected);
+    KOVA_FIELDS(buttonOk, buttonYes, buttonNo, buttonCancel, buttonClose, closeViewOnButtonSelected, frame);
     KOVA_METHODS(OnButtonClick);
 }
 
@@ -22,14 +22,15 @@ void MessageBox::Show(std::string content, MessageBoxButtons buttonsType, Result
 void MessageBox::ShowLowered(float lowering, std::string content, MessageBoxButtons buttonsType,
                              ResultHandler resultHandler) {
     Store(std::move(content), buttonsType, std::move(resultHandler));
-    PlaceFrame(lowering);
+    lowering_ = lowering;
     Show();
 }
 
-void MessageBox::PlaceFrame(float lowering) {
+// As the text and the buttons, the box is placed as the view comes up, so that a box already open stays where it is.
+void MessageBox::PlaceFrame() {
     if (!frame) return;
     if (!frameHome_) frameHome_ = frame->anchoredPosition();
-    frame->SetAnchoredPosition(*frameHome_ - Vec2(0, lowering));
+    frame->SetAnchoredPosition(*frameHome_ - Vec2(0, lowering_));
 }
 
 void MessageBox::ChangeContentAndButtons(std::string content, MessageBoxButtons buttonsType,
@@ -49,6 +50,7 @@ void MessageBox::ActivateView() {
     UIViewController::ActivateView();
     UpdateContentDisplay();
     UpdateButtonDisplay();
+    PlaceFrame();
 }
 
 void MessageBox::UpdateButtonDisplay() {

@@ -30,15 +30,15 @@ public:
     Ref<SceneObject> buttonNo;
     Ref<SceneObject> buttonCancel;
     Ref<SceneObject> buttonClose;           ///< No layout hides it.
-    Ref<UIRect> frame;                      ///< The box itself, which `ShowLowered` moves down.
     bool closeViewOnButtonSelected = true;  ///< Whoever clears it must set it again.
     std::any contentTag;
+    Ref<UIRect> frame;  ///< The box itself, which `ShowLowered` moves down.
 
     using UIViewController::Show;
     /// On an open box this swaps the handler but not what is on screen: use `ChangeContentAndButtons` there.
     void Show(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler = {});
     /// As `Show`, with the box that much lower on the canvas, so that a heading above the middle of the screen stays
-    /// in view over it. The next `Show` puts it back in the middle.
+    /// in view over it. The next `Show` of a closed box puts it back in the middle.
     void ShowLowered(float lowering, std::string content, MessageBoxButtons buttonsType,
                      ResultHandler resultHandler = {});
     void ChangeContentAndButtons(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler = {});
@@ -64,7 +64,7 @@ protected:
 private:
     void Store(std::string content, MessageBoxButtons buttonsType, ResultHandler resultHandler);
     MessageBoxResult ResultOf(const SceneObject& button) const;
-    void PlaceFrame(float lowering);
+    void PlaceFrame();
 
     static inline AppState<Ref<MessageBox>> instance_;
 
@@ -72,6 +72,7 @@ private:
     MessageBoxButtons buttonsType_ = MessageBoxButtons::None;
     ResultHandler resultHandler_;
     std::optional<Vec2> frameHome_;  ///< Where its layout put the box.
+    float lowering_ = 0;
 };
 
 }  // namespace kova

@@ -23,7 +23,7 @@ KOVA_TYPE(CrushingWall, Component) {
     KOVA_FIELDS(headingPivot, head, body, headCollider, bodyCollider, targetDetector, targetDetectorCollisionRelay,
                 headCollisionRelay, anchor, joint, headPositionMin, headPositionMax, bodyLenghtOffset,
                 closedDistanceOffset, movementForce, damage, damageForce, delayToOpenAfterClosed,
-                collisionStayDurationForCrushing, collisionShaker);
+                collisionStayDurationForCrushing, collisionShaker, restAfterOpened);
     KOVA_METHODS(TriggerClose, TriggerOpen);
 }
 
@@ -54,6 +54,7 @@ void CrushingWall::LayOutTrack() {
 void CrushingWall::SetIsClosing(bool isClosing) {
     head->Wake();
     isClosing_ = isClosing;
+    if (isClosing) openedFor_ = -1;
 }
 
 void CrushingWall::TriggerClose() {
@@ -70,7 +71,7 @@ void CrushingWall::TriggerOpen() {
 
 void CrushingWall::OnTargetDetected(CollisionMessageRelay& /*sender*/, Collider& other) {
     const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
-    if (!isClosing_ && player && !player->invisible()) TriggerClose();
+    if (!isClosing_ && !isResting() && player && !player->invisible()) TriggerClose();
 }
 
 void CrushingWall::PhysicsTick() {
@@ -82,6 +83,8 @@ void CrushingWall::PhysicsTick() {
 // who leans on it would keep it out, and the way shut, for as long as they stood there.
 void CrushingWall::Tick() {
     const bool hasStopped = std::abs(headPosition() - std::exchange(lastHeadPosition_, headPosition())) < kHeldDistance;
+    // The head rebounds a little off the end of its track, so its rest runs from the first moment it is back.
+    if (!isClosing_ && (openedFor_ >= 0 || isOpened())) openedFor_ = std::max(openedFor_, 0.f) + Time::delta();
     if (!isClosing_ || !isClosed()) TryCrushDetectedEntities();
     if (!isClosing_ || !(isClosed() || hasStopped)) {
         elapsedClosedTime_ = 0;
@@ -127,7 +130,10 @@ void CrushingWall::Crush(Entity& entity) const {
     const Ref<PlayerEntity> player = Ref(entity).As<PlayerEntity>();
     if (!player || player->hp() <= damage) return entity.Kill();
 
+    // Nothing is left to watch under a shut ram, so the hero is taken to where he will come back at once, and the
+    // camera goes with him there while he waits to reappear.
     player->Vanish();
+    player->MoveToRespawnPoint();
     PlayerCharactersManager::instance()->RespawnPlayer(player, damage);
 }
 
@@ -155,12 +161,17 @@ void CrushingWallsPair::OnWidthChanged() {
     wallRight->object().SetLocalPosition(WithX(wallRight->object().localPosition(), half));
 }
 
-KOVA_TYPE(CrushingWallLamp, Component) { KOVA_FIELDS(wall, clearLamp, shutLamp); }
+KOVA_TYPE(CrushingWallLamp, Component) { KOVA_FIELDS(wall, clearLamp, shutLamp, readyLamp); }
 
 void CrushingWallLamp::LateTick() {
-    const bool isClear = !wall->isClosing() && wall->isOpened();
-    if (clearLamp->isActive() != isClear) clearLamp->SetActive(isClear);
-    if (shutLamp->isActive() == isClear) shutLamp->SetActive(!isClear);
+    const auto show = [](const Ref<SceneObject>& lamp, bool isLit) {
+        if (lamp && lamp->isActive() != isLit) lamp->SetActive(isLit);
+    };
+    const bool isOpen = !wall->isClosing() && (wall->isOpened() || wall->isResting());
+    const bool isReady = isOpen && readyLamp && !wall->isResting();
+    show(shutLamp, !isOpen);
+    show(clearLamp, isOpen && !isReady);
+    show(readyLamp, isReady);
 }
 
 KOVA_PLAIN_TYPE(CrushingWallProtector, Component);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 namespace kova {
@@ -38,12 +40,16 @@ public:
     float delayToOpenAfterClosed = 3;
     float collisionStayDurationForCrushing = 0.01f;
     Ref<CameraShakeBehaviour> collisionShaker;
+    /// Seconds for which a ram that is back open ignores a hero who comes into its sight, so that one who waited for
+    /// it can cross. None by default: it wakes again at once.
+    float restAfterOpened = 0;
 
     bool isClosing() const { return isClosing_; }
     void SetIsClosing(bool isClosing);  ///< Without telling anyone.
     bool isFlipped() const { return object().localScale().x < 0; }
     bool isOpened() const;
     bool isClosed() const;
+    bool isResting() const { return !isClosing_ && openedFor_ >= 0 && openedFor_ < restAfterOpened; }
     Vec3 headingDirection() const { return headingPivot->forward(); }
 
     void TriggerClose();
@@ -72,6 +78,8 @@ private:
     std::vector<Ref<Entity>> detectedEntities_;
     float lastCollisionStayHeadPositionX_ = 0;
     float elapsedCollisonStayTime_ = 0;
+    /// Since it was last all the way back; below zero from its first move until then.
+    float openedFor_ = std::numeric_limits<float>::infinity();
 };
 
 /// Two facing rams that close and open together.
@@ -91,8 +99,9 @@ protected:
     void OnFirstFrame() override;
 };
 
-/// A lamp on a ram's housing, so that its rhythm reads from where a hero waits: `clearLamp` while it stands open, and
-/// `shutLamp` from the moment it starts to close until its head is all the way back.
+/// A lamp on a ram's housing, so that its rhythm reads from where a hero waits: `shutLamp` from the moment it starts to
+/// close until its head is all the way back, then `clearLamp` while it rests, and `readyLamp` once it would wake again.
+/// Without a `readyLamp`, `clearLamp` stays lit for as long as it stands open.
 class CrushingWallLamp : public Component {
 public:
     static void Describe(TypeBuilder<CrushingWallLamp>& type);
@@ -100,6 +109,7 @@ public:
     Ref<CrushingWall> wall;
     Ref<SceneObject> clearLamp;
     Ref<SceneObject> shutLamp;
+    Ref<SceneObject> readyLamp;
 
 protected:
     void LateTick() override;
