@@ -24,7 +24,7 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace kova {
 
 namespace {
-/// The engine's small objects come from blocks of its own, and count as much as any other.
+/// Records that the engine makes in blocks of its own count as much as any other.
 std::size_t Allocations() { return allocations + Blocks::taken(); }
 }  // namespace
 

@@ -6,11 +6,11 @@
 
 namespace kova {
 
-/// Memory for the engine's many small objects: scene objects, their components and the physics records. Blocks of
-/// one size lie side by side in runs, in the order they were made, where the general heap would scatter them among
-/// everything else made at the same time; a pass over a crowd then reads memory straight on. Blocks of a size that
-/// is a multiple of 64 start on a cache line. Freed blocks are kept for the next of their size. Main thread only, as
-/// objects are.
+/// Memory for records that the engine makes by the thousand and walks in the order it made them, such as the physics
+/// system's proxies. Blocks of one size lie side by side in runs, in the order they were made, where the general heap
+/// would scatter them among everything else made at the same time; a pass over a crowd then reads memory straight on.
+/// Blocks of a size that is a multiple of 64 start on a cache line. Freed blocks are kept for the next of their size.
+/// Main thread only, as objects are.
 class Blocks {
 public:
     static void* Take(std::size_t size);

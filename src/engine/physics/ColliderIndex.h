@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Blocks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/AppState.h"
-#include "engine/core/Blocks.h"
 #include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -18,7 +17,7 @@ struct MoverHit;
 
 /// A piece of behaviour on a scene object. Constructors only set defaults: templates and the content compiler make
 /// components too, so work begins in `OnCreate`.
-class Component : public Object, public InBlocks {
+class Component : public Object {
 public:
     static void Describe(TypeBuilder<Component>& type);
 

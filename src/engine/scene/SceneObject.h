@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Blocks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
@@ -93,7 +92,7 @@ std::vector<Ref<T>> Every(const SceneObject* from, Scope scope, Inactive inactiv
 }  // namespace detail
 
 /// A thing in the scene: a name, a pose, children, and the components that give it behaviour.
-class SceneObject final : public Object, public InBlocks {
+class SceneObject final : public Object {
 public:
     static void Describe(TypeBuilder<SceneObject>& type);
 
