@@ -11,11 +11,13 @@
 #include "game/data/run/GameManager.h"
 #include "game/enemies/walker/EnemyCodeAssaultWalker.h"
 #include "game/entities/combat/IllusionaryEntityController.h"
+#include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityCharacterController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/framework/views/ViewController.h"
 #include "game/gadgets/projectiles/Projectile.h"
+#include "game/gadgets/weapons/ControllableEntityWeapon.h"
 #include "game/ui/hud/GameUIManager.h"
 #include "game/ui/pad/VirtualButton.h"
 #include "game/ui/pad/VirtualJoystick.h"
@@ -36,6 +38,7 @@ constexpr int kFramesPerRoute = 20;
 constexpr int kFramesPerBlow = 10;
 constexpr int kFramesUntilStuck = 30;
 constexpr int kQuietFrames = 30;
+constexpr int kFramesToTurn = 15;  ///< For a hero to turn round to a foe behind him.
 
 Ref<VirtualJoystick> LiveStick() {
     const Ref<VirtualJoystick> stick = Scenes::Find<VirtualJoystick>();
@@ -66,6 +69,14 @@ Ref<Entity> NearestTarget(float range, const std::function<bool(const Entity&)>&
         range = distance;
     }
     return nearest;
+}
+
+/// Whether the hero's weapon has that foe in its sight, as its lock-on ring shows.
+bool IsInSight(const Entity& foe) {
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    const Ref<ControllableEntityWeapon> weapon =
+        hero && hero->actionController ? hero->actionController->equippedWeapon : nullptr;
+    return weapon && weapon->nearestTarget() == foe.object();
 }
 
 Ref<ViewController> OpenInterruption() {
@@ -424,6 +435,98 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
     };
 
     driver_.Until(fight, what);
+    Release(kActionButton);
+    PushStick({});
+    driver_.Step();
+}
+
+void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker) {
+    const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
+    const std::int64_t reactionFrames = RoundToInt(reaction * Driver::kFramesPerSecond);
+    struct Opening {
+        std::int64_t start = 0;
+        int hpAtStart = 0;
+        float distance = 0;
+        bool counts = false;
+        bool struck = false;
+    };
+    std::optional<Opening> opening;
+    std::int64_t lastHeldFrame = -1;
+    int landed = 0;
+    const auto markerOf = [&](const Entity& enemy) -> Ref<SceneObject> {
+        for (std::vector<Ref<SceneObject>> open{enemy.object()}; !open.empty();) {
+            const Ref<SceneObject> object = open.back();
+            open.pop_back();
+            if (object->name() == marker) return object;
+            std::ranges::copy(object->children(), std::back_inserter(open));
+        }
+        return nullptr;
+    };
+    const auto read = [&] {
+        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (landed >= count || IsLevelWon()) return true;
+        const bool isHeld = DismissInterruption() || AreControlsWithheld();
+        if (isHeld) {
+            // What the hero could not watch is no opening of his: a dialog may have run its frames meanwhile.
+            lastHeldFrame = driver_.frame();
+            if (opening) opening->counts = opening->struck = false;
+        }
+
+        // Not the pins he throws, which are enemies too: the foe that wears the marker.
+        const Ref<Entity> enemy =
+            NearestTarget(range, [&](const Entity& entity) { return isEnemy(entity) && markerOf(entity); });
+        const Ref<SceneObject> ring = enemy ? markerOf(*enemy) : nullptr;
+        if (!ring) {
+            if (!isHeld) PushStick({});
+            return false;
+        }
+        const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+        const float distance = DistanceFromHero(enemy->position());
+        const bool isOpen = ring->isActive();
+        if (isOpen && !opening) {
+            const bool isFree = driver_.frame() > lastHeldFrame + 1 && hero && !hero->isHurt() && !hero->isImmobilize();
+            opening = Opening{driver_.frame(), enemy->hp(), distance, isFree && distance <= reach};
+        }
+        if (!isOpen && opening) {
+            if (opening->struck && enemy->hp() >= opening->hpAtStart) {
+                throw StepFailure(fmt::format(
+                    "A blow struck {:.2f} s into an opening, from {:.1f} units off, had not landed when it closed "
+                    "after {:.2f} s ({} landed before it).",
+                    reaction, opening->distance, float(driver_.frame() - opening->start) / Driver::kFramesPerSecond,
+                    landed));
+            }
+            if (opening->struck) ++landed;
+            opening.reset();
+        }
+        if (isHeld) return false;
+
+        if (const std::optional<Vec3> refuge = EscapeFromWarnings()) {
+            Release(kActionButton);
+            SteerTowards(*refuge);
+        } else if (opening && opening->counts && driver_.frame() >= opening->start + reactionFrames) {
+            // A player turns to him and strikes once the weapon has him in its sight; a container dropped between
+            // them keeps him out of it, and then the blow is held.
+            SteerTowards(enemy->position());
+            if (!opening->struck && IsInSight(*enemy)) {
+                Press(kActionButton);
+                opening->struck = true;
+            } else if (!opening->struck && driver_.frame() >= opening->start + reactionFrames + kFramesToTurn) {
+                opening->counts = false;
+            }
+        } else {
+            const Vec3 away = Flat(HeroPosition() - enemy->position());
+            if (Length(away) < enemy->radius + kWaitingDistance) {
+                SteerTowards(HeroPosition() + (LengthSquared(away) > 0 ? Normalized(away) : kBack));
+            } else if (Length(away) > reach - 1) {
+                HeadFor(enemy->position());
+            } else {
+                PushStick({});
+            }
+        }
+        return false;
+    };
+
+    driver_.Until(read, fmt::format("{} openings struck", count));
     Release(kActionButton);
     PushStick({});
     driver_.Step();

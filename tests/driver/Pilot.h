@@ -42,6 +42,14 @@ public:
     void Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone = {},
               std::string_view what = "the last enemy to fall", bool waitsForOpenings = false);
 
+    /// Reads a foe's openings as a player does: while it shimmers the hero keeps a step out of its reach, and at the
+    /// first frame that its marker named `marker` shows, `reaction` seconds later, the hero turns to it and strikes
+    /// once, as soon as his weapon has it in its sight. Fails on the first such strike that has not landed by the time
+    /// the marker goes out again; done once `count` have landed, or the level is won. An opening that begins while the
+    /// hero is farther off than `reach`, hurt or held still, or while the story has the controls, is let go by; so is
+    /// one with the foe out of the weapon's sight when the hero would strike.
+    void StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker);
+
     /// Works a mounted gun that the hero mans: turns it with the stick until the nearest enemy in view, led by how
     /// fast it moves, sits under the crosshair in the middle of the screen, and fires. Until `isDone`, or without it
     /// until no enemy within range is left.

@@ -44,14 +44,22 @@ void Zones::Update(const ColliderIndex& index) {
     ++step_;
     updating_.clear();
     updating_.swap(moved_);
-    // Whoever finds a pair hears of it first.
-    for (const bool swept : {true, false}) {
-        for (const ProxyHandle& proxy : updating_) {
-            if (!proxy.exists() || IsSwept(*proxy) != swept) continue;
-            proxy->awaitsZones = false;
-            if (proxy->isOn) Update(*proxy, index);
+    unswept_.clear();
+    // Whoever finds a pair hears of it first, and what sweeps goes first. One pass sorts them out, since a volley of
+    // shots is too much to read twice from memory.
+    const auto update = [&](Proxy& proxy) {
+        proxy.awaitsZones = false;
+        if (proxy.isOn) Update(proxy, index);
+    };
+    for (const ProxyHandle& proxy : updating_) {
+        if (!proxy.exists()) continue;
+        if (IsSwept(*proxy)) {
+            update(*proxy);
+        } else {
+            unswept_.push_back(&*proxy);
         }
     }
+    for (Proxy* proxy : unswept_) update(*proxy);
 }
 
 void Zones::Update(Proxy& proxy, const ColliderIndex& index) {

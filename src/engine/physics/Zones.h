@@ -30,6 +30,7 @@ private:
 
     std::vector<ProxyHandle> moved_;
     std::vector<ProxyHandle> updating_;
+    std::vector<Proxy*> unswept_;  ///< Of `updating_`, which wait for those that sweep.
     std::vector<Found> found_;
     std::vector<Pair> entered_;
     std::vector<Pair> staying_;  ///< Only the pairs that someone may want to hear of every step.

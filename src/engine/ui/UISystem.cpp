@@ -68,9 +68,22 @@ bool IsSolid(const SceneObject& object) {
         object.GetIf<Graphic>([](const Graphic& graphic) { return graphic.isLive() && graphic.blocksTouches; }));
 }
 
+template <class T>
+Ref<T> AsA(const HeldComponent& component) {
+    return detail::Narrow<T>(detail::FilterFor<T>().Match(component));
+}
+
+/// Whether it is solid or listens, in one look at its components: a pad asks this of most of the screen every frame.
 bool CatchesTouches(const SceneObject& object) {
-    return IsSolid(object) || Listens<PressListener>(object) || Listens<DragListener>(object) ||
-           Listens<DropListener>(object);
+    for (const HeldComponent& component : object.components()) {
+        if (const Ref<Graphic> graphic = AsA<Graphic>(component);
+            graphic && graphic->isLive() && graphic->blocksTouches)
+            return true;
+        const bool listens =
+            AsA<PressListener>(component) || AsA<DragListener>(component) || AsA<DropListener>(component);
+        if (listens && component->isLive()) return true;
+    }
+    return false;
 }
 
 /// Looks at what lies under a point of the screen, from front to back.
@@ -92,8 +105,12 @@ struct Probe {
     }
 
     Ref<SceneObject> Search(SceneObject& object) const {
-        const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
-        const Ref<ClipArea> clip = object.Get<ClipArea>();
+        Ref<CanvasGroup> group;
+        Ref<ClipArea> clip;
+        for (const HeldComponent& component : object.components()) {
+            if (!group) group = AsA<CanvasGroup>(component);
+            if (!clip) clip = AsA<ClipArea>(component);
+        }
         if ((group && !enters(*group)) || (clip && clip->isLive() && !IsOver(object))) return nullptr;
 
         for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {

@@ -61,12 +61,13 @@ struct StateCase {
     std::function<void(AnyAIStateMachine&)> enter;
     std::function<bool(AnyAIStateMachine&)> isIn;
     bool waitsForClip = false;
+    float Enemy_Grax_BossMode::* opening = nullptr;  ///< What follows the clip, before the state ends.
 };
 
 template <class State>
-StateCase Of(const char* name, bool waitsForClip = false) {
+StateCase Of(const char* name, bool waitsForClip = false, float Enemy_Grax_BossMode::* opening = nullptr) {
     return {name, [](AnyAIStateMachine& m) { m.changeState<State>(); },
-            [](AnyAIStateMachine& m) { return m.IsIn<State>(); }, waitsForClip};
+            [](AnyAIStateMachine& m) { return m.IsIn<State>(); }, waitsForClip, opening};
 }
 
 TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
@@ -75,9 +76,10 @@ TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
         Of<Enemy_Grax_State_Standby>("Standby"),
         Of<Enemy_Grax_State_PreAttack>("PreAttack"),
         Of<Enemy_Grax_State_ThrowPinsLinear>("ThrowPinsLinear"),
-        Of<Enemy_Grax_State_ThrowPinsRadial>("ThrowPinsRadial", true),
-        Of<Enemy_Grax_State_PlasmaSlashBeam>("PlasmaSlashBeam", true),
-        Of<Enemy_Grax_State_MeleeAttack>("MeleeAttack", true),
+        Of<Enemy_Grax_State_ThrowPinsRadial>("ThrowPinsRadial", true,
+                                             &Enemy_Grax_BossMode::throwPinsRadialCooldownDuration),
+        Of<Enemy_Grax_State_PlasmaSlashBeam>("PlasmaSlashBeam", true, &Enemy_Grax_BossMode::slashBeamCooldownDuration),
+        Of<Enemy_Grax_State_MeleeAttack>("MeleeAttack", true, &Enemy_Grax_BossMode::meleeAttackCooldownDuration),
         Of<Enemy_Grax_State_Evade>("Evade", true),
         Of<Enemy_Grax_State_PowerUp>("PowerUp"),
     };
@@ -85,9 +87,10 @@ TEST_F(GraxTest, EveryStateEndsAlsoWithHisAnimatorFrozen) {
     for (const bool frozen : {false, true}) {
         grax->animationController->animator->SetEnabled(!frozen);
         for (const Case& each : cases) {
-            // On screen his clips must end each state that waits for them, before he would stop waiting.
+            // On screen his clips must end each wait for them before he would stop waiting, and then his opening.
             const bool onClips = !frozen && each.waitsForClip;
-            const Duration limit = onClips ? Duration(kGraxClipPatience * 0.95) : Duration(7);
+            const float opening = each.opening ? (*grax).*each.opening : 0;
+            const Duration limit = onClips ? Duration(kGraxClipPatience * 0.95 + opening) : Duration(7 + opening);
             grax->stateMachine()->changeState<Enemy_Grax_State_Hurt>();
             each.enter(*grax->stateMachine());
             ASSERT_TRUE(each.isIn(*grax->stateMachine())) << each.name;

@@ -50,6 +50,17 @@ TEST_F(DesignDataTest, EveryHeroCanBuyEveryUpgradeAtRisingPrices) {
     EXPECT_EQ(upgradeCount, 2 * RealIds<CharacterId>().size() + RealIds<GadgetId>().size());
 }
 
+// Without a benchmark a level gives no time bonus, and a won boss fight that cost a few hits scored nothing.
+TEST_F(DesignDataTest, EveryLevelOfTheWorldsHasATimeToBeat) {
+    for (const WorldLevelInfo& world : LevelInfoManager::worldLevelInfoList()) {
+        for (int level = world.startLevel; level < world.startLevel + world.levelCount; ++level) {
+            const LevelResultBenchmark* benchmark = LevelInfoManager::GetLevelResultBenchmark(level);
+            ASSERT_TRUE(benchmark) << "level " << level;
+            EXPECT_GT(benchmark->clearTime, 0) << "level " << level;
+        }
+    }
+}
+
 TEST_F(DesignDataTest, NamesAreTranslated) {
     EXPECT_EQ(RewardManager::GetRewardName({RewardType::Currency, "", 300}), "300 CR");
     EXPECT_EQ(RewardManager::GetRewardName({RewardType::ConsumableItem, "HealthPack", 2}), "Health Pack x 2");

@@ -211,7 +211,9 @@ TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {
     Dismiss(ring);
     const auto& buttons = VirtualPadController::instance()->actionPanelController->gadgetButtons;
     EXPECT_TRUE(buttons[0]->imageIcon->object().isActiveInScene());
+    EXPECT_FALSE(buttons[0]->emptyMark->isActiveInScene());
     EXPECT_FALSE(buttons[2]->imageIcon->object().isActiveInScene());
+    EXPECT_TRUE(buttons[2]->emptyMark->isActiveInScene()) << "an empty slot shows its mark in place of an icon";
 
     LoadScene("TestRoom");
     hero = nullptr;

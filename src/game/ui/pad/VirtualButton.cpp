@@ -34,7 +34,7 @@ void VirtualButton::LateTick() {
     if (state_ == State::Up) state_ = State::Normal;
 }
 
-KOVA_TYPE(EquipmentButton, VirtualButton) { KOVA_FIELDS(imageIcon, useCustomIconImage); }
+KOVA_TYPE(EquipmentButton, VirtualButton) { KOVA_FIELDS(imageIcon, useCustomIconImage, emptyMark); }
 
 void EquipmentButton::OnFirstFrame() { Start(UpdateOnceEquipped()); }
 
@@ -43,14 +43,18 @@ Routine EquipmentButton::UpdateOnceEquipped() {
     UpdateImageIcon();
 }
 
+// An empty slot would otherwise read as a button that does something: it shows its mark instead of an icon.
 void EquipmentButton::UpdateImageIcon() {
-    if (imageIcon && !useCustomIconImage) ShowEquipmentIcon();
+    if (!imageIcon || useCustomIconImage) return;
+    ShowEquipmentIcon();
+    if (emptyMark) emptyMark->SetActive(!imageIcon->object().isActive());
 }
 
 void EquipmentButton::SetCustomIconImage(Asset<Sprite> sprite) {
     useCustomIconImage = true;
     imageIcon->SetSprite(sprite);
     Show(imageIcon, true);
+    if (emptyMark) emptyMark->SetActive(false);
 }
 
 KOVA_TYPE(PrimaryActionButton, EquipmentButton) { KOVA_FIELDS(interactionIcon); }

@@ -40,6 +40,7 @@ public:
 
     Ref<Image> imageIcon;
     bool useCustomIconImage = false;
+    Ref<SceneObject> emptyMark;  ///< Optional: shown in place of the icon while there is nothing to show.
 
     void UpdateImageIcon();
     void SetCustomIconImage(Asset<Sprite> sprite);  ///< For good.

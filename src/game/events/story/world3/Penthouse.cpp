@@ -1,8 +1,12 @@
 #include "game/events/story/world3/Penthouse.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/tween/Tween.h"
+#include "game/bosses/grax/AnimatorController_Grax.h"
+#include "game/bosses/grax/Enemy_Grax_BossMode.h"
 #include "game/bosses/vulk/EnemyBoss_Vulk.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
+#include "game/entities/Effects.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityCharacterController.h"
@@ -16,7 +20,8 @@ namespace kova {
 
 KOVA_TYPE(Event_World_3_Level_22_Encounter, GameEventObject) {
     KOVA_FIELDS(npc_Serrin, npc_Tavro, npc_Kalder, destination_Serrin, destination_Tavro, destination_Kalder,
-                entity_Vulk, entity_Grax, eventFightStarted);
+                entity_Vulk, entity_Grax, eventFightStarted, ladderFoot, ladderTop, graxDashDuration,
+                graxClimbDuration);
 }
 
 KOVA_TYPE(Event_World_3_Level_22_FightStarted, GameEventObject) {
@@ -50,6 +55,7 @@ Routine Event_World_3_Level_22_Encounter::Play() {
     for (const Ref<SceneObject>& figure : {entity_Vulk, entity_Grax})
         figure->SetRotation(figure->rotation() * AngleAxis(180, kUp));
     co_await Say(std::string(DialogEncounter));
+    co_await SeeThemOff();
 
     // Behind the blink, Grax and Kalder leave the floor. Handing Kalder back from his walker puts him in the squad,
     // from which he goes at once.
@@ -59,6 +65,26 @@ Routine Event_World_3_Level_22_Encounter::Play() {
     npc_Tavro->Deactivate();
     npc_Serrin->Deactivate();
     eventFightStarted->PlayEvent();
+}
+
+// Grax darts along the glass to the ladder and up it, out of sight, while Kalder runs after him to its foot.
+Routine Event_World_3_Level_22_Encounter::SeeThemOff() {
+    if (!ladderFoot || !ladderTop) co_return;
+
+    Walk(npc_Kalder, ladderFoot);
+    const Ref<Enemy_Grax_BossMode> grax = entity_Grax->Get<Enemy_Grax_BossMode>();
+    const Vec3 foot = WithY(ladderFoot->position(), entity_Grax->position().y);
+    entity_Grax->SetRotation(LookRotation(Flat(foot - entity_Grax->position())));
+    if (grax) SpawnEffect(grax->evadeEffectTemplate, entity_Grax->position() + grax->evadeEffectOffset);
+    if (grax && grax->animationController) grax->animationController->UpdatePlanarSpeed(8);
+    co_await Tween::Move(entity_Grax, foot, graxDashDuration).Eased(Ease::OutQuad);
+
+    if (grax && grax->animationController) grax->animationController->UpdatePlanarSpeed(0);
+    entity_Grax->SetRotation(LookRotation(Flat(ladderTop->position() - foot)));
+    co_await Tween::Move(entity_Grax, ladderTop->position(), graxClimbDuration).Eased(Ease::InQuad);
+    if (grax) SpawnEffect(grax->evadeEffectTemplate, entity_Grax->position() + grax->evadeEffectOffset);
+    entity_Grax->SetActive(false);
+    co_await Arrive({npc_Kalder});
 }
 
 void Event_World_3_Level_22_Encounter::SendOff() {

@@ -11,9 +11,9 @@ class PlayerActionTrigger;
 class SwitchableObject;
 class ViewController;
 
-/// The squad walks out onto the penthouse floor and meets Vulk and Grax. Behind a blink of the screen, Grax is gone
-/// and Kalder after him; Vulk squares up to Tavro and Serrin, and the fight is next. A walker who gets nowhere on
-/// the way in is put at its mark, so that the meeting always comes.
+/// The squad walks out onto the penthouse floor and meets Vulk and Grax. Grax darts for the roof ladder and up it,
+/// Kalder runs after him, and behind a blink of the screen both are gone; Vulk squares up to Tavro and Serrin, and
+/// the fight is next. A walker who gets nowhere on the way in is put at its mark, so that the meeting always comes.
 class Event_World_3_Level_22_Encounter : public GameScript {
 public:
     static void Describe(TypeBuilder<Event_World_3_Level_22_Encounter>& type);
@@ -31,10 +31,15 @@ public:
     Ref<SceneObject> entity_Vulk;
     Ref<SceneObject> entity_Grax;
     Ref<GameEventObject> eventFightStarted;
+    Ref<SceneObject> ladderFoot;  ///< Optional: where the two run to, before the blink.
+    Ref<SceneObject> ladderTop;   ///< Where Grax goes out of sight up the ladder.
+    float graxDashDuration = 0.5f;
+    float graxClimbDuration = 0.7f;
 
     Routine Play() override;
 
 private:
+    Routine SeeThemOff();
     void SendOff();
 
     Ref<PlayerEntity> entity_Tavro;
