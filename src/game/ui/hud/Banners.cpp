@@ -31,10 +31,13 @@ void WarningViewController::StopThrobbing() {
     background->SetColor(originalBackgroundColor_);
 }
 
-KOVA_TYPE(ItemRewardHUDPanel, UIViewController) { KOVA_FIELDS(textReward); }
+KOVA_TYPE(ItemRewardHUDPanel, UIViewController) { KOVA_FIELDS(textReward, foundHint, bankedHint); }
 
 void ItemRewardHUDPanel::Show(const Reward& reward) {
     textReward->SetText(RewardManager::GetRewardName(reward));
+    const bool isBanked = reward.type == RewardType::Currency && bankedHint;
+    if (foundHint) foundHint->SetActive(!isBanked);
+    if (bankedHint) bankedHint->SetActive(isBanked);
     Show();
 }
 

@@ -35,6 +35,10 @@ public:
     static void Describe(TypeBuilder<ItemRewardHUDPanel>& type);
 
     Ref<Label> textReward;
+    /// Over the reward's name: "found" for an item, and for crons that they went straight into the wallet, as the
+    /// level's own count only holds the crons picked up in it.
+    Ref<SceneObject> foundHint;
+    Ref<SceneObject> bankedHint;
 
     using UIViewController::Show;
     void Show(const Reward& reward);
