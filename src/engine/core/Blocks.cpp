@@ -7,9 +7,23 @@
 namespace kova {
 namespace {
 
+constexpr std::size_t kLine = 64;
+
+}  // namespace
+
+// The sanitizers must see every object come and go on its own, to catch a use after its end.
+#if __has_feature(address_sanitizer)
+void* Blocks::Take(std::size_t size) {
+    ++taken_;
+    return ::operator new(size, std::align_val_t(kLine));
+}
+
+void Blocks::Give(void* block, std::size_t) noexcept { ::operator delete(block, std::align_val_t(kLine)); }
+#else
+namespace {
+
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  ///< Anything larger goes to the heap.
-constexpr std::size_t kLine = 64;
 constexpr std::size_t kRun = 64 * 1024;
 
 struct FreeBlock {
@@ -29,15 +43,6 @@ std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kG
 
 }  // namespace
 
-// The sanitizers must see every object come and go on its own, to catch a use after its end.
-#if __has_feature(address_sanitizer)
-void* Blocks::Take(std::size_t size) {
-    ++taken_;
-    return ::operator new(size, std::align_val_t(kLine));
-}
-
-void Blocks::Give(void* block, std::size_t) noexcept { ::operator delete(block, std::align_val_t(kLine)); }
-#else
 void* Blocks::Take(std::size_t size) {
     ++taken_;
     if (size > kLargest) return ::operator new(size, std::align_val_t(kLine));
