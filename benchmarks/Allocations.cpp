@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/Blocks.h"
+
 namespace {
 thread_local std::size_t allocations = 0;
 }
@@ -21,10 +23,15 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace kova {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
+namespace {
+/// Records that the engine makes in blocks of its own count as much as any other.
+std::size_t Allocations() { return allocations + Blocks::taken(); }
+}  // namespace
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(Allocations()) {}
 
 AllocationCounter::~AllocationCounter() {
-    const auto count = double(allocations - before_);
+    const auto count = double(Allocations() - before_);
     state_.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 

@@ -153,10 +153,7 @@ TypeInfo& MutableTypeOf() {
     known = &NewType(typeid(T), kind, sizeof(T), std::is_trivially_copyable_v<T>);
     if constexpr (requires { new T(); }) {
         known->create = []() -> void* { return new T(); };
-        known->destroy = [](void* value) {
-            std::destroy_at(static_cast<T*>(value));
-            ::operator delete(value);
-        };
+        known->destroy = [](void* value) { delete static_cast<T*>(value); };
     }
     if constexpr (std::is_convertible_v<T*, Object*>) {
         known->asObject = [](void* record) -> Object* { return static_cast<T*>(record); };

@@ -24,7 +24,8 @@ AppState<std::vector<const Proxy*>> obstacleScratch;
 class Slide {
 public:
     Slide(const CapsuleMover& mover, const Proxy& proxy, const btVector3& offset)
-        : capsule_(proxy.posed),
+        // A mover is never turned, so its basis need not be read.
+        : capsule_{proxy.posed.shape, btTransform(btMatrix3x3::getIdentity(), proxy.posed.pose.getOrigin())},
           stepHeight_(mover.stepHeight),
           minFloorNormal_(std::cos(Radians(mover.slopeLimit))),
           obstacles_(*obstacleScratch) {

@@ -230,13 +230,20 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     collider.BuildGeometry(proxy.geometry, scale);
     proxy.posed.shape = proxy.geometry.shape;
     proxy.isUpright = proxy.geometry.isUpright;
+    if (proxy.isUpright) proxy.posed.pose.setBasis(btMatrix3x3::getIdentity());
 }
 
 void ColliderIndex::Place(Proxy& proxy) {
     const SceneObject& object = proxy.collider.object();
-    const Quat rotation = proxy.isUpright ? kIdentity : object.rotation() * proxy.geometry.turn;
-    proxy.posed.pose = btTransform(ToBullet(rotation), ToBullet(object.PointToWorld(proxy.collider.center())));
-    proxy.bounds = proxy.posed.bounds();
+    const btVector3 origin = ToBullet(object.PointToWorld(proxy.collider.center()));
+    if (proxy.isUpright) {
+        // It keeps the basis it was shaped with, and its move reads and writes no more of its pose than the origin.
+        proxy.posed.pose.setOrigin(origin);
+        proxy.bounds = proxy.posed.unturnedBounds();
+    } else {
+        proxy.posed.pose = btTransform(ToBullet(object.rotation() * proxy.geometry.turn), origin);
+        proxy.bounds = proxy.posed.bounds();
+    }
 
     if (!proxy.hasMoved && (proxy.leaf || proxy.packedSlot >= 0)) {
         Unplace(proxy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Blocks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
 
@@ -21,7 +22,7 @@ struct Geometry {
 /// A search reads the first six cache lines of what it finds, and a mover's move and refresh read little more of its
 /// own; the rest is for the rarer work of reshaping, zones and the solver. A level has thousands of these, too many to
 /// stay in the cache, so that each line a search touches is a wait on memory.
-struct alignas(64) Proxy {
+struct alignas(64) Proxy : InBlocks {
     explicit Proxy(Collider& collider) : collider(collider), owner(collider.object()) {}
 
     /// Whether the layers, bodies and ignored pairs let the two collide or trigger.
@@ -54,12 +55,12 @@ struct alignas(64) Proxy {
     // Zones and Dynamics
     bool awaitsZones = false;
     bool awaitsDynamics = false;
-    int packedSlot = -1;  ///< Where it lies among what has never moved, once that has been packed.
-    btDbvtNode* leaf = nullptr;
+    int packedSlot = -1;    ///< Where it lies among what has never moved, once that has been packed.
+    Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any, which a mover asks of each obstacle.
 
     Ref<RigidBody> body;
-    Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any.
     std::vector<Ref<Collider>> ignored;
+    btDbvtNode* leaf = nullptr;
     // Zones, which read these of each proxy that they find
     std::uint64_t visitedInStep = 0;
     std::uint64_t mark = 0;

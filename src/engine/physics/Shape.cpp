@@ -220,6 +220,10 @@ btDbvtVolume PosedShape::bounds() const {
     return btDbvtVolume::FromCE(pose.getOrigin(), pose.getBasis().absolute() * shape.halfSize + Splat(shape.radius));
 }
 
+btDbvtVolume PosedShape::unturnedBounds() const {
+    return btDbvtVolume::FromCE(pose.getOrigin(), shape.halfSize + Splat(shape.radius));
+}
+
 std::optional<Sweep> Sweep::Along(Vec3 direction, float length) {
     const btVector3 along = ToBullet(direction);
     if (!(along.length() > kTiny && length >= 0)) return std::nullopt;

@@ -27,6 +27,8 @@ struct Shape {
 
 struct PosedShape {
     btDbvtVolume bounds() const;
+    /// The same for a pose that is not turned, without a look at its basis.
+    btDbvtVolume unturnedBounds() const;
 
     Shape shape;
     btTransform pose = btTransform::getIdentity();
