@@ -177,6 +177,9 @@ GraphicsQuality Graphics::quality() { return state->quality; }
 void Graphics::SetQuality(GraphicsQuality quality) { state->quality = quality; }
 
 void Graphics::Update() {
+    std::erase_if(state->renderers, [](const Ref<Renderer>& renderer) {
+        return !renderer || !(renderer->isListed_ = renderer->isLive());
+    });
     std::vector<Frustum>& frusta = state->frusta;
     frusta.clear();
     Camera::all(state->cameras);
@@ -185,16 +188,11 @@ void Graphics::Update() {
     }
 
     // By index, since what a renderer sets off may add more; each is fetched a few turns ahead, as they lie all over
-    // the heap. Those that are no longer live leave the list on the way, so that it is read once.
-    std::vector<Ref<Renderer>>& renderers = state->renderers;
+    // the heap.
     constexpr std::size_t kAhead = 8;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (i + kAhead < renderers.size()) __builtin_prefetch(renderers[i + kAhead].get());
-        Renderer* const listed = renderers[i].get();
-        if (!listed || !(listed->isListed_ = listed->isLive())) continue;
-        renderers[kept++] = renderers[i];
-        Renderer& renderer = *listed;
+    for (std::size_t i = 0; i < state->renderers.size(); ++i) {
+        if (i + kAhead < state->renderers.size()) __builtin_prefetch(state->renderers[i + kAhead].get());
+        Renderer& renderer = *state->renderers[i];
         Guarded(&renderer, "Animate", [&] {
             if (renderer.isLive()) renderer.Animate();
             if (!renderer.isLive()) return;
@@ -203,7 +201,6 @@ void Graphics::Update() {
             renderer.SetVisible(std::ranges::any_of(frusta, sees));
         });
     }
-    renderers.resize(kept);
 }
 
 void Graphics::Add(Renderer& renderer) {

@@ -52,10 +52,7 @@ ComponentFilter::ComponentFilter(void* (*cast)(Component*)) : cast(cast) {
     index = count++;
 }
 
-AnyRef ComponentFilter::Match(const HeldComponent& component) const {
-    constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t kNoMatch = kUnknown - 1;
-
+AnyRef ComponentFilter::Learn(const HeldComponent& component) const {
     std::vector<std::int32_t>& offsets = component.typeInfo().castOffsets;
     if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
 

@@ -42,10 +42,22 @@ namespace detail {
 /// Asks components whether they are some class or interface, and remembers the answer for each component class.
 struct ComponentFilter {
     explicit ComponentFilter(void* (*cast)(Component*));
-    AnyRef Match(const HeldComponent& component) const;
+    /// A known miss is answered at hand, since searches ask this of every component that they pass.
+    AnyRef Match(const HeldComponent& component) const {
+        const std::vector<std::int32_t>& offsets = component.typeInfo().castOffsets;
+        if (index < offsets.size() && offsets[index] == kNoMatch) return {};
+        return Learn(component);
+    }
 
     void* (*cast)(Component*);
     std::size_t index;
+
+private:
+    static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::int32_t kNoMatch = kUnknown - 1;
+
+    /// The rest: a match, or the first time that this class is asked.
+    AnyRef Learn(const HeldComponent& component) const;
 };
 
 template <class T>
