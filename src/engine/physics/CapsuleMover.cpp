@@ -19,6 +19,18 @@ const btVector3 kSkyward(0, 1, 0);
 btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }
 
 AppState<std::vector<const Proxy*>> obstacleScratch;
+/// The last mover to move, which learns that the next one follows it.
+AppState<Ref<CapsuleMover>> lastMoved;
+AppState<int> liveMovers;
+
+constexpr std::size_t kLine = 64;
+
+void Fetch(const void* start, std::size_t size) {
+    if (!start) return;
+    const auto* bytes = static_cast<const char*>(start);
+    for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + size - 1);
+}
 
 /// One move of a capsule among the obstacles within its reach: up, then across, then down.
 class Slide {
@@ -183,11 +195,66 @@ void CapsuleMover::Move(Vec3 offset) {
     const Proxy& self = proxy();
     if (!self.isOn) return object().Move(offset);
 
+    const bool crowd = *liveMovers >= kCrowdToFetchAhead;
+    if (crowd) FetchNext(self);
     const Slide slide(*this, self, ToBullet(offset));
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
     if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
+    if (crowd) LearnOrder();
     for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
+}
+
+void CapsuleMover::OnActivated() {
+    Collider::OnActivated();
+    ++*liveMovers;
+}
+
+void CapsuleMover::OnDeactivated() {
+    Collider::OnDeactivated();
+    --*liveMovers;
+}
+
+void CapsuleMover::LearnOrder() {
+    Ref<CapsuleMover>& last = *lastMoved;
+    CapsuleMover* previous = last.get();
+    if (previous == this) return;
+    if (previous) previous->next_ = WhereaboutsNow(*obstacleScratch);
+    last = this;
+}
+
+CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* const> obstacles) {
+    const Proxy& self = proxy();
+    Whereabouts where{.mover = this,
+                      .object = &object(),
+                      .components = object().components().data(),
+                      .proxy = &self,
+                      .leaf = self.leaf,
+                      .slot = &detail::objectSlots[objectId().slot]};
+    for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
+        where.obstacles[i] = obstacles[i];
+    std::size_t at = 0;
+    for (const btDbvtNode* node = self.leaf; node && node->parent && at < where.branches.size(); node = node->parent) {
+        const btDbvtNode* parent = node->parent;
+        where.branches[at++] = parent;
+        where.branches[at++] = parent->childs[parent->childs[0] == node ? 1 : 0];
+    }
+    return where;
+}
+
+void CapsuleMover::FetchNext(const Proxy& self) const {
+    // What a move reads of a proxy ends with its scale; its own proxy tells how far into one that is.
+    const auto* base = reinterpret_cast<const char*>(&self);
+    const auto read = std::size_t(reinterpret_cast<const char*>(&self.scale + 1) - base);
+    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.scale) - base);
+    Fetch(next_.mover, sizeof(CapsuleMover));
+    Fetch(next_.object, sizeof(SceneObject));
+    Fetch(next_.components, sizeof(HeldComponent));
+    Fetch(next_.proxy, read);
+    Fetch(next_.leaf, sizeof(btDbvtNode));
+    Fetch(next_.slot, sizeof(detail::ObjectSlot));
+    for (const void* obstacle : next_.obstacles) Fetch(obstacle, searched);
+    for (const void* node : next_.branches) Fetch(node, sizeof(btDbvtNode));
 }
 
 void CapsuleMover::SetRadius(float radius) {
