@@ -205,14 +205,15 @@ void CapsuleMover::Move(Vec3 offset) {
     for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
 }
 
+// Counted first, so that the count stays true should the collider's own call fail.
 void CapsuleMover::OnActivated() {
-    Collider::OnActivated();
     ++*liveMovers;
+    Collider::OnActivated();
 }
 
 void CapsuleMover::OnDeactivated() {
-    Collider::OnDeactivated();
     --*liveMovers;
+    Collider::OnDeactivated();
 }
 
 void CapsuleMover::LearnOrder() {
