@@ -440,7 +440,10 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
     driver_.Step();
 }
 
-void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker) {
+void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker,
+                           std::optional<float> standOff) {
+    constexpr float kStandOffSlack = 0.5f;
+    if (standOff) reach = *standOff + 1;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
     const std::int64_t reactionFrames = RoundToInt(reaction * Driver::kFramesPerSecond);
     struct Opening {
@@ -505,9 +508,11 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
             SteerTowards(*refuge);
         } else if (opening && opening->counts && driver_.frame() >= opening->start + reactionFrames) {
             // A player turns to him and strikes once the weapon has him in its sight; a container dropped between
-            // them keeps him out of it, and then the blow is held.
+            // them keeps him out of it, and then the blow is held. A pin that has just stuck the hero holds it too.
             SteerTowards(enemy->position());
-            if (!opening->struck && IsInSight(*enemy)) {
+            if (!opening->struck && hero && (hero->isHurt() || hero->isImmobilize())) {
+                opening->counts = false;
+            } else if (!opening->struck && IsInSight(*enemy)) {
                 Press(kActionButton);
                 opening->struck = true;
             } else if (!opening->struck && driver_.frame() >= opening->start + reactionFrames + kFramesToTurn) {
@@ -515,9 +520,11 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
             }
         } else {
             const Vec3 away = Flat(HeroPosition() - enemy->position());
-            if (Length(away) < enemy->radius + kWaitingDistance) {
+            const float nearest = standOff ? *standOff - kStandOffSlack : enemy->radius + kWaitingDistance;
+            const float farthest = standOff ? *standOff + kStandOffSlack : reach - 1;
+            if (Length(away) < nearest) {
                 SteerTowards(HeroPosition() + (LengthSquared(away) > 0 ? Normalized(away) : kBack));
-            } else if (Length(away) > reach - 1) {
+            } else if (Length(away) > farthest) {
                 HeadFor(enemy->position());
             } else {
                 PushStick({});

@@ -47,8 +47,10 @@ public:
     /// once, as soon as his weapon has it in its sight. Fails on the first such strike that has not landed by the time
     /// the marker goes out again; done once `count` have landed, or the level is won. An opening that begins while the
     /// hero is farther off than `reach`, hurt or held still, or while the story has the controls, is let go by; so is
-    /// one with the foe out of the weapon's sight when the hero would strike.
-    void StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker);
+    /// one with the foe out of the weapon's sight when the hero would strike. With a `standOff`, the hero waits about
+    /// that far from the foe's middle, as a wary player does, and `reach` is a unit beyond it.
+    void StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker,
+                        std::optional<float> standOff = {});
 
     /// Works a mounted gun that the hero mans: turns it with the stick until the nearest enemy in view, led by how
     /// fast it moves, sits under the crosshair in the middle of the screen, and fires. Until `isDone`, or without it

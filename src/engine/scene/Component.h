@@ -138,6 +138,16 @@ private:
     std::uint64_t serial_ = 0;
 };
 
+inline AnyRef detail::ComponentFilter::Match(const HeldComponent& component) const {
+    const std::vector<std::int32_t>& offsets = component.typeInfo().castOffsets;
+    if (index < offsets.size()) {
+        const std::int32_t offset = offsets[index];
+        if (offset == kNoMatch) return {};
+        if (offset != kUnknown) return AnyRef(reinterpret_cast<char*>(component.get()) + offset, component->objectId());
+    }
+    return Learn(component);
+}
+
 /// Logs the exception being handled, with the component's path and the name of the call.
 void LogFailedCall(const Component* component, const char* callName);
 

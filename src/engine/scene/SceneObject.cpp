@@ -47,9 +47,11 @@ Vec3 Divided(Vec3 value, Vec3 by) { return {Divided(value.x, by.x), Divided(valu
 
 }  // namespace
 
-ComponentFilter::ComponentFilter(void* (*cast)(Component*)) : cast(cast) {
+ComponentFilter::ComponentFilter(void* (*cast)(Component*)) : cast(cast), index(NewIndex()) {}
+
+std::size_t ComponentFilter::NewIndex() {
     static std::size_t count = 0;
-    index = count++;
+    return count++;
 }
 
 AnyRef ComponentFilter::Learn(const HeldComponent& component) const {

@@ -42,21 +42,21 @@ namespace detail {
 /// Asks components whether they are some class or interface, and remembers the answer for each component class.
 struct ComponentFilter {
     explicit ComponentFilter(void* (*cast)(Component*));
-    /// A known miss is answered at hand, since searches ask this of every component that they pass.
-    AnyRef Match(const HeldComponent& component) const {
-        const std::vector<std::int32_t>& offsets = component.typeInfo().castOffsets;
-        if (index < offsets.size() && offsets[index] == kNoMatch) return {};
-        return Learn(component);
-    }
+    /// A class that was asked before is answered at hand, since searches ask this of every component that they pass.
+    /// Defined beside `Component`.
+    AnyRef Match(const HeldComponent& component) const;
+
+    /// A place of its own in each class's `castOffsets`.
+    static std::size_t NewIndex();
 
     void* (*cast)(Component*);
     std::size_t index;
 
-private:
     static constexpr std::int32_t kUnknown = std::numeric_limits<std::int32_t>::max();
     static constexpr std::int32_t kNoMatch = kUnknown - 1;
 
-    /// The rest: a match, or the first time that this class is asked.
+private:
+    /// The first time that this class is asked.
     AnyRef Learn(const HeldComponent& component) const;
 };
 
@@ -65,6 +65,35 @@ const ComponentFilter& FilterFor() {
     static const ComponentFilter filter([](Component* component) -> void* { return dynamic_cast<T*>(component); });
     return filter;
 }
+
+/// Tells in one look which of a few classes a component is, and remembers that for each component class: bit `i` of
+/// `Of` stands for the `i`-th of `Kinds`. Keep one for good, as a filter is kept.
+template <class... Kinds>
+class KindFilter {
+public:
+    static_assert(sizeof...(Kinds) < 31);
+
+    KindFilter() : index_(ComponentFilter::NewIndex()) {}
+
+    std::uint32_t Of(const HeldComponent& component) const {
+        const std::vector<std::int32_t>& slots = component.typeInfo().castOffsets;
+        if (index_ < slots.size() && slots[index_] != ComponentFilter::kUnknown) return std::uint32_t(slots[index_]);
+        return Learn(component);
+    }
+
+private:
+    std::uint32_t Learn(const HeldComponent& component) const {
+        std::vector<std::int32_t>& slots = component.typeInfo().castOffsets;
+        if (index_ >= slots.size()) slots.resize(index_ + 1, ComponentFilter::kUnknown);
+        std::uint32_t kinds = 0;
+        std::uint32_t bit = 1;
+        ((kinds |= FilterFor<Kinds>().Match(component) ? bit : 0, bit <<= 1), ...);
+        slots[index_] = std::int32_t(kinds);
+        return kinds;
+    }
+
+    std::size_t index_;
+};
 
 enum class Scope { Self, Parents, Children, Scene };
 

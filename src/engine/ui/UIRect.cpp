@@ -1,5 +1,6 @@
 #include "engine/ui/UIRect.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UISystem.h"
@@ -130,18 +131,26 @@ std::array<Vec3, 4> UIRect::worldCorners() {
     return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
 }
 
-std::optional<Vec3> UIRect::ScreenToWorld(Vec2 screenPoint) const {
+const Camera* UIRect::viewCamera() const {
     const Ref<Canvas> canvas = GetInParents<Canvas>(Inactive::Include);
-    if (!canvas || !canvas->viewCamera()) return Vec3(screenPoint, position().z);
+    return canvas ? canvas->viewCamera().get() : nullptr;
+}
 
-    const Ray ray = canvas->ScreenRay(screenPoint);
+std::optional<Vec3> UIRect::ScreenToWorld(Vec2 screenPoint) const { return ScreenToWorld(screenPoint, viewCamera()); }
+
+std::optional<Vec3> UIRect::ScreenToWorld(Vec2 screenPoint, const Camera* view) const {
+    if (!view) return Vec3(screenPoint, position().z);
+
+    const Ray ray = view->ScreenRay(screenPoint);
     const float distance = Dot(position() - ray.origin, forward()) / Dot(ray.direction, forward());
     if (!std::isfinite(distance) || distance < 0) return std::nullopt;
     return ray.At(distance);
 }
 
-std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint) const {
-    const std::optional<Vec3> point = ScreenToWorld(screenPoint);
+std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint) const { return ScreenToLocal(screenPoint, viewCamera()); }
+
+std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint, const Camera* view) const {
+    const std::optional<Vec3> point = ScreenToWorld(screenPoint, view);
     const Vec3 scale = object().worldScale();
     if (!point || scale.x == 0 || scale.y == 0) return std::nullopt;
     return Vec2(object().DirectionToLocal(*point - position())) / Vec2(scale);
@@ -153,8 +162,10 @@ Vec2 UIRect::LocalToScreen(Vec2 localPoint) const {
     return canvas ? canvas->WorldToScreen(point) : Vec2(point);
 }
 
-bool UIRect::ContainsScreenPoint(Vec2 screenPoint) {
-    const std::optional<Vec2> point = ScreenToLocal(screenPoint);
+bool UIRect::ContainsScreenPoint(Vec2 screenPoint) { return ContainsScreenPoint(screenPoint, viewCamera()); }
+
+bool UIRect::ContainsScreenPoint(Vec2 screenPoint, const Camera* view) {
+    const std::optional<Vec2> point = ScreenToLocal(screenPoint, view);
     return point && rect().Contains(*point);
 }
 

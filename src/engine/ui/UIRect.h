@@ -7,6 +7,8 @@
 
 namespace kova {
 
+class Camera;
+
 class Canvas;
 
 /// Where a rectangle hangs in its parent: on one of nine points, along an edge or a middle line, or all over it.
@@ -77,6 +79,9 @@ public:
     Vec2 LocalToScreen(Vec2 localPoint) const;
     Vec2 screenCenter() { return LocalToScreen(rect().center()); }
     bool ContainsScreenPoint(Vec2 screenPoint);
+    /// The same, where its canvas's view camera is known already (none for a screen canvas): a search over many
+    /// rectangles of one canvas asks it once.
+    bool ContainsScreenPoint(Vec2 screenPoint, const Camera* view);
 
     Ref<UIRect> parentRect() const;  ///< The nearest one above it.
 
@@ -92,6 +97,10 @@ private:
     friend class UISystem;
 
     void OnAncestryChanged() override;
+
+    const Camera* viewCamera() const;
+    std::optional<Vec3> ScreenToWorld(Vec2 screenPoint, const Camera* view) const;
+    std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Camera* view) const;
 
     void Refresh();
     void Place();

@@ -63,34 +63,46 @@ void Tell(const Ref<SceneObject>& object, const char* callName, void (Listener::
     }
 }
 
-bool IsSolid(const SceneObject& object) {
-    return bool(
-        object.GetIf<Graphic>([](const Graphic& graphic) { return graphic.isLive() && graphic.blocksTouches; }));
-}
-
 template <class T>
-Ref<T> AsA(const HeldComponent& component) {
-    return detail::Narrow<T>(detail::FilterFor<T>().Match(component));
+T* AsA(const HeldComponent& component) {
+    return detail::Narrow<T>(detail::FilterFor<T>().Match(component)).get();
 }
 
-/// Whether it is solid or listens, in one look at its components: a pad asks this of most of the screen every frame.
-bool CatchesTouches(const SceneObject& object) {
-    for (const HeldComponent& component : object.components()) {
-        if (const Ref<Graphic> graphic = AsA<Graphic>(component);
-            graphic && graphic->isLive() && graphic->blocksTouches)
-            return true;
-        const bool listens =
-            AsA<PressListener>(component) || AsA<DragListener>(component) || AsA<DropListener>(component);
-        if (listens && component->isLive()) return true;
+/// The classes that a probe asks about, in the order of the bits of `Look`.
+const detail::KindFilter<Graphic, PressListener, DragListener, DropListener, CanvasGroup, ClipArea, Canvas> touchKinds;
+enum : std::uint32_t { kGraphic = 1, kListener = 2 | 4 | 8, kGroup = 16, kClip = 32, kCanvas = 64 };
+
+/// What a probe wants to know of the components of one object. A pad asks this of most of the screen every frame, so
+/// it is learnt in one pass over the object's list, which touches only the components that matter.
+struct Look {
+    const CanvasGroup* group = nullptr;  ///< The first.
+    const ClipArea* clip = nullptr;      ///< The first.
+    Canvas* canvas = nullptr;            ///< The first.
+    bool isSolid = false;                ///< It has a live graphic that blocks touches.
+    bool listens = false;                ///< It has a live listener of presses, drags or drops.
+
+    explicit Look(const SceneObject& object) {
+        for (const HeldComponent& component : object.components()) {
+            const std::uint32_t kinds = touchKinds.Of(component);
+            if (!kinds) continue;
+            if ((kinds & kGraphic) && !isSolid) isSolid = component->isLive() && AsA<Graphic>(component)->blocksTouches;
+            if (kinds & kListener) listens = listens || component->isLive();
+            if ((kinds & kGroup) && !group) group = AsA<CanvasGroup>(component);
+            if ((kinds & kClip) && !clip) clip = AsA<ClipArea>(component);
+            if ((kinds & kCanvas) && !canvas) canvas = AsA<Canvas>(component);
+        }
     }
-    return false;
-}
+
+    bool catchesTouches() const { return isSolid || listens; }
+    /// As `IsDrawnWithParent`, for an active object.
+    bool isDrawnWithParent() const { return !canvas || (canvas->isLive() && !canvas->isLayer()); }
+};
 
 /// Looks at what lies under a point of the screen, from front to back.
 struct Probe {
     Vec2 point;
     std::function<bool(const CanvasGroup&)> enters;
-    std::function<bool(const SceneObject&)> stopsAt;
+    std::function<bool(const SceneObject&, const Look&)> stopsAt;
 
     Ref<SceneObject> Run() const {
         // Pads look under their keys every frame, so this keeps its list.
@@ -98,31 +110,42 @@ struct Probe {
         SortLayers(layers);
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             SceneObject& top = (*layer)->object();
-            if (top.GetInParentsIf<CanvasGroup>(Inactive::Skip, [&](auto& group) { return !enters(group); })) continue;
-            if (const Ref<SceneObject> found = Search(top)) return found;
+            if (IsShut(top)) continue;
+            // Every rectangle of a layer is seen through the camera of the canvas at its root.
+            const Ref<Camera> view = (*layer)->viewCamera();
+            if (const Ref<SceneObject> found = Search(top, Look(top), view.get())) return found;
         }
         return nullptr;
     }
 
-    Ref<SceneObject> Search(SceneObject& object) const {
-        Ref<CanvasGroup> group;
-        Ref<ClipArea> clip;
-        for (const HeldComponent& component : object.components()) {
-            if (!group) group = AsA<CanvasGroup>(component);
-            if (!clip) clip = AsA<ClipArea>(component);
+    /// Whether a group on the layer's object, or on an active one above it, keeps the probe out.
+    bool IsShut(const SceneObject& top) const {
+        for (const SceneObject* object = &top; object; object = object->parent().get()) {
+            if (object != &top && !object->isActive()) continue;
+            for (const HeldComponent& component : object->components()) {
+                if (!(touchKinds.Of(component) & kGroup)) continue;
+                if (!enters(*AsA<CanvasGroup>(component))) return true;
+            }
         }
-        if ((group && !enters(*group)) || (clip && clip->isLive() && !IsOver(object))) return nullptr;
-
-        for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
-            if (!IsDrawnWithParent(**child)) continue;
-            if (const Ref<SceneObject> found = Search(**child)) return found;
-        }
-        return stopsAt(object) && IsOver(object) ? &object : nullptr;
+        return false;
     }
 
-    bool IsOver(const SceneObject& object) const {
+    Ref<SceneObject> Search(SceneObject& object, const Look& look, const Camera* view) const {
+        if ((look.group && !enters(*look.group)) || (look.clip && look.clip->isLive() && !IsOver(object, view)))
+            return nullptr;
+
+        for (auto child = object.children().rbegin(); child != object.children().rend(); ++child) {
+            if (!(*child)->isActive()) continue;
+            const Look childLook(**child);
+            if (!childLook.isDrawnWithParent()) continue;
+            if (const Ref<SceneObject> found = Search(**child, childLook, view)) return found;
+        }
+        return stopsAt(object, look) && IsOver(object, view) ? &object : nullptr;
+    }
+
+    bool IsOver(const SceneObject& object, const Camera* view) const {
         const Ref<UIRect> rect = object.Get<UIRect>();
-        return rect && rect->ContainsScreenPoint(point);
+        return rect && rect->ContainsScreenPoint(point, view);
     }
 };
 
@@ -181,13 +204,14 @@ Ref<SceneObject> UISystem::selected() { return state->selected; }
 void UISystem::Select(Ref<SceneObject> object) { state->selected = object; }
 
 Ref<SceneObject> UISystem::HitTest(Vec2 screenPoint) {
-    return Probe{screenPoint, &CanvasGroup::blocksTouches, CatchesTouches}.Run();
+    const auto catches = [](const SceneObject&, const Look& look) { return look.catchesTouches(); };
+    return Probe{screenPoint, &CanvasGroup::blocksTouches, catches}.Run();
 }
 
 bool UISystem::IsExposed(const SceneObject& object, Vec2 screenPoint) {
     const auto isShown = [](const CanvasGroup& group) { return group.alpha() > kFadedOut; };
-    const auto stopsAt = [&](const SceneObject& other) {
-        return &other == &object || (IsSolid(other) && !other.IsUnder(object));
+    const auto stopsAt = [&](const SceneObject& other, const Look& look) {
+        return &other == &object || (look.isSolid && !other.IsUnder(object));
     };
     const Rect screen{0, 0, Screen::size().x, Screen::size().y};
     return screen.Contains(screenPoint) && Probe{screenPoint, isShown, stopsAt}.Run() == object;

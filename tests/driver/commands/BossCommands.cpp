@@ -110,16 +110,18 @@ const Command kEndure(
     });
 
 const Command kOpenings(
-    "openings", "COUNT REACTION [MARKER]",
-    "keeps a step out of a shimmering foe's reach and, REACTION seconds after its marker (Opening) shows, turns to it "
-    "and strikes once; fails at the first such blow that has not landed when the marker goes out, until COUNT land or "
-    "the level is won",
+    "openings", "COUNT REACTION [away DISTANCE] [MARKER]",
+    "keeps a step out of a shimmering foe's reach, or about DISTANCE from him, and, REACTION seconds after its marker "
+    "(Opening) shows, turns to it and strikes once; fails at the first such blow that has not landed when the marker "
+    "goes out, until COUNT land or the level is won",
     [](Driver& driver, Arguments& arguments) {
         constexpr float kReach = 6;  // A yoyo's throw, well inside its sight.
         const int count = RoundToInt(arguments.Number());
         const float reaction = arguments.Number();
+        std::optional<float> standOff;
+        if (arguments.Accept("away")) standOff = arguments.Number();
         const std::string marker = arguments.isEmpty() ? "Opening" : arguments.Word();
-        Pilot(driver).StrikeOpenings(60, kReach, count, reaction, marker);
+        Pilot(driver).StrikeOpenings(60, kReach, count, reaction, marker, standOff);
     });
 
 }  // namespace

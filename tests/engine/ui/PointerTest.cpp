@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/AxisStick.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,24 @@ TEST_F(PointerTest, OnlyAReachableButtonClicks) {
         EXPECT_EQ(std::exchange(clicks, 0), expected) << name;
         panel->SetActive(false);
     }
+}
+
+TEST_F(PointerTest, OnACameraCanvasTouchesFindButtonsThroughItsCamera) {
+    canvas->mode = CanvasMode::Camera;
+    canvas->camera = Place<Camera>({3, 8, -5});
+    canvas->camera->object().SetEulerAngles({40, 70, 0});
+    // A canvas inside another is only a rectangle of it, and is seen through the same camera.
+    const auto inner = AddRect({100, 100, 300, 300});
+    inner->Add<Canvas>();
+    const auto button = AddButton({50, 50, 60, 60}, inner);
+    Step();
+
+    const Vec2 centre = button->Get<UIRect>()->screenCenter();
+    EXPECT_LT(Distance(centre, Vec2(180, 180)), 0.1f);
+    EXPECT_EQ(UISystem::HitTest(centre), button->object());
+    EXPECT_FALSE(UISystem::HitTest({145, 180}));
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, FingersPressSeparatelyAndSlidingOffOrCancellingClicksNothing) {

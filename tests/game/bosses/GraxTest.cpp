@@ -112,7 +112,8 @@ TEST_F(GraxTest, HisClipsRaiseTheEventsHisFightWaitsFor) {
     grax->stateMachine()->changeState<Enemy_Grax_State_PlasmaSlashBeam>();
     const auto beam = grax->slashBeamWeapon;
     ASSERT_TRUE(RunUntil([&] { return beam->lastFiringTime() > Time::now() - 0.1; }, 2s));
-    EXPECT_TRUE(RunUntilOutOf<Enemy_Grax_State_PlasmaSlashBeam>(*grax, 2s)) << "It ends in a telegraphed combo.";
+    EXPECT_TRUE(RunUntilOutOf<Enemy_Grax_State_PlasmaSlashBeam>(*grax, Duration(grax->slashBeamCooldownDuration + 0.5)))
+        << "It ends in a telegraphed combo.";
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_PreAttack>());
 
     MoveHero({0, 0, 2});
@@ -204,7 +205,8 @@ TEST_F(GraxTest, HandThrowsAlternateFromTheLeftAndAStuckTargetIsStruckNext) {
     for (size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(sides[i] > 0, i % 2 == 1) << "throw " << i;
 
     hero->statusEffectController->AddStatusAilment(StatusAilmentType::Paralyze, 5.f);
-    ASSERT_TRUE(RunUntilOutOf<Enemy_Grax_State_ThrowPinsLinear>(*grax, 2s));
+    ASSERT_TRUE(
+        RunUntilOutOf<Enemy_Grax_State_ThrowPinsLinear>(*grax, Duration(grax->throwPinsLinearCooldownDuration + 0.5)));
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_PreAttack>());
     EXPECT_EQ(grax->selectedAttackStateType()->exact.get(), typeid(Enemy_Grax_State_MeleeAttack));
 }
