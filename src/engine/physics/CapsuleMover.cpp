@@ -244,17 +244,26 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
 }
 
 void CapsuleMover::FetchNext(const Proxy& self) const {
-    // What a move reads of a proxy ends with its scale; its own proxy tells how far into one that is.
+    // What a move reads of a proxy ends with its scale, and what a search reads of one it finds ends before it; this
+    // mover's own proxy tells how far into one that is.
     const auto* base = reinterpret_cast<const char*>(&self);
     const auto read = std::size_t(reinterpret_cast<const char*>(&self.scale + 1) - base);
     const auto searched = std::size_t(reinterpret_cast<const char*>(&self.scale) - base);
+    // Its step height and slope limit, its switches, and what it learns in turn of the mover after it.
     Fetch(next_.mover, sizeof(CapsuleMover));
+    // Its pose, which the move reads and writes and the refresh of its proxy reads again, and its children.
     Fetch(next_.object, sizeof(SceneObject));
+    // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
     Fetch(next_.components, sizeof(HeldComponent));
+    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes.
     Fetch(next_.proxy, read);
+    // Its leaf in the tree of what moves, which the refresh updates.
     Fetch(next_.leaf, sizeof(btDbvtNode));
+    // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
     Fetch(next_.slot, sizeof(detail::ObjectSlot));
+    // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
     for (const void* obstacle : next_.obstacles) Fetch(obstacle, searched);
+    // The nodes around its leaf, which the search for its obstacles reads on the way down.
     for (const void* node : next_.branches) Fetch(node, sizeof(btDbvtNode));
 }
 
