@@ -47,6 +47,12 @@ TEST_F(PointerTest, OnlyAReachableButtonClicks) {
              button.object().Add<Canvas>()->sortOrder = 1;
          },
          1},
+        {"lifted, but in a ghosted panel",
+         [](Button& button, SceneObject& panel) {
+             button.object().Add<Canvas>()->sortOrder = 1;
+             panel.Add<CanvasGroup>()->SetBlocksTouches(false);
+         },
+         0},
         {"switched off", [](auto& button, auto&) { button.SetInteractable(false); }, 0},
         {"locked", [](auto&, SceneObject& panel) { panel.Add<CanvasGroup>()->SetInteractable(false); }, 0},
         {"ghosted", [](auto&, SceneObject& panel) { panel.Add<CanvasGroup>()->SetBlocksTouches(false); }, 0},

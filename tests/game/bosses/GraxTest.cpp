@@ -162,6 +162,9 @@ TEST_F(GraxTest, BlowsPassThroughHimExceptInTheOpeningAfterAnAttack) {
     Hit(*grax);
     EXPECT_EQ(grax->hp(), grax->hpMax - 2);
     EXPECT_TRUE(grax->stateMachine()->IsIn<Enemy_Grax_State_Hurt>());
+    Step();
+    EXPECT_FALSE(opening->isActive()) << "A blow that counts ends the opening, and its mark goes at once: a throw made "
+                                         "during the short hurt would land after it and pass through him.";
     EXPECT_TRUE(RunUntilIn<Enemy_Grax_State_Standby>(*grax, 1s)) << "Once the hurt is over he stands by again.";
     Step();
     EXPECT_FALSE(opening->isActive()) << "and the mark goes with the opening";

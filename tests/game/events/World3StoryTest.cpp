@@ -423,15 +423,44 @@ TEST_F(World3StoryTest, TheLastLevelPaysAFirstFinishThoughItsWinRecordsTheLevelT
     EXPECT_FALSE(view->thanksPanel->object().isActive());
     EXPECT_TRUE(view->splashImagePanel->object().isActive());
 
-    // Gear the player has already, and things to use up, are not given at the end.
+    // New gear is given once; gear the player has already, and things to use up, are not given at the end. A reward
+    // that is given opens its panel at once.
     save().playerInventory().AddItem("Tavro_Alt", 1);
-    for (const Reward& reward :
-         {Reward{RewardType::Equipment, "Tavro_Alt", 1}, Reward{RewardType::ConsumableItem, "HealthPack", 1}}) {
+    const auto packs = [] {
+        const auto entry = save().playerInventory().GetItem("HealthPack");
+        return entry ? entry->quantity : 0;
+    };
+    const int packsBefore = packs();
+    const std::tuple<Reward, bool> rewards[] = {
+        {{RewardType::Equipment, "Tavro_Alt", 1}, false},
+        {{RewardType::ConsumableItem, "HealthPack", 1}, false},
+        {{RewardType::Equipment, "Kalder_Alt", 1}, true},
+        {{RewardType::Equipment, "Kalder_Alt", 1}, false},
+    };
+    for (const auto& [reward, isGiven] : rewards) {
         ending->completionReward = reward;
         ending->Start(ending->ProvideReward());
         Step(3);
-        EXPECT_NE(panel->viewState(), ViewState::Ready);
+        EXPECT_EQ(panel->viewState() != ViewState::Closed, isGiven) << reward.id;
+        if (!isGiven) continue;
+        ASSERT_TRUE(Opens(panel));
+        panel->Close();
+        ASSERT_TRUE(Closes(panel));
     }
+    EXPECT_EQ(save().playerInventory().GetItem("Tavro_Alt")->quantity, 1);
+    EXPECT_EQ(save().playerInventory().GetItem("Kalder_Alt")->quantity, 1);
+    EXPECT_EQ(packs(), packsBefore);
+    EXPECT_EQ(save().currency(), 500);
+
+    // A replay of the level, recorded before its ending, pays its crons no more.
+    const auto replay = Place<Event_World_3_Level_25_Ending>({}, [&](Event_World_3_Level_25_Ending& it) {
+        it.endingViewController = Place("Story/EndingView")->Get<EndingViewController>();
+        it.completionReward = {RewardType::Currency, "", 500};
+    });
+    const Ref<CanvasGroup> thanksAgain = replay->endingViewController->thanksPanel;
+    replay->PlayEvent();
+    ASSERT_TRUE(RunUntil([&] { return thanksAgain->object().isActive(); }));
+    EXPECT_EQ(panel->viewState(), ViewState::Closed);
     EXPECT_EQ(save().currency(), 500);
 }
 

@@ -43,26 +43,31 @@ TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
     }
 }
 
-// A tap throws at the ringed foe, and the ball curves in on it even as it runs, at any frame rate; it comes back
-// from where the foe was last seen when the foe is gone.
-TEST_F(WeaponTest, ATappedYoyoChasesTheRingedFoe) {
+// A tap throws at the ringed foe, at the place where it stands then, at any frame rate: the ball keeps to that place,
+// so a foe that stays is struck, and one that backs off after the throw is missed. It comes back from that place,
+// too, when the foe is gone.
+TEST_F(WeaponTest, ATappedYoyoFliesToWhereTheRingedFoeStood) {
     Spawn(CharacterId::Tavro);
     const auto ring = actions().lockOnController;
-    for (const auto& [start, run] : {std::pair{Vec3{-2, 0, 6}, Vec3{7, 0, 0}}, {Vec3{5, 0, 2}, Vec3{0, 0, 7}}}) {
+    for (const auto& [step, isStruck] : {std::pair{Vec3{}, true}, {Vec3{0, 0, 3}, false}}) {
         for (const int rate : {60, 20}) {
-            SCOPED_TRACE(fmt::format("from {},{} at {} frames a second", start.x, start.z, rate));
+            SCOPED_TRACE(fmt::format("a foe that backs off {} units, at {} frames a second", step.z, rate));
             frameTime = 1.0 / rate;
-            const auto dummy = PlaceDummy(start);
+            const auto dummy = PlaceDummy({-1, 0, 6});
             RunFor(0.3s);
             ASSERT_EQ(ring->currentTarget(), dummy->object());
+            const Vec3 stood = dummy->position();
             Tap(kWeapon);
+            dummy->object().Move(step);
             const auto ball = Scenes::Find<YoyoBall>();
-            const auto runs = [&] {
-                dummy->object().Move(run * float(frameTime));
-                return ball->isReturning();
+            float nearest = kInfinity;
+            const auto flies = [&] {
+                nearest = std::min(nearest, Length(ball->position() - stood));
+                return !ball->object().isActive();
             };
-            EXPECT_TRUE(RunUntil(runs, 0.9s));
-            EXPECT_EQ(dummy->hpMax - dummy->hp(), 2);
+            EXPECT_TRUE(RunUntil(flies, 0.9s));
+            EXPECT_LT(nearest, ball->reachTargetDistance + 0.5f) << "It went to where the foe stood.";
+            EXPECT_EQ(dummy->hp() < dummy->hpMax, isStruck);
             dummy->Kill();
             RunFor(1s);
         }

@@ -70,6 +70,25 @@ TEST_F(PadTest, KeysWorkThePadEvenWhileAButtonIsHeld) {
     }
 }
 
+TEST_F(PadTest, KeysPushTheStickWhereItRestsAndLetItGoAtOnce) {
+    const Ref<VirtualJoystick> stick = pad->movementJoystickAdapter.As<VirtualJoystickAdapter>()->virtualJoystick;
+    const Vec2 rest = stick->idleHint->Get<UIRect>()->screenCenter();
+    const auto base = [&] { return stick->origin->Get<UIRect>()->screenCenter(); };
+
+    Input::PressKey(Key::W);
+    Step(3);
+    ASSERT_TRUE(stick->isDragging());
+    EXPECT_NEAR(Distance(base(), rest), 0, 1) << "The base lands on the stick drawn at rest, not elsewhere.";
+    EXPECT_GT(stick->thumb->Get<UIRect>()->screenCenter().y, rest.y + 20);
+
+    Input::ReleaseKey(Key::W);
+    Step();
+    EXPECT_FALSE(stick->isDragging());
+    EXPECT_FALSE(stick->origin->isActive());
+    EXPECT_TRUE(stick->idleHint->isActive());
+    EXPECT_EQ(stick->axis(), Vec2(0));
+}
+
 TEST_F(PadTest, EveryBodyHasAPanelAndPanelsAreReused) {
     const auto standard = pad->actionPanelController;
     for (int type = 1; type <= int(VirtualPadType::InteractableWeapon); ++type) {

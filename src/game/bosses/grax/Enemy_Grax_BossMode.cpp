@@ -118,11 +118,12 @@ void Enemy_Grax_BossMode::Tick() {
 }
 
 // His shimmer alone is hard to read in the middle of a fight, so his openings are marked as well, for as long as they
-// last.
+// last. A blow that counts ends the opening, and the mark goes with it at once: the hurt it leaves him in is over
+// before a yoyo thrown then would reach him, and that throw would pass through him and set off his counter.
 void Enemy_Grax_BossMode::ShowOpening() {
     if (!openingIndicator) return;
 
-    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable;
+    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable && !isHurt();
     if (openingIndicator->isActive() != isOpen) openingIndicator->SetActive(isOpen);
 }
 

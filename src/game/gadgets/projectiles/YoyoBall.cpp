@@ -25,7 +25,6 @@ void ReturningProjectile::Initialize(Ref<Entity> owner, Ref<PlayerWeapon> ownerW
     ownerEntity = owner;
     ownerWeapon_ = ownerWeapon;
     throwTargetPosition_ = throwTargetPosition;
-    throwTarget_ = nullptr;
 }
 
 void ReturningProjectile::Kill(Ref<Entity> attacker, bool showDestructionEffect) {
@@ -37,8 +36,6 @@ void ReturningProjectile::Tick() {
     Projectile::Tick();
     if (!isInFlight()) return;
     if (isReturning_ && !ownerWeapon_) return FinishLeg();
-    if (!isReturning_ && throwTarget_ && throwTarget_->isActiveInScene())
-        throwTargetPosition_ = throwTarget_->position();
 
     const Vec3 toGoal = (isReturning_ ? ownerWeapon_->position() : throwTargetPosition_) - position();
     const float distance = Length(toGoal);

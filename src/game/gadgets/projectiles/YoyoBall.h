@@ -24,9 +24,8 @@ public:
 
     bool isReturning() const { return isReturning_; }
 
+    /// The goal of the way out stays where it is given: a foe that moves on meanwhile is missed.
     void Initialize(Ref<Entity> owner, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition);
-    /// On its way out it then steers for the target where it is now, and for where it was last seen once it is gone.
-    void Chase(Ref<SceneObject> target) { throwTarget_ = target; }
     void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
 
     void Tick() override;
@@ -41,7 +40,6 @@ protected:
 
     Ref<PlayerWeapon> ownerWeapon_;
     Vec3 throwTargetPosition_;
-    Ref<SceneObject> throwTarget_;
 
 private:
     bool isReturning_ = false;

@@ -38,7 +38,6 @@ void YoyoWeapon::Throw(Ref<SceneObject> target) {
     const Ref<YoyoBall> ball =
         Pool::Spawn(LevelStatsUtility::GetCurrentStats(statsList, level).yoyoBallTemplate, position(), kIdentity);
     ball->Initialize(ownerEntity, this, goal);
-    ball->Chase(target);
     ball->object().LookAt(goal);
     Swerve(ball->object(), Random::Value() > 0.5f ? randomRotationOffset : -randomRotationOffset);
 

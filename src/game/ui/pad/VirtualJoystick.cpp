@@ -12,9 +12,20 @@ KOVA_TYPE(VirtualJoystick, UIElement) {
 }
 
 void VirtualJoystick::Tick() {
-    Input::OfferPadControl(PadControl::Stick, boundsInViewport.center() * Screen::size(), RangeInPixels());
+    Input::OfferPadControl(PadControl::Stick, KeyLanding(), RangeInPixels());
     ProcessTouches();
     PlaceImages();
+}
+
+Vec2 VirtualJoystick::KeyLanding() const {
+    // The keys take hold of the stick where it is drawn at rest, so that it doesn't hop elsewhere as they push it.
+    if (idleHint) {
+        if (const Ref<UIRect> rest = idleHint->Get<UIRect>()) {
+            const Vec2 centre = rest->screenCenter();
+            if (IsWithinBounds(centre)) return centre;
+        }
+    }
+    return boundsInViewport.center() * Screen::size();
 }
 
 void VirtualJoystick::ProcessTouches() {

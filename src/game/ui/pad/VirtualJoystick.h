@@ -37,6 +37,7 @@ protected:
 private:
     void ProcessTouches();
     void PlaceImages();
+    Vec2 KeyLanding() const;  ///< Where the movement keys put their finger down.
     float RangeInPixels() const;
 
     Vec2 axis_;
