@@ -3,8 +3,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/data/run/LootManager.h"
+#include "game/enemies/core/GenericEnemy.h"
 #include "game/level/hazards/Props.h"
 #include "game/level/pickups/Cron.h"
+#include "game/level/triggers/ClearOfEnemiesGate.h"
 #include "game/level/triggers/Disguise.h"
 #include "game/level/triggers/EntityTrigger.h"
 #include "game/level/triggers/LevelGoalTrigger.h"
@@ -128,6 +130,39 @@ TEST_F(ZonesTest, EntityThatDiesInsideATriggerLeavesItOnce) {
     dummy->object().SetActive(true);
     dummy->object().SetActive(false);
     EXPECT_EQ(reports, "+-");
+}
+
+// A pan that takes the controls must not hand the hero to a droid: one close by, or one that is after him and would
+// close the gap while the controls are away.
+TEST_F(ZonesTest, ClearOfEnemiesGatePassesOnlyWhileNoEnemyCanGetAtTheHero) {
+    const auto gate = SceneObject::Create("Gate")->Add<ClearOfEnemiesGate>();
+    int passed = 0;
+    gate->onClear.Subscribe([&] { ++passed; });
+    gate->Pass();
+    EXPECT_EQ(passed, 1) << "with no enemy about";
+
+    struct Case {
+        std::string_view what;
+        float distance;
+        bool isAfterHero;
+        bool isDown;
+        bool passes;
+    };
+    for (const Case& c :
+         {Case{"idle, near", 5, false, false, false}, Case{"idle, just out of reach", 8, false, false, true},
+          Case{"after him, well out of reach", 12, true, false, false},
+          Case{"after him, out of chase reach", 16, true, false, true}, Case{"near, but down", 5, false, true, true}}) {
+        const auto droid =
+            Place("Enemies/CodeMagneticDroid", {0, kCenterHeight, c.distance})->GetInChildren<GenericEnemy>();
+        droid->currentTarget = c.isAfterHero ? Ref<Entity>(hero) : nullptr;
+        if (c.isDown) droid->Kill();
+
+        passed = 0;
+        gate->Pass();
+        EXPECT_EQ(passed, c.passes ? 1 : 0) << c.what;
+        droid->object().Destroy();
+        Step(1);
+    }
 }
 
 TEST_F(ZonesTest, ZoneRunsItsReactionsLaterThoughItIsGoneAndCounterWaitsForAll) {
