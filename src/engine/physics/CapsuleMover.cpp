@@ -19,6 +19,18 @@ const btVector3 kSkyward(0, 1, 0);
 btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }
 
 AppState<std::vector<const Proxy*>> obstacleScratch;
+/// The last mover to move, which learns that the next one follows it.
+AppState<Ref<CapsuleMover>> lastMoved;
+AppState<int> liveMovers;
+
+constexpr std::size_t kLine = 64;
+
+void Fetch(const void* start, std::size_t size) {
+    if (!start) return;
+    const auto* bytes = static_cast<const char*>(start);
+    for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + size - 1);
+}
 
 /// One move of a capsule among the obstacles within its reach: up, then across, then down.
 class Slide {
@@ -183,11 +195,76 @@ void CapsuleMover::Move(Vec3 offset) {
     const Proxy& self = proxy();
     if (!self.isOn) return object().Move(offset);
 
+    const bool crowd = *liveMovers >= kCrowdToFetchAhead;
+    if (crowd) FetchNext(self);
     const Slide slide(*this, self, ToBullet(offset));
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
     if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
+    if (crowd) LearnOrder();
     for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
+}
+
+// Counted first, so that the count stays true should the collider's own call fail.
+void CapsuleMover::OnActivated() {
+    ++*liveMovers;
+    Collider::OnActivated();
+}
+
+void CapsuleMover::OnDeactivated() {
+    --*liveMovers;
+    Collider::OnDeactivated();
+}
+
+void CapsuleMover::LearnOrder() {
+    Ref<CapsuleMover>& last = *lastMoved;
+    CapsuleMover* previous = last.get();
+    if (previous == this) return;
+    if (previous) previous->next_ = WhereaboutsNow(*obstacleScratch);
+    last = this;
+}
+
+CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* const> obstacles) {
+    const Proxy& self = proxy();
+    Whereabouts where{.mover = this,
+                      .object = &object(),
+                      .components = object().components().data(),
+                      .proxy = &self,
+                      .leaf = self.leaf,
+                      .slot = &detail::objectSlots[objectId().slot]};
+    for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
+        where.obstacles[i] = obstacles[i];
+    std::size_t at = 0;
+    for (const btDbvtNode* node = self.leaf; node && node->parent && at < where.branches.size(); node = node->parent) {
+        const btDbvtNode* parent = node->parent;
+        where.branches[at++] = parent;
+        where.branches[at++] = parent->childs[parent->childs[0] == node ? 1 : 0];
+    }
+    return where;
+}
+
+void CapsuleMover::FetchNext(const Proxy& self) const {
+    // What a move reads of a proxy ends with its scale, and what a search reads of one it finds ends before it; this
+    // mover's own proxy tells how far into one that is.
+    const auto* base = reinterpret_cast<const char*>(&self);
+    const auto read = std::size_t(reinterpret_cast<const char*>(&self.scale + 1) - base);
+    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.scale) - base);
+    // Its step height and slope limit, its switches, and what it learns in turn of the mover after it.
+    Fetch(next_.mover, sizeof(CapsuleMover));
+    // Its pose, which the move reads and writes and the refresh of its proxy reads again, and its children.
+    Fetch(next_.object, sizeof(SceneObject));
+    // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
+    Fetch(next_.components, sizeof(HeldComponent));
+    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes.
+    Fetch(next_.proxy, read);
+    // Its leaf in the tree of what moves, which the refresh updates.
+    Fetch(next_.leaf, sizeof(btDbvtNode));
+    // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
+    Fetch(next_.slot, sizeof(detail::ObjectSlot));
+    // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
+    for (const void* obstacle : next_.obstacles) Fetch(obstacle, searched);
+    // The nodes around its leaf, which the search for its obstacles reads on the way down.
+    for (const void* node : next_.branches) Fetch(node, sizeof(btDbvtNode));
 }
 
 void CapsuleMover::SetRadius(float radius) {

@@ -18,6 +18,10 @@ public:
     static void Describe(TypeBuilder<CapsuleMover>& type);
 
     static constexpr float kSkin = 0.01f;  ///< The gap it keeps to everything.
+    /// From this many live movers on, each move fetches ahead the records of the one that followed it last time.
+    /// That pays once a frame's movers, with what they meet, no longer fit in the cache of one core (some 2 KB a
+    /// mover), and costs a few per cent below.
+    static constexpr int kCrowdToFetchAhead = 2000;
 
     float stepHeight = 0.15f;
     float slopeLimit = 50;  ///< Anything steeper is a wall.
@@ -34,7 +38,33 @@ public:
     bool detectsCollisions() const { return detectsCollisions_; }
     void SetDetectsCollisions(bool detects);
 
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
+    /// Where a mover's records lie in memory, to be fetched ahead of its move. Only ever prefetched, never read
+    /// through, so an address that has gone stale costs a wasted fetch and nothing more.
+    struct Whereabouts {
+        static constexpr std::size_t kObstacles = 4;
+        /// How many levels of the tree of what moves above its leaf; those nearer the top stay in the cache.
+        static constexpr std::size_t kLevels = 8;
+
+        const void* mover = nullptr;
+        const void* object = nullptr;
+        const void* components = nullptr;
+        const void* proxy = nullptr;
+        const void* leaf = nullptr;
+        const void* slot = nullptr;
+        std::array<const void*, kObstacles> obstacles{};
+        /// The nodes above its leaf and their other children, which its search reads on its way down.
+        std::array<const void*, 2 * kLevels> branches{};
+    };
+
+    /// Tells the mover that moved last that this one follows it.
+    void LearnOrder();
+    Whereabouts WhereaboutsNow(std::span<const physics::Proxy* const> obstacles);
+    void FetchNext(const physics::Proxy& self) const;
+
     void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;
     bool blocksBodies() const override { return detectsCollisions_ && !isTrigger(); }
     bool keepsMoving() const override { return true; }
@@ -43,6 +73,10 @@ private:
     float height_ = 1;
     bool detectsCollisions_ = true;
     bool isGrounded_ = false;
+    /// Those of the mover that was moved right after this one last time: the game moves its movers in the same order
+    /// frame after frame, and with thousands of them their records are no longer in the cache from one frame to the
+    /// next. Fetching them while this one moves lets the waits overlap with its work.
+    Whereabouts next_;
 };
 
 }  // namespace kova

@@ -125,5 +125,43 @@ TEST_F(PhysicsTest, TheMoverNeverSinksIntoClutterNorSticksOnTheSeamsOfATiledFloo
     }
 }
 
+// In a great crowd each move fetches ahead what the mover that followed it last time will read. What it has learnt goes
+// stale as members are destroyed and made anew, which must neither crash nor change where anyone ends.
+TEST_F(PhysicsTest, AMoverInAGreatCrowdThatComesAndGoesEndsWhereItWouldAlone) {
+    Floor();
+    for (int i = 0; i < 12; ++i) Solid("Crate", {float(i % 4) * 2 - 3, 0.5f, float(i / 4) * 2 - 1});
+    const auto walk = [&](std::vector<Ref<CapsuleMover>>& crowd) {
+        std::vector<Ref<CapsuleMover>> walkers;
+        for (int i = 0; i < 4; ++i) walkers.push_back(Mover({float(i) - 2, 0, -4}));
+        for (int step = 0; step < 60; ++step) {
+            for (std::size_t i = 0; i < walkers.size(); ++i) {
+                const float heading = float(step) * 0.1f + float(i);
+                walkers[i]->Move(Vec3(std::sin(heading), -0.25f, std::cos(heading)) * 0.2f);
+                // Far away, so that the walkers never meet them, but between them in the order of moves.
+                for (std::size_t j = i; j < crowd.size(); j += walkers.size()) crowd[j]->Move(kForward * 0.1f);
+            }
+            if (step % 10 != 5) continue;
+            for (std::size_t j = std::size_t(step); j < crowd.size(); j += 3) crowd[j]->object().Destroy();
+            Step();
+            for (std::size_t j = std::size_t(step); j < crowd.size(); j += 3) {
+                crowd[j] = Place<CapsuleMover>({float(j) * 2, 0, 500});
+            }
+        }
+        std::vector<Vec3> ends;
+        for (const auto& walker : walkers) {
+            ends.push_back(walker->position());
+            walker->object().Destroy();
+        }
+        Step();
+        return ends;
+    };
+
+    std::vector<Ref<CapsuleMover>> crowd;
+    const std::vector<Vec3> alone = walk(crowd);
+    for (int i = 0; i < CapsuleMover::kCrowdToFetchAhead; ++i)
+        crowd.push_back(Place<CapsuleMover>({float(i) * 2, 0, 500}));
+    EXPECT_EQ(walk(crowd), alone);
+}
+
 }  // namespace
 }  // namespace kova
