@@ -165,7 +165,13 @@ TEST_F(GraxTest, BlowsPassThroughHimExceptInTheOpeningAfterAnAttack) {
     Step();
     EXPECT_FALSE(opening->isActive()) << "A blow that counts ends the opening, and its mark goes at once: a throw made "
                                          "during the short hurt would land after it and pass through him.";
-    EXPECT_TRUE(RunUntilIn<Enemy_Grax_State_Standby>(*grax, 1s)) << "Once the hurt is over he stands by again.";
+    bool isMarkedAgain = false;
+    const auto standsBy = [&] {
+        isMarkedAgain |= opening->isActive();
+        return grax->stateMachine()->IsIn<Enemy_Grax_State_Standby>();
+    };
+    EXPECT_TRUE(RunUntil(standsBy, 1s)) << "Once the hurt is over he stands by again.";
+    EXPECT_FALSE(isMarkedAgain) << "The mark doesn't come back for the frame between his hurt and his stand-by.";
     Step();
     EXPECT_FALSE(opening->isActive()) << "and the mark goes with the opening";
 }

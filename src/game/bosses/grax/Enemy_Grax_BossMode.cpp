@@ -126,7 +126,8 @@ void Enemy_Grax_BossMode::ShowOpening() {
 
     const bool isClosing =
         openingState_ && openingState_ == stateMachine_->currentState() && openingTimeLeft_ <= openingIndicatorLead;
-    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable && !isHurt() && !isClosing;
+    const bool isHeldByABlow = stateMachine_ && stateMachine_->IsIn<Enemy_Grax_State_Hurt>();
+    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable && !isHeldByABlow && !isClosing;
     if (openingIndicator->isActive() != isOpen) openingIndicator->SetActive(isOpen);
 }
 
