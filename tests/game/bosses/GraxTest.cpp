@@ -165,9 +165,39 @@ TEST_F(GraxTest, BlowsPassThroughHimExceptInTheOpeningAfterAnAttack) {
     Step();
     EXPECT_FALSE(opening->isActive()) << "A blow that counts ends the opening, and its mark goes at once: a throw made "
                                          "during the short hurt would land after it and pass through him.";
-    EXPECT_TRUE(RunUntilIn<Enemy_Grax_State_Standby>(*grax, 1s)) << "Once the hurt is over he stands by again.";
+    bool isMarkedAgain = false;
+    const auto standsBy = [&] {
+        isMarkedAgain |= opening->isActive();
+        return grax->stateMachine()->IsIn<Enemy_Grax_State_Standby>();
+    };
+    EXPECT_TRUE(RunUntil(standsBy, 1s)) << "Once the hurt is over he stands by again.";
+    EXPECT_FALSE(isMarkedAgain) << "The mark doesn't come back for the frame between his hurt and his stand-by.";
     Step();
     EXPECT_FALSE(opening->isActive()) << "and the mark goes with the opening";
+}
+
+// After each kind of attack his ring goes out a yoyo's flight before he closes up, so that a throw made while it still
+// shows lands before he shimmers again.
+TEST_F(GraxTest, HisRingGoesOutInTimeForAThrowMadeWhileItShows) {
+    const auto grax = WakeGrax({0, 0, 6});
+    const Ref<SceneObject> ring = grax->openingIndicator;
+    ASSERT_GT(grax->openingIndicatorLead, 0.2f);
+    const std::vector<StateCase> attacks = {
+        Of<Enemy_Grax_State_ThrowPinsLinear>("ThrowPinsLinear"),
+        Of<Enemy_Grax_State_ThrowPinsRadial>("ThrowPinsRadial"),
+        Of<Enemy_Grax_State_MeleeAttack>("MeleeAttack"),
+    };
+    for (const StateCase& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        MoveHero({0, 0, 0});
+        attack.enter(*grax->stateMachine());
+        ASSERT_TRUE(RunUntil([&] { return ring->isActive(); }, 5s));
+        ASSERT_TRUE(RunUntil([&] { return !ring->isActive(); }, 4s));
+        const double ringOut = Time::now();
+        EXPECT_FALSE(grax->ignoreDamageCollision) << "The ring went out with his guard.";
+        ASSERT_TRUE(RunUntil([&] { return grax->ignoreDamageCollision; }, 1s));
+        EXPECT_NEAR(Time::now() - ringOut, grax->openingIndicatorLead, 0.05);
+    }
 }
 
 // Within eight units he throws now and then; farther off he always closes in with his blades.

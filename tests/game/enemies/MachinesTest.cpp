@@ -200,8 +200,13 @@ TEST_F(MachinesTest, ASpinningSpinnerShrugsOffBlowsAndHooksButNotAStunnedOneOrAD
     RunFor(0.3s);
     EXPECT_TRUE(spinner->isSpinning);
     EXPECT_FALSE(spinner->isHookable());
+    const std::string spark = spinner->deflectEffectTemplate->name();
+    EXPECT_FALSE(Scenes::FindNamed(spark));
     Strike(*spinner);
     EXPECT_EQ(spinner->hp(), spinner->hpMax);
+    const Ref<SceneObject> glance = Scenes::FindNamed(spark);
+    ASSERT_TRUE(glance) << "A blow that does nothing shows it.";
+    EXPECT_LT(Distance(glance->position(), spinner->position()), 0.5f);
 
     spinner->ApplyDamage({2, spinner->position(), hero, true});
     EXPECT_EQ(spinner->hp(), spinner->hpMax - 2);

@@ -42,9 +42,9 @@ KOVA_TYPE(Enemy_Grax_BossMode, GenericEnemy) {
                 airDropSmashEffectOffset, evadeForce, evadeSlowDownTimeScale, evadeSlowDownTimeDuration,
                 evadeEffectTemplate, evadeEffectOffset, attackIntervalRange, pursueAttackDistanceMin,
                 counterAttackThrowPinsProbability, counterAttackNearDistance, slashBeamWeapon,
-                slashBeamCooldownDuration, preAttackIndicator, openingIndicator, preAttackStandbyDuration,
-                hpPercentLeftToPowerUp, powerUpDuration, maxImmobilizeDuration, addCameraLockOnTargetOnStart,
-                lastThrowPinHand, elapsedImmobilzeTime);
+                slashBeamCooldownDuration, preAttackIndicator, openingIndicator, openingIndicatorLead,
+                preAttackStandbyDuration, hpPercentLeftToPowerUp, powerUpDuration, maxImmobilizeDuration,
+                addCameraLockOnTargetOnStart, lastThrowPinHand, elapsedImmobilzeTime);
     KOVA_METHODS(ActivatePowerUp, CancelPowerUp, TogglePlasmaBlades, ToggleElectricField, EnablePerfectEvade,
                  CancelPerfectEvade);
 }
@@ -117,13 +117,17 @@ void Enemy_Grax_BossMode::Tick() {
     UseDebugKeys();
 }
 
-// His shimmer alone is hard to read in the middle of a fight, so his openings are marked as well, for as long as they
-// last. A blow that counts ends the opening, and the mark goes with it at once: the hurt it leaves him in is over
-// before a yoyo thrown then would reach him, and that throw would pass through him and set off his counter.
+// His shimmer alone is hard to read in the middle of a fight, so his openings are marked as well, for as long as a
+// blow begun then would still land. A blow that counts ends the opening, and the mark goes with it at once: the hurt
+// it leaves him in is over before a yoyo thrown then would reach him, and that throw would pass through him and set
+// off his counter.
 void Enemy_Grax_BossMode::ShowOpening() {
     if (!openingIndicator) return;
 
-    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable && !isHurt();
+    const bool isClosing =
+        openingState_ && openingState_ == stateMachine_->currentState() && openingTimeLeft_ <= openingIndicatorLead;
+    const bool isHeldByABlow = stateMachine_ && stateMachine_->IsIn<Enemy_Grax_State_Hurt>();
+    const bool isOpen = hp() > 0 && !ignoreDamageCollision && !invulnerable && !isHeldByABlow && !isClosing;
     if (openingIndicator->isActive() != isOpen) openingIndicator->SetActive(isOpen);
 }
 
@@ -233,6 +237,12 @@ void Enemy_Grax_BossMode::EnablePerfectEvade() {
 void Enemy_Grax_BossMode::CancelPerfectEvade() {
     ignoreDamageCollision = false;
     CancelIllusionary();
+}
+
+void Enemy_Grax_BossMode::StayOpen(float timeLeft) {
+    CancelPerfectEvade();
+    openingState_ = stateMachine_->currentState();
+    openingTimeLeft_ = timeLeft;
 }
 
 void Enemy_Grax_BossMode::TurnIllusionary() {

@@ -60,6 +60,9 @@ public:
     float slashBeamCooldownDuration = 0.5f;
     Ref<SceneObject> preAttackIndicator;  ///< Must hide itself: he only ever shows it.
     Ref<SceneObject> openingIndicator;    ///< Shown while a blow would hurt him, and hidden while it would pass.
+    /// Seconds before the opening after an attack closes that its mark goes out, so that a throw begun while the mark
+    /// shows is still in time to land.
+    float openingIndicatorLead = 0;
     float preAttackStandbyDuration = 0.3f;
     float hpPercentLeftToPowerUp = 0.3f;  ///< Of `hpMax`.
     float powerUpDuration = 1;
@@ -88,6 +91,8 @@ public:
     void ShowPreAttackIndicator();
     void EnablePerfectEvade();
     void CancelPerfectEvade();
+    /// Drops his guard in the opening after an attack, which closes `timeLeft` seconds from now.
+    void StayOpen(float timeLeft);
     void TurnIllusionary();
     void CancelIllusionary();
     void StartEvade();
@@ -146,6 +151,8 @@ private:
     std::unique_ptr<AIStateMachine<Enemy_Grax_BossMode>> stateMachine_;
     Ref<EntityModel_Grax> entityModel_;
     std::optional<AIStateType> selectedAttackStateType_;
+    Ref<AnyAIState> openingState_;  ///< The attack whose opening `openingTimeLeft_` belongs to.
+    float openingTimeLeft_ = 0;
     RoutineHandle throwPinsLinearRoutine_;
     bool isSlowingDownTime_ = false;
 };

@@ -123,7 +123,7 @@ void Enemy_Grax_State_ThrowPinsLinear::update(float) {
     }
     elapsedCooldownDuration += Time::delta();
     if (elapsedCooldownDuration > context->throwPinsLinearCooldownDuration) return Exit();
-    context->CancelPerfectEvade();
+    context->StayOpen(context->throwPinsLinearCooldownDuration - elapsedCooldownDuration);
 }
 
 void Enemy_Grax_State_ThrowPinsLinear::end() {
@@ -162,7 +162,8 @@ void Enemy_Grax_State_ClipAttack::update(float deltaTime) {
     if (!readyToCooldown) return;
 
     elapsedCooldownDuration += deltaTime;
-    if (elapsedCooldownDuration > cooldownDuration()) Exit();
+    if (elapsedCooldownDuration > cooldownDuration()) return Exit();
+    context->StayOpen(cooldownDuration() - elapsedCooldownDuration);
 }
 
 void Enemy_Grax_State_ClipAttack::end() {
@@ -177,7 +178,7 @@ void Enemy_Grax_State_ClipAttack::Unsubscribe() {
 }
 
 void Enemy_Grax_State_ClipAttack::OnReady() {
-    context->CancelPerfectEvade();
+    context->StayOpen(cooldownDuration());
     readyToCooldown = true;
 }
 
@@ -250,7 +251,7 @@ void Enemy_Grax_State_MeleeAttack::update(float) {
         machine->changeState<Enemy_Grax_State_Standby>();
         return;
     }
-    context->CancelPerfectEvade();
+    context->StayOpen(context->meleeAttackCooldownDuration - elapsedCooldownDuration);
 }
 
 void Enemy_Grax_State_MeleeAttack::end() {

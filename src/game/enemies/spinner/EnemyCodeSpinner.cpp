@@ -23,9 +23,10 @@ bool IsWorldSlowed() {
 
 KOVA_TYPE(EnemyCodeSpinner, GenericEnemy) {
     KOVA_FIELDS(selfSpinningTarget, tiltTarget, spinAccel, maxSpinSpeed, tiltRange, accel, maxSpeed, drag,
-                repulsionForce, contactEffectTemplate, canFire, weapons, weaponsActivationIntervalMin,
-                weaponsActivationIntervalMax, weaponsActivationDuration, weaponsActivationDelay, laserWeapons,
-                isSpinning, currentSpinSpeed, isWeaponsActivated, weaponsActivationCountdown);
+                repulsionForce, contactEffectTemplate, deflectEffectTemplate, canFire, weapons,
+                weaponsActivationIntervalMin, weaponsActivationIntervalMax, weaponsActivationDuration,
+                weaponsActivationDelay, laserWeapons, isSpinning, currentSpinSpeed, isWeaponsActivated,
+                weaponsActivationCountdown);
     KOVA_METHODS(ToggleWeapons);
 }
 
@@ -113,7 +114,9 @@ void EnemyCodeSpinner::SetNextWeaponsActivationInterval() {
 }
 
 void EnemyCodeSpinner::ApplyDamage(const Damage& damage) {
-    if (isImmobilize() || damage.breakDefense || !isSpinning) GenericEnemy::ApplyDamage(damage);
+    if (isImmobilize() || damage.breakDefense || !isSpinning) return GenericEnemy::ApplyDamage(damage);
+    // A blow that does nothing shows it, so that a player sees he has to slow it down first.
+    SpawnEffect(deflectEffectTemplate, damage.hitPosition);
 }
 
 void EnemyCodeSpinner::OnTargetDetected() {

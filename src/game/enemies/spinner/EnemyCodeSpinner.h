@@ -24,6 +24,7 @@ public:
     float drag = 10;
     float repulsionForce = 50;
     Ref<SceneObject> contactEffectTemplate;
+    Ref<SceneObject> deflectEffectTemplate;  ///< Where a blow glances off it while it spins.
     bool canFire = false;
     std::vector<Ref<ProjectileWeapon>> weapons;  ///< They fire by themselves while active.
     float weaponsActivationIntervalMin = 3;
