@@ -21,6 +21,15 @@ class Component : public Object {
 public:
     static void Describe(TypeBuilder<Component>& type);
 
+    // A component that fits in a cache line gets one of its own, so that a visit to it reads one line, not two.
+    static void* operator new(std::size_t size) {
+        return size <= kCacheLine ? ::operator new(size, std::align_val_t(kCacheLine)) : ::operator new(size);
+    }
+    static void operator delete(void* component, std::size_t size) noexcept {
+        if (size <= kCacheLine) return ::operator delete(component, std::align_val_t(kCacheLine));
+        ::operator delete(component);
+    }
+
     SceneObject& object() const { return *object_; }
     const TypeInfo& typeInfo() const { return *type_; }
 
@@ -121,18 +130,22 @@ private:
     /// Runs a pending `OnFirstFrame`, and says whether the component can be called.
     bool PrepareForCall();
 
+    static constexpr std::size_t kCacheLine = 64;
+
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::uint8_t tickingPhases_ = 0;
     std::uint8_t listedPhases_ = 0;
     bool enabled_ = true;
-    bool isCreated_ = false;
     bool isLive_ = false;
-    bool hasStarted_ = false;
     bool isDoomed_ = false;
-    bool isDying_ = false;
     bool isTornDown_ = false;
-    bool watchesPose_ = false;
+    // Those set once or seldom share a byte, which keeps the component to 56 bytes: one with a few fields of its own
+    // still fits in a cache line.
+    bool isCreated_ : 1 = false;
+    bool hasStarted_ : 1 = false;
+    bool isDying_ : 1 = false;
+    bool watchesPose_ : 1 = false;
     std::uint32_t routineEpoch_ = 0;
     std::uint32_t callEpoch_ = 0;
     std::uint64_t serial_ = 0;

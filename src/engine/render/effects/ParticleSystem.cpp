@@ -81,8 +81,9 @@ void ParticleSystem::Animate() {
 
 bool ParticleSystem::IsBurntOut(const SceneObject& effect) {
     if (!effect.isActive()) return true;
+    // A spent shot's effects ask this every frame, so it reads only the systems among the components.
     for (const auto& component : effect.components()) {
-        const auto* system = dynamic_cast<const ParticleSystem*>(component.get());
+        const auto system = detail::Narrow<ParticleSystem>(detail::FilterFor<ParticleSystem>().Match(component));
         if (system && (system->isPlaying_ || !system->particles_.empty())) return false;
     }
     return std::ranges::all_of(effect.children(), [](const Ref<SceneObject>& child) { return IsBurntOut(*child); });
