@@ -139,6 +139,22 @@ TEST_F(DamageTest, BlowsPassThroughAnIllusion) {
     EXPECT_EQ(hero->hp(), hero->hpMax - 1);
 }
 
+TEST_F(DamageTest, ABlowStopsAtAPaneThatCatchesShotsButNotAtAShieldZone) {
+    SpawnHero();
+    const Ref<HitBox> fist = GiveFist(dummy);
+    fist->damage = 2;
+    // Glass between the two: solid on the shield layer, as a pane that stops bolts is.
+    const Ref<SceneObject> pane = PlaceBlock({-3, 0, 2.4f}, {3, 3, 2.6f}, SHIELD);
+    Strike(fist, hero->position());
+    EXPECT_EQ(hero->hp(), hero->hpMax) << "struck through the glass";
+
+    // A shield that is only a zone, like a hero's own, leaves the blow to the hero's defence.
+    pane->SetActive(false);
+    PlaceZone({0, 1, 2.5f}, {6, 2, 0.2f}, SHIELD);
+    Strike(fist, hero->position());
+    EXPECT_EQ(hero->hp(), hero->hpMax - 1);
+}
+
 TEST_F(DamageTest, AContinuousTriggerStrikesAgainButSparesItsOwner) {
     const Ref<Entity> owner = PlaceDummy({1, 0, 5});
     PlaceZone({1, 1, 5}, kOne, ENEMY)->Add<HurtBox>()->ownerEntity = owner;

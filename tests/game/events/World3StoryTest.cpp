@@ -18,6 +18,7 @@
 #include "game/events/story/world3/LevelIntros.h"
 #include "game/events/story/world3/Penthouse.h"
 #include "game/events/story/world3/Tower.h"
+#include "game/framework/lifecycle/AutoRecycle.h"
 #include "game/gadgets/projectiles/Grenade.h"
 #include "game/level/switching/Door.h"
 #include "game/level/switching/Gates.h"
@@ -177,6 +178,10 @@ TEST_F(World3StoryTest, GraxAtTheDoorSendsKalderOffAndArmsTheDoorOnceTheWindowHa
     const Ref<DoorTrigger> doorTrigger = PlaceZone({0, 2, 12}, {3, 4, 3})->Add<DoorTrigger>();
     doorTrigger->object().SetActive(false);
 
+    // Marked so that the puff he leaves in can be told from any other effect.
+    kalder->destructionEffectTemplate = Place<DeactivateOnDeactivated>({0, -50, 0})->object();
+    kalder->destructionEffectTemplate->SetActive(false);
+
     const auto window = Place<Event_World_3_Level_5_Window>({}, [&](auto& it) { it.lookObject = Point({0, 0, 20}); });
     window->PlayEvent();
     ASSERT_TRUE(ReadThrough());
@@ -195,6 +200,9 @@ TEST_F(World3StoryTest, GraxAtTheDoorSendsKalderOffAndArmsTheDoorOnceTheWindowHa
     EXPECT_TRUE(grax->Get<Enemy_Grax_BossMode>()->infiniteHp);
     EXPECT_FALSE(grenade) << "the flash went off";
     EXPECT_FALSE(kalder->object().isActive());
+    const auto puffs = Scenes::FindAll<DeactivateOnDeactivated>();
+    ASSERT_EQ(puffs.size(), 1) << "he leaves in a puff";
+    EXPECT_THAT(puffs.front()->position(), kova::IsNear(kalder->position(), 0.01f));
     EXPECT_TRUE(doorTrigger->object().isActive());
 }
 

@@ -203,22 +203,27 @@ TEST_F(ZonesTest, HealPadGivesAHitPointASecondAndShowsTheNextOneFillingUp) {
     EXPECT_FALSE(dial->object().isActive()) << "It stayed up after the hero left.";
 }
 
-// A hero heals wherever his feet touch the drawn pad, on its rim as at its middle, and not a step beside it.
-TEST_F(ZonesTest, HealPadHealsAllOverItsDisc) {
-    Put("HealPad", kZero);
+// A hero heals wherever his feet touch the drawn pad, on its rim as at its middle, and not a step beside it; and the
+// disc is lit exactly while he is on it, since from above a hero a step short of it has his body drawn over it.
+TEST_F(ZonesTest, HealPadHealsAllOverItsDiscAndLightsUpUnderHim) {
+    const auto pad = Put<RecoveryZone>("HealPad", kZero);
+    const Ref<SceneObject> lit = pad->occupiedMarker;
+    ASSERT_TRUE(lit);
     const struct {
         Vec3 place;
         bool heals;
     } cases[] = {
         {{0, 0, 0}, true},         {{1.05f, 0, 0}, true}, {{0, 0, -1.05f}, true},     {{0, 0, 1.05f}, true},
-        {{0.75f, 0, 0.75f}, true}, {{1.6f, 0, 0}, false}, {{-1.1f, 0, -1.1f}, false},
+        {{0.75f, 0, 0.75f}, true}, {{1.6f, 0, 0}, false}, {{-1.1f, 0, -1.1f}, false}, {{0, 0, -2}, false},
     };
     for (const auto& [place, heals] : cases) {
         StandAt({-5, 0, 0});
         hero->SetHp(hero->hpMax - 3);
+        EXPECT_FALSE(lit->isActive()) << "lit with nobody on it";
         StandAt(place);
         RunFor(1.2s);
         EXPECT_EQ(hpLost() < 3, heals) << "standing at " << place.x << ", " << place.z;
+        EXPECT_EQ(lit->isActive(), heals) << "standing at " << place.x << ", " << place.z;
     }
 }
 

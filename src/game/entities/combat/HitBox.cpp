@@ -1,10 +1,12 @@
 #include "game/entities/combat/HitBox.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "game/entities/Effects.h"
 #include "game/entities/Entity.h"
 #include "game/entities/status/StatusEffectController.h"
+#include "game/framework/ProjectConstants.h"
 #include "game/framework/relays/CollisionImpactSpawner.h"
 
 namespace kova {
@@ -22,12 +24,22 @@ void HitBox::OnCreate() {
 
 Vec3 HitBox::GetHitForce() const { return Normalized(rotation() * relativeForceDirection) * force; }
 
+bool HitBox::IsScreened(const Entity& target) const {
+    // A pane that catches shots is solid on the shield layer, while a hero's or a soldier's own shield is a trigger:
+    // only the first stands between two fighters. Measured at chest height, above any kerb or step.
+    constexpr Vec3 kChest{0, 1, 0};
+    return Physics::CastLine(owner->position() + kChest, target.position() + kChest,
+                             LayerMask::Of(ProjectConstants::Layers::SHIELD), Triggers::Ignore)
+        .has_value();
+}
+
 void HitBox::OnZoneEnter(Collider& other) {
     SceneObject& touched = other.object();
     if (!owner || &touched == &owner->object() || !hitableObjectLayers.Contains(touched.layer())) return;
 
     if (const Ref<Entity> target = touched.Get<Entity>(); target && target->entityTag != owner->entityTag) {
         if (target->ShouldIgnoreDamageCollision(owner->object())) return target->OnDamagePassedBy(owner);
+        if (IsScreened(*target)) return;
         HitTargetEvent(*this, *target);
     }
     if (collisionImpactSpawnerTemplate) {

@@ -38,6 +38,8 @@ public:
     Ref<CollisionImpactSpawner> collisionImpactSpawnerTemplate;
 
     Vec3 GetHitForce() const;
+    /// Whether a pane that stops shots stands between the owner and `target`: a blow reaches no further than a shot.
+    bool IsScreened(const Entity& target) const;
 
 protected:
     void OnCreate() override;

@@ -7,11 +7,15 @@
 
 namespace kova {
 
-KOVA_TYPE(RecoveryZone, Component) { KOVA_FIELDS(hpRecoverRate, energyRecoverRate, recoveryEffect, recoveryMeter); }
+KOVA_TYPE(RecoveryZone, Component) {
+    KOVA_FIELDS(hpRecoverRate, energyRecoverRate, recoveryEffect, recoveryMeter, occupiedMarker);
+}
 
 void RecoveryZone::OnZoneEnter(Collider& other) {
     const Ref<PlayerEntity> player = other.Get<PlayerEntity>();
-    if (player && playerHPRecoveryAmountLookup_.try_emplace(player).second) recoveryEffect->Play();
+    if (!player || !playerHPRecoveryAmountLookup_.try_emplace(player).second) return;
+    recoveryEffect->Play();
+    ShowOccupied(true);
 }
 
 void RecoveryZone::OnZoneStay(Collider& other) {
@@ -34,12 +38,17 @@ void RecoveryZone::OnZoneExit(Collider& other) {
 
     recoveryEffect->Stop();
     ShowRecovery(false, 0);
+    ShowOccupied(false);
 }
 
 void RecoveryZone::ShowRecovery(bool isHealing, float fraction) {
     if (!recoveryMeter) return;
     if (recoveryMeter->object().isActive() != isHealing) recoveryMeter->object().SetActive(isHealing);
     recoveryMeter->SetFillAmount(fraction);
+}
+
+void RecoveryZone::ShowOccupied(bool occupied) {
+    if (occupiedMarker && occupiedMarker->isActive() != occupied) occupiedMarker->SetActive(occupied);
 }
 
 KOVA_TYPE(EnergyRecovery, Component) { KOVA_FIELDS(multiplier); }

@@ -18,6 +18,9 @@ public:
     Ref<ParticleSystem> recoveryEffect;
     /// Optional. Shown while it heals a hurt hero, filling as the next hit point builds up.
     Ref<Image> recoveryMeter;
+    /// Optional. Shown while anyone stands in it, hurt or whole: seen from above, a hero a step short of the pad has
+    /// his body drawn over it, and only this tells him that he is not on it yet.
+    Ref<SceneObject> occupiedMarker;
 
 protected:
     void OnZoneEnter(Collider& other) override;
@@ -26,6 +29,7 @@ protected:
 
 private:
     void ShowRecovery(bool isHealing, float fraction);
+    void ShowOccupied(bool occupied);
 
     /// Who is inside, with the fraction of a hit point that each has built up.
     std::map<Ref<PlayerEntity>, float> playerHPRecoveryAmountLookup_;

@@ -131,6 +131,8 @@ Routine Event_World_3_Level_5_Kalder::Play() {
     co_await Seconds(1);
 
     co_await Say(std::string(DialogKalder4));
+    // He slips off after Grax: his body shows the puff it leaves a level with, rather than blinking out.
+    kalder->ShowDestructionEffect();
     kalder->object().SetActive(false);
     doorTrigger->object().SetActive(true);
     // A window already seen has ended and gone; one not yet seen must not be shown after its figure has left.
