@@ -32,7 +32,12 @@ void AddOverlap(Proxy& proxy, Proxy& other) {
 }  // namespace
 
 void Zones::NoteMoved(Proxy& proxy) {
-    if (!std::exchange(proxy.awaitsZones, true)) moved_.push_back(proxy);
+    // Sorted while the proxy and its collider are at hand, since by the update a volley of shots has left the cache.
+    Note(proxy, IsSwept(proxy));
+}
+
+void Zones::Note(Proxy& proxy, bool isSwept) {
+    if (!std::exchange(proxy.awaitsZones, true)) (isSwept ? movedSweeping_ : moved_).push_back(proxy);
 }
 
 void Zones::Forget(Proxy& proxy) {
@@ -42,32 +47,26 @@ void Zones::Forget(Proxy& proxy) {
 
 void Zones::Update(const ColliderIndex& index) {
     ++step_;
+    // Whoever finds a pair hears of it first, and what sweeps goes first.
+    sweeping_.clear();
+    sweeping_.swap(movedSweeping_);
     updating_.clear();
     updating_.swap(moved_);
-    unswept_.clear();
-    // Whoever finds a pair hears of it first, and what sweeps goes first. One pass sorts them out, since a volley of
-    // shots is too much to read twice from memory.
-    const auto update = [&](Proxy& proxy) {
-        proxy.awaitsZones = false;
-        if (proxy.isOn) Update(proxy, index);
-    };
-    for (const ProxyHandle& proxy : updating_) {
-        if (!proxy.exists()) continue;
-        if (IsSwept(*proxy)) {
-            update(*proxy);
-        } else {
-            unswept_.push_back(&*proxy);
+    for (const bool sweeps : {true, false}) {
+        for (const ProxyHandle& proxy : sweeps ? sweeping_ : updating_) {
+            if (!proxy.exists()) continue;
+            proxy->awaitsZones = false;
+            if (proxy->isOn) Update(*proxy, sweeps, index);
         }
     }
-    for (Proxy* proxy : unswept_) update(*proxy);
 }
 
-void Zones::Update(Proxy& proxy, const ColliderIndex& index) {
+void Zones::Update(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
     // A mark of `mark_` means "overlapped before"; one more means "and still does".
     mark_ += 2;
     for (Proxy* other : proxy.overlaps) other->mark = mark_;
     proxy.visitedInStep = step_;
-    FindOverlaps(proxy, index);
+    FindOverlaps(proxy, isSwept, index);
 
     std::erase_if(proxy.overlaps, [&](Proxy* other) {
         if (other->mark != mark_ || other->visitedInStep == step_) return false;
@@ -83,10 +82,10 @@ void Zones::Update(Proxy& proxy, const ColliderIndex& index) {
     }
 }
 
-void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
+void Zones::FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
     const btVector3 from = std::exchange(proxy.sweepStart, proxy.posed.pose.getOrigin());
     const btVector3 travel = proxy.sweepStart - from;
-    const bool sweeps = IsSwept(proxy) && travel.length() > kMinSweep;
+    const bool sweeps = isSwept && travel.length() > kMinSweep;
     const Sweep sweep = sweeps ? Sweep{travel.normalized(), travel.length()} : Sweep{};
     const PosedShape start{proxy.posed.shape, btTransform(proxy.posed.pose.getBasis(), from)};
 
@@ -105,7 +104,7 @@ void Zones::FindOverlaps(Proxy& proxy, const ColliderIndex& index) {
         },
         Layers::CollidingWith(proxy.layer));
     // What it only passed through is left in the next step, even if it stops here.
-    if (sweeps && !found_.empty()) NoteMoved(proxy);
+    if (sweeps && !found_.empty()) Note(proxy, true);
 }
 
 void Zones::Report() {

@@ -25,12 +25,15 @@ private:
         double distance;
     };
 
-    void Update(Proxy& proxy, const ColliderIndex& index);
-    void FindOverlaps(Proxy& proxy, const ColliderIndex& index);
+    void Note(Proxy& proxy, bool isSwept);
+    /// `isSwept` is as it was when the proxy was noted, which spares a visit to its collider.
+    void Update(Proxy& proxy, bool isSwept, const ColliderIndex& index);
+    void FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index);
 
+    std::vector<ProxyHandle> movedSweeping_;  ///< What sweeps, apart, since it is looked at first.
     std::vector<ProxyHandle> moved_;
+    std::vector<ProxyHandle> sweeping_;
     std::vector<ProxyHandle> updating_;
-    std::vector<Proxy*> unswept_;  ///< Of `updating_`, which wait for those that sweep.
     std::vector<Found> found_;
     std::vector<Pair> entered_;
     std::vector<Pair> staying_;  ///< Only the pairs that someone may want to hear of every step.

@@ -42,6 +42,7 @@ private:
 struct GraphicsState {
     std::vector<Ref<Renderer>> renderers;
     // Kept from frame to frame, so that a frame allocates nothing for them.
+    std::vector<Renderer*> listed;  ///< Of `renderers`, those found there at the start of an update.
     std::vector<Ref<Camera>> cameras;
     std::vector<Frustum> frusta;
     Event<const Camera&, DrawList&> cameraDraw;
@@ -177,8 +178,20 @@ GraphicsQuality Graphics::quality() { return state->quality; }
 void Graphics::SetQuality(GraphicsQuality quality) { state->quality = quality; }
 
 void Graphics::Update() {
-    std::erase_if(state->renderers, [](const Ref<Renderer>& renderer) {
-        return !renderer || !(renderer->isListed_ = renderer->isLive());
+    // Nothing is destroyed before the end of the frame, so what this pass finds alive stays so through the update, and
+    // the pass below need not ask again: at a crowd's size each asking is a read from memory.
+    std::vector<Renderer*>& listed = state->listed;
+    listed.clear();
+    std::erase_if(state->renderers, [&](const Ref<Renderer>& renderer) {
+        Renderer* const alive = renderer.get();
+        if (!alive) return true;
+        // Written only when it changes, since this pass should not dirty a line of every renderer in every frame.
+        if (!alive->isLive()) {
+            alive->isListed_ = false;
+            return true;
+        }
+        listed.push_back(alive);
+        return false;
     });
     std::vector<Frustum>& frusta = state->frusta;
     frusta.clear();
@@ -187,12 +200,7 @@ void Graphics::Update() {
         frusta.emplace_back(camera->projection() * camera->worldToView(), camera->visibleLayers);
     }
 
-    // By index, since what a renderer sets off may add more; each is fetched a few turns ahead, as they lie all over
-    // the heap.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < state->renderers.size(); ++i) {
-        if (i + kAhead < state->renderers.size()) __builtin_prefetch(state->renderers[i + kAhead].get());
-        Renderer& renderer = *state->renderers[i];
+    const auto update = [&](Renderer& renderer) {
         Guarded(&renderer, "Animate", [&] {
             if (renderer.isLive()) renderer.Animate();
             if (!renderer.isLive()) return;
@@ -200,7 +208,16 @@ void Graphics::Update() {
             const auto sees = [&](const Frustum& frustum) { return frustum.Sees(renderer.object().layer(), bounds); };
             renderer.SetVisible(std::ranges::any_of(frusta, sees));
         });
+    };
+    // Each is fetched a few turns ahead, as they lie all over the heap.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = listed.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(listed[i + kAhead]);
+        update(*listed[i]);
     }
+    // By index, since what a renderer sets off may add more.
+    for (std::size_t i = count; i < state->renderers.size(); ++i) update(*state->renderers[i]);
 }
 
 void Graphics::Add(Renderer& renderer) {

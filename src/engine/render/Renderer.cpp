@@ -43,7 +43,9 @@ const Material& Renderer::plainMaterial() const {
 }
 
 void Renderer::SetVisible(bool visible) {
-    if (std::exchange(isVisible_, visible) == visible || Get<Renderer>().get() != this) return;
+    if (isVisible_ == visible) return;
+    isVisible_ = visible;
+    if (Get<Renderer>().get() != this) return;
 
     if (visible) {
         object().Notify("OnBecameVisible", &Component::OnBecameVisible);

@@ -99,6 +99,19 @@ TEST_F(PhysicsTest, ASweptShotMeetsTheNearestThingFirstAndNothingOnceItIsGone) {
     }
 }
 
+TEST_F(PhysicsTest, AShotHearsFirstThoughWhatItMeetsMovedBeforeItInTheSameStep) {
+    const auto guard = Zone("Guard", {0, 0, 5});
+    const auto shot = Zone<SphereCollider>("Shot", kZero, Vec3(0.2f));
+    shot->swept = true;
+    Step();
+    shot->Get<Witness>()->onEnter = [&](Collider& /*other*/) { EXPECT_THAT(Heard(guard), IsEmpty()); };
+    guard->object().Move({0, 0, -4});
+    shot->object().Move({0, 0, 1});
+    Step();
+    EXPECT_THAT(Heard(shot), ElementsAre("enter Guard"));
+    EXPECT_THAT(Heard(guard), ElementsAre("enter Shot"));
+}
+
 TEST_F(PhysicsTest, AShotIsSweptFromWhereItWasSpawned) {
     Solid("Wall", {0, 0, 0.5f}, {2, 2, 0.05f});
     const auto shot = Zone<SphereCollider>("Shot", kZero, Vec3(0.2f));
