@@ -168,6 +168,14 @@ TEST_F(WeaponTest, TheThrownYoyoHangsOnAStringFromTavrosHand) {
     Step();
     EXPECT_FALSE(string.isEnabled());
     EXPECT_TRUE(held->isActiveInScene());
+
+    // A ball put away in mid-flight, as a scene's pools are, gives it back too.
+    RunFor(0.3s);
+    weapon<YoyoWeapon>()->Throw(nullptr);
+    Step(3);
+    ASSERT_FALSE(held->isActiveInScene());
+    Scenes::Find<YoyoBall>()->object().SetActive(false);
+    EXPECT_TRUE(held->isActiveInScene());
 }
 
 TEST_F(WeaponTest, TheSlingshotFansOutOnlyWhenFullyCharged) {

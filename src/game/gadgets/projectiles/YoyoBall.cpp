@@ -79,6 +79,15 @@ void YoyoBall::TieTo(Ref<SceneObject> heldYoyo) {
 
 void YoyoBall::Kill(Ref<Entity> attacker, bool showDestructionEffect) {
     ReturningProjectile::Kill(attacker, showDestructionEffect);
+    LetGo();
+}
+
+void YoyoBall::OnDeactivated() {
+    ReturningProjectile::OnDeactivated();
+    LetGo();
+}
+
+void YoyoBall::LetGo() {
     if (heldYoyo_) heldYoyo_->SetActive(true);
     heldYoyo_ = nullptr;
     DrawString();

@@ -57,11 +57,13 @@ public:
     /// lost, and the string runs from it. Without one there is no string.
     void TieTo(Ref<SceneObject> heldYoyo);
     void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
+    void OnDeactivated() override;
     /// After the animation has moved the hand, and has shown the held yoyo at the end of the throw.
     void LateTick() override;
 
 private:
     void DrawString();
+    void LetGo();  ///< Puts the yoyo back in his hand, however the flight ends.
 
     Ref<SceneObject> heldYoyo_;
 };
