@@ -373,7 +373,24 @@ TEST_F(RunViewsTest, EscapeOpensAndClosesThePauseMenuAndItCountsTheRunsCrons) {
     hud().pauseMenu->Show();
     ASSERT_TRUE(Opens(hud().pauseMenu));
     EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
-    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "235") << "The wallet over the run's count counts it in.";
+}
+
+// One wallet, one figure: beside the pause menu and beside the rescue alike it holds what is banked, and this run's
+// crons, which Retry or Quit would forfeit, stand apart as the run's.
+TEST_F(RunViewsTest, TheWalletHoldsWhatIsBankedBesideEveryViewAndTheRunsCronsStandApart) {
+    game().SetCollectedCronCount(35);
+    save().SetCurrency(200);
+    hud().pauseMenu->Show();
+    ASSERT_TRUE(Opens(hud().pauseMenu));
+    EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
+    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "200");
+    const Ref<SceneObject> runsCrons = Scenes::Find<PauseMenuController>()->textLevelCronCount->object().parent();
+    EXPECT_EQ(runsCrons->FindChild("Caption")->Get<Label>()->text(), LocalizationManager::Localize("ThisRun"));
+    Dismiss(hud().pauseMenu);
+
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "200");
 }
 
 // Retry and Quit are there only while a tap on them is answered: not while the lose view is still coming in, when it
