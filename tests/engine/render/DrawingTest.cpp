@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SunView.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -61,14 +62,22 @@ TEST_F(DrawingTest, PixelsLandWhereTheCameraSaysAndPointsComeBack) {
     camera->object().SetEulerAngles({-5, 5, 20});
     camera->SetPixelRect({16, 0, 48, 64});
     for (const bool isOrthographic : {true, false}) {
-        camera->isOrthographic = isOrthographic;
-        const Vec3 onScreen = camera->WorldToScreen({2, 2, 0});
-        EXPECT_THAT(PixelAt(int(onScreen.x), int(onScreen.y)), Shows(kRed));
-        EXPECT_THAT(PixelAt(20, 10), Shows(kBlack));
-        EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear({2, 2, 0}));
-        const Ray ray = camera->ScreenRay(onScreen);
-        EXPECT_THAT(ray.At(Distance(ray.origin, {2, 2, 0})), IsNear({2, 2, 0}));
+        for (const Vec2& shift : {Vec2(), Vec2(-0.25f, 0.1f)}) {
+            camera->isOrthographic = isOrthographic;
+            camera->lensShift = shift;
+            const Vec3 onScreen = camera->WorldToScreen({2, 2, 0});
+            const std::string what = fmt::format("orthographic {}, shift {} {}", isOrthographic, shift.x, shift.y);
+            EXPECT_THAT(PixelAt(int(onScreen.x), int(onScreen.y)), Shows(kRed)) << what;
+            EXPECT_THAT(PixelAt(20, 10), Shows(kBlack)) << what;
+            EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear({2, 2, 0})) << what;
+            const Ray ray = camera->ScreenRay(onScreen);
+            EXPECT_THAT(ray.At(Distance(ray.origin, {2, 2, 0})), IsNear({2, 2, 0})) << what;
+        }
     }
+    // What lies ahead on the axis shows that share of the viewport off its middle.
+    const Vec3 ahead = camera->position() + camera->forward() * 10.f;
+    EXPECT_NEAR(camera->WorldToViewport(ahead).x, 0.25f, 0.001f);
+    EXPECT_NEAR(camera->WorldToViewport(ahead).y, 0.6f, 0.001f);
 }
 
 TEST_F(DrawingTest, ToonLightHasTwoTonesOnMergedLargeAndMirroredMeshes) {
@@ -102,6 +111,24 @@ TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfViewThoughTheViewDoesNotDrawT
 
     caster->material()->castsShadow = false;
     EXPECT_GT(PixelAt(16, 48).r, 200);
+}
+
+// Shadows are cast round the middle of what the camera shows, and a lens shift takes that off its axis.
+TEST_F(DrawingTest, TheSunLooksAtTheMiddleOfTheViewThoughALensShiftTakesItOffTheAxis) {
+    camera->isOrthographic = false;
+    camera->object().SetEulerAngles({50, 0, 0});
+    const Ambience ambience;
+    for (const Vec2& shift : {Vec2(), Vec2(-0.3f, 0.1f)}) {
+        camera->lensShift = shift;
+        const SunView sun = SunView::Around(*camera, camera->projection(), ambience);
+        // The line through the middle of the view passes through the middle of the sun's.
+        float nearest = kInfinity;
+        for (float depth = camera->nearClip; depth < ambience.shadowDistance; depth += 0.05f) {
+            const Vec4 seen = sun.toClip * Vec4(camera->ViewportToWorld({0.5f, 0.5f, depth}), 1);
+            nearest = std::min(nearest, Length(Vec2(seen)));
+        }
+        EXPECT_LT(nearest, 0.01f) << shift.x;
+    }
 }
 
 TEST_F(DrawingTest, SeeThroughThingsBlendFromFarToNearAndSolidsHideThem) {

@@ -124,6 +124,15 @@ TEST_F(World3StoryTest, RunningOutOfTimeLosesTheTrainForGood) {
     EXPECT_TRUE(train->isOn());
     EXPECT_FALSE(game().canReviveWhenGameOver);
     EXPECT_TRUE(hero->infiniteHp);
+    EXPECT_TRUE(game().isLostToTheClock) << "the train leaving ends the run, but the clock lost it";
+}
+
+// The tunnel's ending takes its time after the clock has run out, and the loss it ends with is still the clock's.
+TEST_F(World3StoryTest, TheTunnelClockRunningOutLosesTheRunToTheClock) {
+    PlaceExplosion();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }, 45s));
+    EXPECT_TRUE(game().isLostToTheClock);
+    EXPECT_FALSE(game().canReviveWhenGameOver);
 }
 
 /// The platform reached and the clock at zero in one frame, in either order.
