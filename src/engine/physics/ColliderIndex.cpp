@@ -93,6 +93,67 @@ void PackedTree::Gather(std::vector<Proxy*>& proxies) const {
     }
 }
 
+void MovingGrid::Insert(Proxy& proxy, const btDbvtVolume& slack) {
+    if (free_ < 0) {
+        free_ = std::int32_t(entries_.size());
+        entries_.emplace_back();
+    }
+    const std::int32_t at = std::exchange(free_, entries_[std::size_t(free_)].next);
+    Entry& entry = entries_[std::size_t(at)];
+    entry = {.box = PackedTree::Box::Around(slack), .proxy = &proxy};
+    proxy.gridEntry = at;
+    const float width =
+        std::max(entry.box.highest[0] - entry.box.lowest[0], entry.box.highest[2] - entry.box.lowest[2]);
+    if (width > kCellSize) {
+        entry.cell = kWide;
+        wide_.push_back(at);
+        return;
+    }
+    // With room to spare for the rounding of a search's corner.
+    reach_ = std::max(reach_, width + kCellSize / 64);
+    if (2 * (filled_ + 1) > cells_.size()) Grow();
+    const std::int64_t key = KeyOf(CellOf(entry.box.lowest[0]), CellOf(entry.box.lowest[2]));
+    const std::size_t slot = Find(key);
+    Cell& cell = cells_[slot];
+    if (cell.key == kNoKey) {
+        cell.key = key;
+        ++filled_;
+    }
+    entry.cell = std::int32_t(slot);
+    entry.next = cell.first;
+    if (cell.first >= 0) entries_[std::size_t(cell.first)].previous = at;
+    cell.first = at;
+}
+
+void MovingGrid::Remove(Proxy& proxy) {
+    const std::int32_t at = std::exchange(proxy.gridEntry, -1);
+    if (at < 0) return;
+    Entry& entry = entries_[std::size_t(at)];
+    if (entry.cell == kWide) {
+        std::erase(wide_, at);
+    } else {
+        if (entry.previous >= 0) {
+            entries_[std::size_t(entry.previous)].next = entry.next;
+        } else {
+            cells_[std::size_t(entry.cell)].first = entry.next;
+        }
+        if (entry.next >= 0) entries_[std::size_t(entry.next)].previous = entry.previous;
+    }
+    entry = {.next = free_};
+    free_ = at;
+}
+
+void MovingGrid::Grow() {
+    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(std::max<std::size_t>(64, 2 * cells_.size())));
+    for (const Cell& cell : old) {
+        if (cell.key == kNoKey) continue;
+        const std::size_t slot = Find(cell.key);
+        cells_[slot] = cell;
+        for (std::int32_t at = cell.first; at >= 0; at = entries_[std::size_t(at)].next)
+            entries_[std::size_t(at)].cell = std::int32_t(slot);
+    }
+}
+
 void Geometry::MakeCapsule(float radius, float height) {
     shape = {.kind = Shape::Kind::Capsule, .radius = radius, .halfSize = {0, std::max(0.f, height / 2 - radius), 0}};
 }
@@ -125,8 +186,15 @@ void ColliderIndex::Remove(Proxy& proxy) {
     Unplace(proxy);
 }
 
+void ColliderIndex::Insert(Proxy& proxy) {
+    inUse_[proxy.isTrigger] = inUse_[proxy.isTrigger] | LayerMask::Of(proxy.layer);
+    proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
+    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.leaf->volume);
+}
+
 void ColliderIndex::Unplace(Proxy& proxy) {
     if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Remove(proxy);
     if (proxy.packedSlot >= 0) packed_[proxy.isTrigger][proxy.layer].Remove(proxy);
 }
 
@@ -145,7 +213,7 @@ void ColliderIndex::Balance() {
     // or moved since.
     const bool crowd = unplaced_.size() > kMinInsertionsToBalance;
     if (!crowd) {
-        for (Proxy* proxy : unplaced_) proxy->leaf = TreeOf(*proxy).insert(proxy->bounds, proxy);
+        for (Proxy* proxy : unplaced_) Insert(*proxy);
         unplaced_.clear();
         if (insertionsSinceBalancing_ <= std::max(kMinInsertionsToBalance, leavesWhenBalanced_ / 3)) return;
     }
@@ -154,7 +222,7 @@ void ColliderIndex::Balance() {
     std::ranges::sort(unplaced_, {}, [](const Proxy* proxy) { return Scrambled(proxy->serial); });
     for (Proxy* proxy : unplaced_) {
         if (proxy->hasMoved) {
-            proxy->leaf = TreeOf(*proxy).insert(proxy->bounds, proxy);
+            Insert(*proxy);
         } else {
             newcomers[proxy->isTrigger][proxy->layer].push_back(proxy);
         }
@@ -187,6 +255,7 @@ void ColliderIndex::Balance() {
                 // The same layout in every run, whatever order they came in.
                 std::ranges::sort(still, {}, &Proxy::serial);
                 packed.Pack(still);
+                if (packed.size() > 0) inUse_[triggers] = inUse_[triggers] | LayerMask::Of(layer);
             }
             leavesWhenBalanced_ += packed.size() + moved.m_leaves;
         }
@@ -251,7 +320,9 @@ void ColliderIndex::Place(Proxy& proxy) {
     }
     if (proxy.leaf) {
         btDbvtVolume leafBounds = proxy.bounds;
-        TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack);
+        // The grid hears only when the leaf's slack no longer holds it.
+        if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)
+            grids_[proxy.isTrigger][proxy.layer].Update(proxy, proxy.leaf->volume);
     } else {
         unplaced_.push_back(&proxy);
         if (proxy.hasMoved) ++insertionsSinceBalancing_;

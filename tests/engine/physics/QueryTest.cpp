@@ -72,30 +72,32 @@ TEST_F(PhysicsTest, AGreatDealOfSceneryIsFoundThroughMovesSwitchesAndLateComers)
 
 TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
     // Small steps stay within what the index allows for; large ones move a collider elsewhere in it. Crowds that come
-    // and go at once have it laid out anew.
+    // and go at once have it laid out anew. One in ten is larger than a few movers side by side, and one search in
+    // eight reaches over the whole crowd.
     const auto uniform = [](float low, float high) { return Random::Range(low, high); };
     std::vector<Ref<SphereCollider>> crowd;
     const auto join = [&](int count) {
         for (int i = 0; i < count; ++i) {
             const auto sphere = Place<SphereCollider>({uniform(0, 30), uniform(0, 3), uniform(0, 30)});
-            sphere->SetRadius(0.4f);
+            sphere->SetRadius(i % 10 == 0 ? 2.5f : 0.4f);
             crowd.push_back(sphere);
         }
     };
     const auto expectFound = [&](int round) {
         for (int query = 0; query < 40; ++query) {
             const Vec3 where(uniform(0, 30), uniform(0, 3), uniform(0, 30));
+            const float radius = query % 8 == 0 ? 40.f : 1.f;
             std::set<Collider*> expected;
             bool isBorderline = false;
             for (const Ref<SphereCollider>& sphere : crowd) {
                 if (!sphere || !sphere->object().isActiveInScene()) continue;
-                const float gap = Distance(sphere->position(), where) - 1.4f;
+                const float gap = Distance(sphere->position(), where) - sphere->radius() - radius;
                 isBorderline |= std::abs(gap) < 1e-3f;
                 if (gap < 0) expected.insert(sphere.get());
             }
             if (isBorderline) continue;
             std::set<Collider*> found;
-            for (const Ref<Collider>& each : Physics::FindInSphere(where, 1)) found.insert(each.get());
+            for (const Ref<Collider>& each : Physics::FindInSphere(where, radius)) found.insert(each.get());
             EXPECT_EQ(found, expected) << "round " << round << ", query " << query;
         }
     };
