@@ -11,6 +11,12 @@ constexpr double kLeafSlack = 0.3;
 constexpr float kScaleTolerance = 1e-4f;
 constexpr int kMinInsertionsToBalance = 32;
 constexpr int kBottomUpLeaves = 4;
+/// Scenery that a search of a box finds through cells rather than through its tree, from this many on.
+constexpr std::size_t kCrowdForCells = 64;
+constexpr float kLeavesPerCell = 2;
+constexpr float kSmallestCell = 1;
+/// A leaf that spans more cells than this is looked at by every search of a box instead.
+constexpr std::int32_t kMostCellsOfALeaf = 16;
 
 /// The same order in every run, which has nothing to do with where things are.
 std::uint64_t Scrambled(std::uint64_t serial) {
@@ -52,6 +58,70 @@ void PackedTree::Pack(std::span<Proxy*> proxies) {
     nodes_.reserve(2 * proxies.size() - 1);
     leaves_.reserve(proxies.size());
     PackRange(proxies);
+    LayCells();
+}
+
+void PackedTree::LayCells() {
+    // Cleared rather than freed, so that laying them out again reuses their room.
+    cells_.starts.clear();
+    cells_.leaves.clear();
+    cells_.wide.clear();
+    if (leaves_.size() < kCrowdForCells || leaves_.size() > Cells::kLeaf) return;
+
+    cells_.boxes.resize(leaves_.size());
+    for (const Node& node : nodes_) {
+        if (node.leaf >= 0) cells_.boxes[std::size_t(node.leaf)] = node.box;
+    }
+    // Some two leaves to a cell, were they spread evenly over the ground the root covers.
+    const Box& all = nodes_.front().box;
+    const float width = std::max(all.highest[0] - all.lowest[0], kSmallestCell);
+    const float depth = std::max(all.highest[2] - all.lowest[2], kSmallestCell);
+    if (!std::isfinite(width * depth)) return;
+    cells_.size = std::max(std::sqrt(width * depth * kLeavesPerCell / float(leaves_.size())), kSmallestCell);
+    // Scenery strung out along a line would have far more cells than leaves.
+    const float mostCells = 4 * float(leaves_.size());
+    while ((width / cells_.size + 2) * (depth / cells_.size + 2) > mostCells) cells_.size *= 2;
+    cells_.left = all.lowest[0];
+    cells_.back = all.lowest[2];
+    cells_.across = std::int32_t(std::ceil(width / cells_.size)) + 1;
+    cells_.deep = std::int32_t(std::ceil(depth / cells_.size)) + 1;
+
+    // Counted first, then filed, each cell's leaves in the order of the tree.
+    const auto count = std::size_t(cells_.across * cells_.deep);
+    cells_.starts.assign(count + 1, 0);
+    const auto eachCell = [&](std::uint32_t leaf, auto use) {
+        const auto [firstX, firstZ, lastX, lastZ] = cells_.Around(cells_.boxes[leaf]);
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > kMostCellsOfALeaf) return false;
+        for (std::int32_t z = firstZ; z <= lastZ; ++z) {
+            for (std::int32_t x = firstX; x <= lastX; ++x) {
+                const std::uint32_t marks =
+                    (x > firstX ? Cells::kPastFirstX : 0) | (z > firstZ ? Cells::kPastFirstZ : 0);
+                use(std::size_t(z * cells_.across + x), leaf | marks);
+            }
+        }
+        return true;
+    };
+    for (std::uint32_t leaf = 0; leaf < leaves_.size(); ++leaf) {
+        if (!eachCell(leaf, [&](std::size_t cell, std::uint32_t) { ++cells_.starts[cell + 1]; }))
+            cells_.wide.push_back(leaf);
+    }
+    for (std::size_t cell = 0; cell < count; ++cell) cells_.starts[cell + 1] += cells_.starts[cell];
+    cells_.leaves.resize(cells_.starts.back());
+    std::vector<std::uint32_t>& filled = cells_.filled;
+    filled.assign(cells_.starts.begin(), cells_.starts.end() - 1);
+    for (std::uint32_t leaf = 0; leaf < leaves_.size(); ++leaf)
+        eachCell(leaf, [&](std::size_t cell, std::uint32_t item) { cells_.leaves[filled[cell]++] = item; });
+}
+
+std::array<std::int32_t, 4> PackedTree::Cells::Around(const Box& box) const {
+    const auto cell = [&](float coordinate, float start, std::int32_t count) {
+        const float at = (coordinate - start) / size;
+        // Not a number, or off the grid, is clamped to its edge.
+        if (!(at > 0)) return 0;
+        return at < float(count - 1) ? std::int32_t(at) : count - 1;
+    };
+    return {cell(box.lowest[0], left, across), cell(box.lowest[2], back, deep), cell(box.highest[0], left, across),
+            cell(box.highest[2], back, deep)};
 }
 
 btDbvtVolume PackedTree::PackRange(std::span<Proxy*> proxies) {

@@ -129,6 +129,34 @@ public:
         std::array<float, 3> highest;
     };
 
+    /// Visits what `reaches` finds among the leaves whose boxes meet `box`.
+    template <class Reaches, class Visit>
+    void DescendBox(const Box& box, Reaches& reaches, Visit& visit) const {
+        if (cells_.starts.empty()) {
+            const auto nodeReaches = [&](const Box& other) { return box.Meets(other); };
+            return Descend(nodeReaches, reaches, visit);
+        }
+        const auto test = [&](std::uint32_t leaf) {
+            Proxy* proxy = leaves_[leaf];
+            if (proxy && cells_.boxes[leaf].Meets(box) && reaches(proxy->bounds)) visit(*proxy);
+        };
+        for (const std::uint32_t leaf : cells_.wide) test(leaf);
+        const auto [firstX, firstZ, lastX, lastZ] = cells_.Around(box);
+        for (std::int32_t z = firstZ; z <= lastZ; ++z) {
+            for (std::int32_t x = firstX; x <= lastX; ++x) {
+                const auto cell = std::size_t(z * cells_.across + x);
+                for (std::uint32_t at = cells_.starts[cell]; at < cells_.starts[cell + 1]; ++at) {
+                    // A leaf in several of these cells is visited in the first of them: its own first cell, or
+                    // the search's where it began before it.
+                    const std::uint32_t item = cells_.leaves[at];
+                    if ((item & Cells::kPastFirstX) && x != firstX) continue;
+                    if ((item & Cells::kPastFirstZ) && z != firstZ) continue;
+                    test(item & Cells::kLeaf);
+                }
+            }
+        }
+    }
+
     /// `nodeReaches` is asked of a node's box; `reaches`, of the exact box of a collider that the nodes lead to.
     template <class NodeReaches, class Reaches, class Visit>
     void Descend(NodeReaches& nodeReaches, Reaches& reaches, Visit& visit) const {
@@ -155,10 +183,34 @@ private:
     };
 
     btDbvtVolume PackRange(std::span<Proxy*> proxies);
+    void LayCells();
 
     std::vector<Node> nodes_;
     std::vector<Proxy*> leaves_;  ///< Null where a hole is.
     int size_ = 0;
+
+    /// The leaves filed on the ground as well, for searches of a box: each cell lists the leaves whose boxes reach
+    /// into it, and a search looks at the cells under its box where the tree would go down a level more for each
+    /// doubling of the scenery. What spans too many cells is looked at by every search. Only for a crowd; without
+    /// cells a search of a box goes down the tree.
+    struct Cells {
+        /// The cells of `box`, clamped to the grid.
+        std::array<std::int32_t, 4> Around(const Box& box) const;
+
+        float left = 0, back = 0;  ///< The corner of the first cell, on X and Z.
+        float size = 0;
+        std::int32_t across = 0, deep = 0;
+        /// A leaf in `leaves` is marked where the cell is not the first of its own on X, or on Z.
+        static constexpr std::uint32_t kPastFirstX = 1u << 31;
+        static constexpr std::uint32_t kPastFirstZ = 1u << 30;
+        static constexpr std::uint32_t kLeaf = kPastFirstZ - 1;
+
+        std::vector<std::uint32_t> starts;  ///< Where each cell's leaves begin in `leaves`, and one more.
+        std::vector<std::uint32_t> leaves;
+        std::vector<std::uint32_t> wide;
+        std::vector<Box> boxes;             ///< Of each leaf.
+        std::vector<std::uint32_t> filled;  ///< How far each cell is filled, while they are laid out.
+    } cells_;
 };
 
 /// What moves on one layer, filed by where it stands on the ground, for searches of a box. A tree goes down one more
@@ -288,7 +340,11 @@ private:
             if (!(triggers ? withTriggers : withSolids)) continue;
             for (auto rest = std::uint32_t((layers & inUse_[triggers]).bits); rest != 0; rest &= rest - 1) {
                 const int layer = std::countr_zero(rest);
-                packed_[triggers][layer].Descend(nodeReaches, reaches, visit);
+                if (box) {
+                    packed_[triggers][layer].DescendBox(*box, reaches, visit);
+                } else {
+                    packed_[triggers][layer].Descend(nodeReaches, reaches, visit);
+                }
                 const auto& [fresh, moved] = trees_[triggers][layer];
                 if (fresh.m_root) Descend(*fresh.m_root, reaches, visit);
                 if (box) {
