@@ -16,6 +16,7 @@
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/events/story/world1/FinalEscapeEvent.h"
+#include "game/framework/views/ViewController.h"
 #include "game/level/hazards/CrushingWall.h"
 #include "game/level/movers/Crane.h"
 #include "game/level/movers/Tracks.h"
@@ -97,6 +98,7 @@ const Gauge kGauges[] = {
                                              return animator && animator->IsPlayingChargeAttack();
                                          }),
     MakeGauge<CountdownTimer>("countdown", &CountdownTimer::countdown),
+    MakeGauge<ViewController>("viewState", &ViewController::viewState),
     MakeGauge<FinalEscapeEvent>("pickedUpPirel", &FinalEscapeEvent::pickedUpPirel),
     MakeGauge<EnemyBoss_Kraken_Body>("isHeadInIdleState",
                                      [](EnemyBoss_Kraken_Body&) { return EnemyBoss_Kraken::IsHeadInIdleState(); }),

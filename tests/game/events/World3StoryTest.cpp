@@ -8,10 +8,12 @@
 #include "game/data/run/LevelCountdownTimerController.h"
 #include "game/data/run/LevelResultViewController.h"
 #include "game/enemies/npc/NPCPlayerBehaviour.h"
+#include "game/enemies/spawning/EnemyWavesSpawner.h"
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/PlayerActionController.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
+#include "game/entities/squad/PlayerSpawner.h"
 #include "game/events/story/world3/Chases.h"
 #include "game/events/story/world3/Finale.h"
 #include "game/events/story/world3/Kalder.h"
@@ -122,7 +124,46 @@ TEST_F(World3StoryTest, RunningOutOfTimeLosesTheTrainForGood) {
     EXPECT_TRUE(train->isOn());
     EXPECT_FALSE(game().canReviveWhenGameOver);
     EXPECT_TRUE(hero->infiniteHp);
+    EXPECT_TRUE(game().isLostToTheClock) << "the train leaving ends the run, but the clock lost it";
 }
+
+// The tunnel's ending takes its time after the clock has run out, and the loss it ends with is still the clock's.
+TEST_F(World3StoryTest, TheTunnelClockRunningOutLosesTheRunToTheClock) {
+    PlaceExplosion();
+    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::GameOver; }, 45s));
+    EXPECT_TRUE(game().isLostToTheClock);
+    EXPECT_FALSE(game().canReviveWhenGameOver);
+}
+
+/// The platform reached and the clock at zero in one frame, in either order.
+class ChaseRaceTest : public World3StoryTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChaseRaceTest, WhicheverComesFirstDecidesTheChaseAndTheOtherChangesNothing) {
+    const bool platformFirst = GetParam();
+    PlaceChase(20);
+    const Ref<LevelCountdownTimerController> clock = chase->timer();
+    const auto reachThePlatform = [&] { chase->destinationTrigger->onTriggerEnter(*hero); };
+    const auto runOut = [&] { clock->CountdownFinishedEvent(); };
+    if (platformFirst) {
+        reachThePlatform();
+        runOut();
+        ASSERT_TRUE(ReadThrough()) << "the squad boards";
+    } else {
+        runOut();
+        reachThePlatform();
+    }
+    ASSERT_TRUE(RunUntil([] { return game().gameState() != GameState::Started; }, 10s));
+    ASSERT_TRUE(QueueRunsDry()) << "nothing is left waiting behind the ending";
+    EXPECT_EQ(game().gameState(), platformFirst ? GameState::Completed : GameState::GameOver);
+    EXPECT_EQ(game().canReviveWhenGameOver, platformFirst);
+    // An ending that has been played is gone; the other is never played.
+    EXPECT_EQ(bool(caught), !platformFirst);
+    EXPECT_EQ(bool(missed), platformFirst);
+    EXPECT_EQ(Scenes::Find<LevelCountdownTimerController>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChaseRaceTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PlatformFirst" : "ClockFirst"; });
 
 TEST_F(World3StoryTest, TheTunnelClockRunsSlowResumesAfterARevivalAndEndsTheRunOnce) {
     PlaceExplosion();
@@ -147,6 +188,47 @@ TEST_F(World3StoryTest, TheTunnelClockRunsSlowResumesAfterARevivalAndEndsTheRunO
     EXPECT_FLOAT_EQ(MainCameraController::instance()->distance, -35);
     RunFor(3s);
     EXPECT_EQ(game().gameState(), GameState::Completed);
+    EXPECT_FLOAT_EQ(hud().countdownTimer->speed, 0.3f) << "the HUD's clock keeps its pace once the run is over";
+}
+
+// The roof garden: Kalder waits out of the squad and out of sight until the glass drops behind Tavro, and then the
+// player goes on as him, in his dash suit, with the waves let loose and Tavro kept from harm.
+TEST_F(World3StoryTest, TheRoofTrapHandsThePlayToKalderAndLeavesTavroSafeBehindTheGlass) {
+    const auto spawner = Place<PlayerSpawner>({6, 0, 0}, [](PlayerSpawner& it) {
+        it.characterId = CharacterId::Kalder;
+        it.order = 1;
+    });
+    const auto waves = Place<EnemyWavesSpawner>();
+    const Ref<SceneObject> glass = SceneObject::Create("TrapGlass");
+    glass->SetActive(false);
+    Step(3);
+    const Ref<PlayerEntity> kalder = spawner->playerEntity();
+    ASSERT_TRUE(kalder);
+    ASSERT_NE(squad().GetSelectablePlayer(CharacterId::Kalder), nullptr);
+
+    Place<LevelIntro_World_3_Level_1>()->PlayEvent();
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Kalder), nullptr);
+    EXPECT_FALSE(kalder->object().isActive());
+
+    Place<Event_World_3_Level_1_Trap>({}, [&](Event_World_3_Level_1_Trap& it) {
+        it.destroyOnEnded = false;
+        it.trapBarrier = glass;
+        it.playerSpawner_Kalder = spawner;
+        it.enemyWavesSpawner = waves;
+    })->PlayEvent();
+    ASSERT_TRUE(ReadThrough()) << "Tavro finds himself shut in";
+    ASSERT_TRUE(ReadThrough()) << "Kalder shows himself";
+    ASSERT_TRUE(QueueRunsDry());
+    EXPECT_TRUE(glass->isActive());
+    EXPECT_TRUE(kalder->object().isActive());
+    EXPECT_EQ(squad().selectedPlayer(), kalder);
+    EXPECT_EQ(squad().GetSelectablePlayer(CharacterId::Tavro), nullptr);
+    EXPECT_TRUE(hero->infiniteHp);
+    EXPECT_TRUE(waves->isTriggered());
+    EXPECT_EQ(kalder->playerActionController()->GetEquippedGadgetIndex(GadgetId::DashSuit), 0);
+    EXPECT_TRUE(kalder->characterController->canControl) << "the player has Kalder's controls";
+    EXPECT_TRUE(VirtualPadController::instance()->content->isActive());
 }
 
 TEST_F(World3StoryTest, KalderGetsTheDashSuitOnceAndLeavesOnlyWhenHeIsThere) {

@@ -1,4 +1,5 @@
 #include "RangeTest.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/entities/combat/HitBox.h"
 #include "game/entities/combat/LockOnController.h"
 #include "game/gadgets/projectiles/YoyoBall.h"
@@ -128,6 +129,53 @@ TEST_F(WeaponTest, TheYoyoComesBackFromAWallAndNeverPassesOne) {
     hero->object().Move({0, 0, 7});
     ASSERT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 0.9s));
     EXPECT_LT(ball->position().z, 5.5f) << "It passed the wall on its way back.";
+}
+
+// While it flies, the yoyo is drawn on its string from Tavro's hand, and not in his hand as well; the string keeps to
+// his hand as he runs on, and once the ball is caught it is gone and the yoyo is back in his hand.
+TEST_F(WeaponTest, TheThrownYoyoHangsOnAStringFromTavrosHand) {
+    Spawn(CharacterId::Tavro);
+    const Ref<SceneObject> held = hero->object().FindDescendant("Yoyo");
+    ASSERT_TRUE(held);
+    const auto dummy = PlaceDummy({0, 0, 6});
+    weapon<YoyoWeapon>()->Throw(dummy->object());
+    const auto ball = Scenes::Find<YoyoBall>();
+    ASSERT_TRUE(ball->string);
+    const LineRenderer& string = *ball->string;
+
+    int frames = 0;
+    float farthest = 0;
+    const auto flies = [&] {
+        if (!ball->object().isActive()) return true;
+        // The string is drawn at the end of a frame: a step taken here shows in the next.
+        if (frames++ == 10) {
+            hero->object().Move({2, 0, 0});
+            return false;
+        }
+        EXPECT_TRUE(string.isEnabled());
+        EXPECT_FALSE(held->isActiveInScene()) << "A second yoyo in his hand.";
+        EXPECT_EQ(string.points.size(), 2u);
+        if (string.points.size() != 2) return true;
+        EXPECT_THAT(string.points.front(), IsNear(held->position(), 0.01f)) << "frame " << frames;
+        EXPECT_LT(Length(string.points.front() - hero->position()), 1.f) << "It leaves from beside him.";
+        EXPECT_THAT(string.points.back(), IsNear(ball->position(), 0.01f)) << "frame " << frames;
+        farthest = std::max(farthest, Length(string.points.back() - string.points.front()));
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(flies, 1.2s));
+    EXPECT_GT(farthest, 4.f);
+    EXPECT_LT(dummy->hp(), dummy->hpMax);
+    Step();
+    EXPECT_FALSE(string.isEnabled());
+    EXPECT_TRUE(held->isActiveInScene());
+
+    // A ball put away in mid-flight, as a scene's pools are, gives it back too.
+    RunFor(0.3s);
+    weapon<YoyoWeapon>()->Throw(nullptr);
+    Step(3);
+    ASSERT_FALSE(held->isActiveInScene());
+    Scenes::Find<YoyoBall>()->object().SetActive(false);
+    EXPECT_TRUE(held->isActiveInScene());
 }
 
 TEST_F(WeaponTest, TheSlingshotFansOutOnlyWhenFullyCharged) {

@@ -161,6 +161,7 @@ TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
     RunFor(9s);
     EXPECT_EQ(revival->viewState(), ViewState::Closed);
     EXPECT_TRUE(IsShown("Retry"));
+    EXPECT_TRUE(IsShown("Verdict"));
     EXPECT_EQ(save().currency(), 195 - cost);
 }
 
@@ -372,7 +373,49 @@ TEST_F(RunViewsTest, EscapeOpensAndClosesThePauseMenuAndItCountsTheRunsCrons) {
     hud().pauseMenu->Show();
     ASSERT_TRUE(Opens(hud().pauseMenu));
     EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
-    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "235") << "The wallet over the run's count counts it in.";
+}
+
+// One wallet, one figure: beside the pause menu and beside the rescue alike it holds what is banked, and this run's
+// crons, which Retry or Quit would forfeit, stand apart as the run's.
+TEST_F(RunViewsTest, TheWalletHoldsWhatIsBankedBesideEveryViewAndTheRunsCronsStandApart) {
+    game().SetCollectedCronCount(35);
+    save().SetCurrency(200);
+    hud().pauseMenu->Show();
+    ASSERT_TRUE(Opens(hud().pauseMenu));
+    EXPECT_EQ(Scenes::Find<PauseMenuController>()->textLevelCronCount->text(), "35");
+    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "200");
+    const Ref<SceneObject> runsCrons = Scenes::Find<PauseMenuController>()->textLevelCronCount->object().parent();
+    EXPECT_EQ(runsCrons->FindChild("Caption")->Get<Label>()->text(), LocalizationManager::Localize("ThisRun"));
+    Dismiss(hud().pauseMenu);
+
+    hero->Kill();
+    ASSERT_TRUE(Opens(revival));
+    EXPECT_EQ(hud().playerCronPanel->textCronCount->text(), "200");
+}
+
+// Retry and Quit are there only while a tap on them is answered: not while the lose view is still coming in, when it
+// takes no taps, and not under a rescue offered over it. Nor is the verdict drawn under the rescue's question.
+TEST_F(RunViewsTest, TheLoseViewsWayOutShowsOnlyOnceATapOnItIsAnswered) {
+    const auto lost = Scenes::Find<GameOverViewController>();
+    game().maxRevivalCount = 1;
+    for (const bool isRescueOffered : {true, false}) {
+        SCOPED_TRACE(isRescueOffered ? "a rescue on offer" : "the one rescue used");
+        hero->Kill();
+        ASSERT_TRUE(RunUntil([&] { return lost->viewState() == ViewState::TransitioningReady; }));
+        EXPECT_FALSE(lost->interactable());
+        EXPECT_FALSE(lost->buttons->isActiveInScene());
+        EXPECT_EQ(lost->verdict->isActiveInScene(), !isRescueOffered);
+        ASSERT_TRUE(Opens(lost));
+        Step(2);
+        EXPECT_EQ(lost->buttons->isActiveInScene(), !isRescueOffered);
+        if (!isRescueOffered) break;
+
+        ASSERT_TRUE(Opens(revival));
+        EXPECT_FALSE(lost->buttons->isActiveInScene() || lost->verdict->isActiveInScene()) << "Under the rescue";
+        TapOn("Pay");
+        ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
+    }
+    EXPECT_TRUE(lost->interactable());
 }
 
 TEST_F(RunViewsTest, QuittingReportsTheTimePlayedWithoutThePauses) {

@@ -1,6 +1,7 @@
 #include "game/gadgets/projectiles/YoyoBall.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/entities/Effects.h"
 #include "game/entities/Entity.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
@@ -17,7 +18,7 @@ KOVA_TYPE(ReturningProjectile, Projectile) {
                 obstacleLayers);
 }
 
-KOVA_PLAIN_TYPE(YoyoBall, ReturningProjectile);
+KOVA_TYPE(YoyoBall, ReturningProjectile) { KOVA_FIELDS(string); }
 KOVA_PLAIN_TYPE(PlasmaKris, ReturningProjectile);
 
 void ReturningProjectile::Initialize(Ref<Entity> owner, Ref<PlayerWeapon> ownerWeapon, Vec3 throwTargetPosition) {
@@ -69,6 +70,37 @@ float ReturningProjectile::TurnRateAt(float goalDistance) const {
 
 void ReturningProjectile::FinishLeg() {
     if (std::exchange(isReturning_, true)) Kill(nullptr, false);
+}
+
+void YoyoBall::TieTo(Ref<SceneObject> heldYoyo) {
+    heldYoyo_ = heldYoyo;
+    DrawString();
+}
+
+void YoyoBall::Kill(Ref<Entity> attacker, bool showDestructionEffect) {
+    ReturningProjectile::Kill(attacker, showDestructionEffect);
+    LetGo();
+}
+
+void YoyoBall::OnDeactivated() {
+    ReturningProjectile::OnDeactivated();
+    LetGo();
+}
+
+void YoyoBall::LetGo() {
+    if (heldYoyo_) heldYoyo_->SetActive(true);
+    heldYoyo_ = nullptr;
+    DrawString();
+}
+
+void YoyoBall::LateTick() { DrawString(); }
+
+void YoyoBall::DrawString() {
+    const bool isOut = heldYoyo_ && isInFlight() && ownerEntity && ownerEntity->object().isActiveInScene();
+    if (heldYoyo_) heldYoyo_->SetActive(!isOut);
+    if (!string) return;
+    string->SetEnabled(isOut);
+    if (isOut) string->points = {heldYoyo_->position(), position()};
 }
 
 }  // namespace kova

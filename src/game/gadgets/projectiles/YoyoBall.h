@@ -5,6 +5,7 @@
 namespace kova {
 
 class Entity;
+class LineRenderer;
 class PlayerWeapon;
 
 /// A shot that steers out to a point and then back to the weapon that threw it. It moves itself, so leave `autoMove`
@@ -45,7 +46,27 @@ private:
     bool isReturning_ = false;
 };
 
-class YoyoBall : public ReturningProjectile {};
+/// Tavro's yoyo. While it flies it is drawn on its string from his hand, and the one he holds is hidden.
+class YoyoBall : public ReturningProjectile {
+public:
+    static void Describe(TypeBuilder<YoyoBall>& type);
+
+    Ref<LineRenderer> string;  ///< In world space.
+
+    /// `heldYoyo`, the part of the thrower's model that is the yoyo in his hand, hides until the ball is caught or
+    /// lost, and the string runs from it. Without one there is no string.
+    void TieTo(Ref<SceneObject> heldYoyo);
+    void Kill(Ref<Entity> attacker = {}, bool showDestructionEffect = true) override;
+    void OnDeactivated() override;
+    /// After the animation has moved the hand, and has shown the held yoyo at the end of the throw.
+    void LateTick() override;
+
+private:
+    void DrawString();
+    void LetGo();  ///< Puts the yoyo back in his hand, however the flight ends.
+
+    Ref<SceneObject> heldYoyo_;
+};
 
 class PlasmaKris : public ReturningProjectile {};
 

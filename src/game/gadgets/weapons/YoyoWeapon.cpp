@@ -16,7 +16,7 @@ KOVA_TYPE(YoyoWeaponLevelStats) { KOVA_FIELDS(yoyoBallTemplate); }
 
 KOVA_TYPE(YoyoWeapon, PlayerWeapon) {
     KOVA_FIELDS(statsList, throwInterval, throwDistance, randomRotationOffset, fireEffectTemplate, swingEffectTemplate,
-                swingEffectOffset);
+                swingEffectOffset, heldYoyo);
     KOVA_METHODS(Throw);
 }
 
@@ -38,6 +38,8 @@ void YoyoWeapon::Throw(Ref<SceneObject> target) {
     const Ref<YoyoBall> ball =
         Pool::Spawn(LevelStatsUtility::GetCurrentStats(statsList, level).yoyoBallTemplate, position(), kIdentity);
     ball->Initialize(ownerEntity, this, goal);
+    // Looked up at each throw, since a change of costume puts on a new model.
+    if (!heldYoyo.empty()) ball->TieTo(ownerEntity->object().FindDescendant(heldYoyo));
     ball->object().LookAt(goal);
     Swerve(ball->object(), Random::Value() > 0.5f ? randomRotationOffset : -randomRotationOffset);
 

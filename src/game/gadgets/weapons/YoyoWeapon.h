@@ -27,6 +27,8 @@ public:
     Ref<SceneObject> fireEffectTemplate;
     Ref<SceneObject> swingEffectTemplate;
     Vec3 swingEffectOffset;
+    /// The part of the owner's model that is the yoyo in his hand, which the thrown ball's string leaves from.
+    std::string heldYoyo;
 
     void Initialize(Ref<SceneObject> ownerEntityObject) override;
     void OnActionButtonDown() override;

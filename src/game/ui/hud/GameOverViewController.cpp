@@ -102,8 +102,8 @@ void RevivalViewController::OnRewardVideoCompleted() {
 }
 
 KOVA_TYPE(GameOverViewController, UIViewController) {
-    KOVA_FIELDS(revivalViewController, buttons, music, textAdvice, adviceFormat_standard, adviceFormat_squadMemberDown,
-                adviceFormat_timeRanOut);
+    KOVA_FIELDS(revivalViewController, buttons, verdict, music, textAdvice, adviceFormat_standard,
+                adviceFormat_squadMemberDown, adviceFormat_timeRanOut);
     KOVA_METHODS(Retry, Quit, ToggleButtons);
 }
 
@@ -117,6 +117,24 @@ void GameOverViewController::ActivateView() {
     const Ref<MobileAdsManager> ads = MobileAdsManager::instance();
     hasRewardedVideo_ = ads && ads->HasRewardedVideo();
     ShowAdvice();
+    // A rescue offered over the view is the question of the moment, and the verdict waits for its answer. Retry and
+    // Quit wait in any case until the view is in, since it takes no taps while it comes.
+    if (verdict) verdict->SetActive(!isRescueOnOffer());
+    ToggleButtons(false);
+}
+
+bool GameOverViewController::isRescueOnOffer() const {
+    const GameManager& run = *GameManager::instance();
+    return run.CanRevive() && (canPayForRescue() || hasRewardedVideo_);
+}
+
+bool GameOverViewController::canPayForRescue() const {
+    return GameDataManager::gameData()->currency() >= GameManager::instance()->currentRevivalCost();
+}
+
+void GameOverViewController::ShowVerdict() {
+    if (verdict) verdict->SetActive(true);
+    ToggleButtons(true);
 }
 
 void GameOverViewController::ShowAdvice() {
@@ -137,13 +155,12 @@ void GameOverViewController::ShowAdvice() {
 
 void GameOverViewController::OnViewReady() {
     UIViewController::OnViewReady();
-    const GameManager& run = *GameManager::instance();
-    const bool canPay = GameDataManager::gameData()->currency() >= run.currentRevivalCost();
-    if (run.CanRevive() && (canPay || hasRewardedVideo_)) revivalViewController->Show(canPay, hasRewardedVideo_);
+    if (isRescueOnOffer()) revivalViewController->Show(canPayForRescue(), hasRewardedVideo_);
+    if (revivalViewController->viewState() == ViewState::Closed) ShowVerdict();
 }
 
 void GameOverViewController::OnRevivalViewClosed() {
-    if (!revivalViewController->decision()) return;
+    if (!revivalViewController->decision()) return ShowVerdict();
 
     // The jingle switched looping off, and the level's music is about to come back.
     AudioManager::ToggleMusicLoop(true);

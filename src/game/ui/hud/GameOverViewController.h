@@ -63,6 +63,7 @@ public:
 
     Ref<RevivalViewController> revivalViewController;
     Ref<SceneObject> buttons;
+    Ref<SceneObject> verdict;  ///< The title and the advice, kept back while a rescue is offered over the view.
     Asset<AudioClip> music;
     /// Beneath the title. It says when the clock ran out, and when one of a squad falls it names them, since that
     /// fall ends the run for all.
@@ -84,6 +85,9 @@ protected:
 
 private:
     void ShowAdvice();
+    void ShowVerdict();
+    bool isRescueOnOffer() const;
+    bool canPayForRescue() const;
 
     bool hasRewardedVideo_ = false;
 };

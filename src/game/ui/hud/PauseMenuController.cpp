@@ -3,7 +3,6 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "game/data/design/LevelInfoManager.h"
-#include "game/data/save/GameDataManager.h"
 #include "game/services/analytics/CustomAnalyticsManager.h"
 #include "game/ui/hud/CronPanelController.h"
 #include "game/ui/hud/GameUIManager.h"
@@ -19,11 +18,11 @@ KOVA_TYPE(PauseMenuController, UIViewController) {
 void PauseMenuController::ActivateView() {
     PausingView::ActivateView();
     const GameManager& run = *GameManager::instance();
-    // The wallet stands where the run's own count stood in play, so it counts this run's crons in: a player who
-    // pauses sees what he holds, not his count fall back to what he came with.
+    // The wallet holds what is banked. This run's crons are banked only when the level is won, and Retry and Quit
+    // below would forfeit them, so they are shown apart, as this run's, and not counted into the wallet.
     const Ref<PlayerCronPanelController> wallet = GameUIManager::instance()->playerCronPanel;
     wallet->Show();
-    wallet->SetCronCount(GameDataManager::gameData()->currency() + run.collectedCronCount());
+    wallet->UpdateCronCount();
     textLevelPlayTime->SetText(UIUtility::GetTimerString(run.levelPlayTime()));
     if (textLevelCronCount) textLevelCronCount->SetText(std::to_string(run.collectedCronCount()));
     buttonRetry->object().SetActive(canRetry);

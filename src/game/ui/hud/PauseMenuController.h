@@ -12,7 +12,7 @@ public:
     static void Describe(TypeBuilder<PauseMenuController>& type);
 
     Ref<Label> textLevelPlayTime;
-    Ref<Label> textLevelCronCount;  ///< This run's alone; the wallet beside the menu adds them to the save's.
+    Ref<Label> textLevelCronCount;  ///< This run's, not yet banked: the wallet beside the menu leaves them out.
     Ref<Button> buttonRetry;
     bool canRetry = true;
 

@@ -75,8 +75,10 @@ void CountdownRun::OnDestinationReached(Entity& entity) {
     ProcessEnding(true);
 }
 
+// The game over that the ending brings later is the clock's, and the lose view says so.
 void CountdownRun::OnTimerCountdownFinished() {
     StopListening();
+    GameManager::instance()->OnClockQueuedGameOver();
     ProcessEnding(false);
 }
 
