@@ -224,9 +224,11 @@ void Pilot::Gun(float range, const std::function<bool()>& isDone, std::string_vi
         if (!enemy.mainCollider || !enemy.mainCollider->isLive()) return enemy.position();
         return enemy.mainCollider->bounds().center;
     };
+    // From the crosshair, on the camera's axis, which a lens shift takes off the middle of the screen.
     const auto offsetOf = [&](Vec3 point) {
         const Vec3 seen = camera->WorldToViewport(point);
-        return seen.z > 0 ? std::optional(Vec2(seen.x, seen.y) - Vec2(0.5f)) : std::nullopt;
+        const Vec2 crosshair = Vec2(0.5f) + camera->lensShift;
+        return seen.z > 0 ? std::optional(Vec2(seen.x, seen.y) - crosshair) : std::nullopt;
     };
 
     std::map<const Entity*, std::int64_t> outOfReachUntil;

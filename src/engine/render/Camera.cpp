@@ -17,7 +17,7 @@ KOVA_ENUM(CameraClear, Backdrop, Color, Nothing);
 
 KOVA_TYPE(Camera, Component) {
     KOVA_FIELDS(fieldOfView, isOrthographic, orthographicSize, nearClip, farClip, order, visibleLayers, clear,
-                clearColor, viewport, target);
+                clearColor, viewport, target, lensShift);
 }
 
 Ref<Camera> Camera::main() {
@@ -70,8 +70,11 @@ Mat4 Camera::OrthographicProjection(float size, float aspect, float nearClip, fl
 
 Mat4 Camera::ProjectionFor(float aspect) const {
     if (customProjection_) return *customProjection_;
-    return isOrthographic ? OrthographicProjection(orthographicSize, aspect, nearClip, farClip)
-                          : PerspectiveProjection(fieldOfView, aspect, nearClip, farClip);
+    Mat4 projection = isOrthographic ? OrthographicProjection(orthographicSize, aspect, nearClip, farClip)
+                                     : PerspectiveProjection(fieldOfView, aspect, nearClip, farClip);
+    // A slide across the picture is one across clip space that grows with w, so that the divide leaves it whole.
+    for (int column = 0; column < 4; ++column) projection[column] += Vec4(2.f * lensShift * projection[column].w, 0, 0);
+    return projection;
 }
 
 Mat4 Camera::worldToView() const {

@@ -38,6 +38,10 @@ public:
     Color clearColor = kBlack;
     Rect viewport{0, 0, 1, 1};  ///< As shares of the screen.
     Asset<Texture> target;      ///< When set it draws into this, at its size, and not to the screen.
+    /// Slides the picture off the camera's axis, in shares of the viewport, without turning or moving the camera:
+    /// at x -0.1, what lies ahead on the axis shows a tenth of the width left of the middle, and more of the world
+    /// shows on the right. Rays and screen points go through it like the drawing does.
+    Vec2 lensShift;
 
     Rect pixelRect() const;
     void SetPixelRect(Rect rect);

@@ -15,13 +15,16 @@ constexpr float kDepthReach = 1.5f;
 SunView SunView::Around(const Camera& camera, const Mat4& projection, const Ambience& ambience) {
     // A sphere, moved by whole pixels: that way the shadows' edges hold still while the camera moves and turns.
     const float middle = ambience.shadowDistance * kMiddleShare;
-    const Vec2 halfView = (projection * Vec4(0, 0, middle, 1)).w / Vec2(projection[0][0], projection[1][1]);
+    const Vec4 onAxis = projection * Vec4(0, 0, middle, 1);
+    const Vec2 scale(projection[0][0], projection[1][1]);
+    const Vec2 halfView = onAxis.w / scale;
     const float radius = Length(Vec3(halfView, ambience.shadowDistance - middle));
     const float pixelSize = 2 * radius / kPixels;
 
+    // Round the middle of the view, which a lens shift takes off the camera's axis.
+    const Vec3 middleOfView = camera.position() + camera.rotation() * Vec3(-Vec2(onAxis) / scale, middle);
     const Quat toSunSpace = Inverse(Euler(ambience.sunAngles));
-    const Vec3 centre =
-        glm::round(toSunSpace * (camera.position() + camera.forward() * middle) / pixelSize) * pixelSize;
+    const Vec3 centre = glm::round(toSunSpace * middleOfView / pixelSize) * pixelSize;
     const float depth = 2 * radius * kDepthReach;
     return {glm::orthoLH_NO(-radius, radius, -radius, radius, -depth, depth) * PoseMatrix(-centre, toSunSpace, kOne),
             pixelSize};

@@ -61,14 +61,22 @@ TEST_F(DrawingTest, PixelsLandWhereTheCameraSaysAndPointsComeBack) {
     camera->object().SetEulerAngles({-5, 5, 20});
     camera->SetPixelRect({16, 0, 48, 64});
     for (const bool isOrthographic : {true, false}) {
-        camera->isOrthographic = isOrthographic;
-        const Vec3 onScreen = camera->WorldToScreen({2, 2, 0});
-        EXPECT_THAT(PixelAt(int(onScreen.x), int(onScreen.y)), Shows(kRed));
-        EXPECT_THAT(PixelAt(20, 10), Shows(kBlack));
-        EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear({2, 2, 0}));
-        const Ray ray = camera->ScreenRay(onScreen);
-        EXPECT_THAT(ray.At(Distance(ray.origin, {2, 2, 0})), IsNear({2, 2, 0}));
+        for (const Vec2& shift : {Vec2(), Vec2(-0.25f, 0.1f)}) {
+            camera->isOrthographic = isOrthographic;
+            camera->lensShift = shift;
+            const Vec3 onScreen = camera->WorldToScreen({2, 2, 0});
+            const std::string what = fmt::format("orthographic {}, shift {} {}", isOrthographic, shift.x, shift.y);
+            EXPECT_THAT(PixelAt(int(onScreen.x), int(onScreen.y)), Shows(kRed)) << what;
+            EXPECT_THAT(PixelAt(20, 10), Shows(kBlack)) << what;
+            EXPECT_THAT(camera->ScreenToWorld(onScreen), IsNear({2, 2, 0})) << what;
+            const Ray ray = camera->ScreenRay(onScreen);
+            EXPECT_THAT(ray.At(Distance(ray.origin, {2, 2, 0})), IsNear({2, 2, 0})) << what;
+        }
     }
+    // What lies ahead on the axis shows that share of the viewport off its middle.
+    const Vec3 ahead = camera->position() + camera->forward() * 10.f;
+    EXPECT_NEAR(camera->WorldToViewport(ahead).x, 0.25f, 0.001f);
+    EXPECT_NEAR(camera->WorldToViewport(ahead).y, 0.6f, 0.001f);
 }
 
 TEST_F(DrawingTest, ToonLightHasTwoTonesOnMergedLargeAndMirroredMeshes) {

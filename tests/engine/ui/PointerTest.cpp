@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/AxisStick.h"
 #include "engine/ui/CanvasTest.h"
@@ -77,11 +78,36 @@ TEST_F(PointerTest, OnACameraCanvasTouchesFindButtonsThroughItsCamera) {
     const auto button = AddButton({50, 50, 60, 60}, inner);
     Step();
 
-    const Vec2 centre = button->Get<UIRect>()->screenCenter();
-    EXPECT_LT(Distance(centre, Vec2(180, 180)), 0.1f);
-    EXPECT_EQ(UISystem::HitTest(centre), button->object());
-    EXPECT_FALSE(UISystem::HitTest({145, 180}));
-    Tap(centre);
+    // A lens shift slides the view, and the canvas that fills it goes along.
+    for (const Vec2& shift : {Vec2(), Vec2(-0.2f, 0.1f)}) {
+        canvas->camera->lensShift = shift;
+        Step();
+        const Vec2 centre = button->Get<UIRect>()->screenCenter();
+        EXPECT_LT(Distance(centre, Vec2(180, 180)), 0.1f) << shift.x;
+        EXPECT_EQ(UISystem::HitTest(centre), button->object()) << shift.x;
+        EXPECT_FALSE(UISystem::HitTest({145, 180})) << shift.x;
+        Tap(centre);
+        EXPECT_EQ(std::exchange(clicks, 0), 1) << shift.x;
+    }
+}
+
+TEST_F(PointerTest, OnAWorldCanvasATapHitsWhereTheLensShowsTheButton) {
+    canvas->mode = CanvasMode::World;
+    Step();
+    canvas->object().SetPosition({0, 0, 10});
+    canvas->object().SetLocalScale(Vec3(0.01f));
+    const auto view = Place<Camera>();
+    view->object().SetTag("MainCamera");
+    const auto button = AddButton({-30, -30, 60, 60});
+    Step();
+    const Vec2 centred = button->Get<UIRect>()->screenCenter();
+
+    view->lensShift = {-0.25f, 0};
+    Step();
+    const Vec2 shifted = button->Get<UIRect>()->screenCenter();
+    EXPECT_NEAR(shifted.x, centred.x - 0.25f * float(Screen::width()), 0.5f);
+    EXPECT_FALSE(UISystem::HitTest(centred));
+    Tap(shifted);
     EXPECT_EQ(clicks, 1);
 }
 

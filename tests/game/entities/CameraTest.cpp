@@ -14,8 +14,6 @@ class CameraTest : public HeroTest {
 protected:
     CameraTest() { SpawnHero(); }
 
-    static Vec2 OnScreen(Vec3 point) { return MainCameraController::mainCamera()->WorldToViewport(point); }
-
     /// An effector that covers a stretch of X.
     template <class T>
     Ref<T> PlaceEffector(float from, float to) {
@@ -39,7 +37,7 @@ TEST_F(CameraTest, FollowsAZigzagWithoutJerksAndKeepsTheHeroNearTheMiddle) {
             Step();
             const Vec3 step = camera().position() - before;
             if (frame > 0) ASSERT_LT(Distance(step, lastStep), 0.03f);
-            ASSERT_LT(Distance(OnScreen(hero->position()), {0.5f, 0.5f}), 0.08f);
+            ASSERT_LT(Distance(InRigsFrame(hero->position()), {0.5f, 0.5f}), 0.08f);
             lastStep = step;
         }
     }
@@ -59,12 +57,12 @@ TEST_F(CameraTest, WatchesAFallFromWhereItBegan) {
     ReleaseStick();
     for (Step(); !movement().isGrounded(); Step()) {
         ASSERT_GE(camera().position().y, height - 0.05f);
-        ASSERT_TRUE(inFrame.Contains(OnScreen(hero->position()))) << feet().y;
+        ASSERT_TRUE(inFrame.Contains(InRigsFrame(hero->position()))) << feet().y;
     }
     EXPECT_NEAR(feet().y, -8, 0.05f);
     RunFor(1.5s);
     EXPECT_NEAR(camera().position().y, height - 8, 0.1f);
-    EXPECT_LT(Distance(OnScreen(hero->position()), {0.5f, 0.5f}), 0.08f);
+    EXPECT_LT(Distance(InRigsFrame(hero->position()), {0.5f, 0.5f}), 0.08f);
 }
 
 TEST_F(CameraTest, KeepsTheHeroAndItsTargetInFrame) {
@@ -77,8 +75,8 @@ TEST_F(CameraTest, KeepsTheHeroAndItsTargetInFrame) {
         const Ref<Entity> dummy = PlaceDummy(hero->forward() * 10.5f);
         RunFor(1.5s);
         EXPECT_EQ(actions().lockOnController->currentTarget(), &dummy->object());
-        EXPECT_TRUE(wellInside.Contains(OnScreen(dummy->position()))) << yaw;
-        EXPECT_TRUE(wellInside.Contains(OnScreen(hero->position()))) << yaw;
+        EXPECT_TRUE(wellInside.Contains(InRigsFrame(dummy->position()))) << yaw;
+        EXPECT_TRUE(wellInside.Contains(InRigsFrame(hero->position()))) << yaw;
 
         dummy->SetInvisible(true);
         Step(2);
@@ -206,7 +204,7 @@ TEST_F(CameraTest, AShakeFinishesAFocusAndEndsWhereItBegan) {
     *MainCameraController::GlobalShakeStrengthMultiplier = 0.3f;
     Place<CameraShakeOnActivated>();
     const Vec3 rest = camera().position();
-    EXPECT_NEAR(Distance(OnScreen(place), {0.5f, 0.5f}), 0, 0.001f);
+    EXPECT_NEAR(Distance(InRigsFrame(place), {0.5f, 0.5f}), 0, 0.001f);
 
     float widest = 0;
     for (int frame = 0; frame < 30; ++frame) {
@@ -224,7 +222,7 @@ TEST_F(CameraTest, TheOrbitRigTurnsOnTheSpotUnlessAVolumeSuspendsIt) {
     hero->object().Move({10, 0, 0});
     RunFor(2s);
     EXPECT_THAT(Flat(camera().position()), IsNear(Flat(post)));
-    EXPECT_LT(Distance(OnScreen(hero->position()), {0.5f, 0.5f}), 0.05f);
+    EXPECT_LT(Distance(InRigsFrame(hero->position()), {0.5f, 0.5f}), 0.05f);
 
     hero->object().Move({-16, 0, 0});
     RunFor(2s);
@@ -236,8 +234,8 @@ TEST_F(CameraTest, TheDuelRigLooksPastTheHeroAtItsOpponent) {
     UseCamera("Rigs/DuelCamera").As<MainCameraController_TargetLockOnMode>()->primaryLockedOnTarget =
         opponent->object();
     RunFor(2s);
-    EXPECT_LT(Distance(OnScreen(opponent->position()), {0.5f, 0.5f}), 0.01f);
-    EXPECT_TRUE(Rect(0.45f, 0.1f, 0.1f, 0.4f).Contains(OnScreen(hero->position())));
+    EXPECT_LT(Distance(InRigsFrame(opponent->position()), {0.5f, 0.5f}), 0.01f);
+    EXPECT_TRUE(Rect(0.45f, 0.1f, 0.1f, 0.4f).Contains(InRigsFrame(hero->position())));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace kova {
 namespace {
 
-Vec2 OnScreen(Vec3 point) { return MainCameraController::mainCamera()->WorldToViewport(point); }
-
 struct MechTest : HeroTest {
     MechTest() : HeroTest("TestMech") {}
 
@@ -144,7 +142,7 @@ TEST_F(RunnerTest, RunsOnByItselfWeavesAndTakesCorners) {
     RunFor(1.5s);
     EXPECT_THAT(hero->forward(), IsNear(kRight, 0.01f));
     EXPECT_THAT(Normalized(Flat(camera().forward())), IsNear(kRight, 0.05f));
-    EXPECT_TRUE(Rect(0.4f, 0.1f, 0.2f, 0.5f).Contains(OnScreen(hero->position())));
+    EXPECT_TRUE(Rect(0.4f, 0.1f, 0.2f, 0.5f).Contains(InRigsFrame(hero->position())));
 }
 
 struct DiveTest : HeroTest {

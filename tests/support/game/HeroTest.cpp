@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIRect.h"
 #include "game/data/design/PlayerInfoManager.h"
 #include "game/entities/squad/PlayerSpawner.h"
@@ -54,6 +55,10 @@ Ref<PlayerEntity> HeroTest::Enlist(const Ref<SceneObject>& original, Vec3 positi
     Step(3);
     return player;
 }
+
+Vec2 HeroTest::OnScreen(Vec3 point) { return MainCameraController::mainCamera()->WorldToViewport(point); }
+
+Vec2 HeroTest::InRigsFrame(Vec3 point) { return OnScreen(point) - MainCameraController::mainCamera()->lensShift; }
 
 Ref<SceneObject> HeroTest::PlaceBlock(Vec3 min, Vec3 max, int layer) {
     const Ref<SceneObject> block = Place("Tests/Block", (min + max) / 2.f);

@@ -51,6 +51,11 @@ public:
     EntityActionController& actions() const { return *hero->actionController; }
 
     Vec3 feet() const { return movement().groundCheckOrigin->position(); }
+    /// Where a point shows, as a share of the view.
+    static Vec2 OnScreen(Vec3 point);
+    /// The same in the rig's own framing: the HUD's lens shift slides the whole picture, and the rig knows nothing of
+    /// it.
+    static Vec2 InRigsFrame(Vec3 point);
     /// Deals the hero a blow that no defence stops, lets it settle, and tells how much health it took.
     int HealthLostTo(int damage) {
         const int before = hero->hp();
