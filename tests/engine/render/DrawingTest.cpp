@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SunView.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -110,6 +111,24 @@ TEST_F(DrawingTest, TheSunCastsShadowsFromJustOutOfViewThoughTheViewDoesNotDrawT
 
     caster->material()->castsShadow = false;
     EXPECT_GT(PixelAt(16, 48).r, 200);
+}
+
+// Shadows are cast round the middle of what the camera shows, and a lens shift takes that off its axis.
+TEST_F(DrawingTest, TheSunLooksAtTheMiddleOfTheViewThoughALensShiftTakesItOffTheAxis) {
+    camera->isOrthographic = false;
+    camera->object().SetEulerAngles({50, 0, 0});
+    const Ambience ambience;
+    for (const Vec2& shift : {Vec2(), Vec2(-0.3f, 0.1f)}) {
+        camera->lensShift = shift;
+        const SunView sun = SunView::Around(*camera, camera->projection(), ambience);
+        // The line through the middle of the view passes through the middle of the sun's.
+        float nearest = kInfinity;
+        for (float depth = camera->nearClip; depth < ambience.shadowDistance; depth += 0.05f) {
+            const Vec4 seen = sun.toClip * Vec4(camera->ViewportToWorld({0.5f, 0.5f, depth}), 1);
+            nearest = std::min(nearest, Length(Vec2(seen)));
+        }
+        EXPECT_LT(nearest, 0.01f) << shift.x;
+    }
 }
 
 TEST_F(DrawingTest, SeeThroughThingsBlendFromFarToNearAndSolidsHideThem) {
