@@ -172,6 +172,7 @@ void MovingGrid::Insert(Proxy& proxy, const btDbvtVolume& slack) {
     Entry& entry = entries_[std::size_t(at)];
     entry = {.box = PackedTree::Box::Around(slack), .proxy = &proxy};
     proxy.gridEntry = at;
+    ++live_;
     const float width =
         std::max(entry.box.highest[0] - entry.box.lowest[0], entry.box.highest[2] - entry.box.lowest[2]);
     if (width > kCellSize) {
@@ -211,6 +212,14 @@ void MovingGrid::Remove(Proxy& proxy) {
     }
     entry = {.next = free_};
     free_ = at;
+    // Once empty, as between levels, it starts afresh: the cells of the last level would only lengthen the probes.
+    if (--live_ == 0) {
+        std::ranges::fill(cells_, Cell{});
+        entries_.clear();
+        free_ = -1;
+        filled_ = 0;
+        reach_ = 0;
+    }
 }
 
 void MovingGrid::Grow() {

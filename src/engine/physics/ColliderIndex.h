@@ -293,6 +293,7 @@ private:
 
     std::vector<Entry> entries_;
     std::int32_t free_ = -1;
+    std::size_t live_ = 0;
     /// Open addressing, a power of two that is at least twice the cells in use. A cell that empties keeps its slot.
     std::vector<Cell> cells_;
     std::size_t filled_ = 0;
