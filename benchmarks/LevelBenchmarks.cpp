@@ -19,6 +19,7 @@
 #include "game/framework/SceneNames.h"
 #include "game/framework/views/UIViewController.h"
 #include "game/ui/hud/GameUIManager.h"
+#include "game/ui/hud/HudFraming.h"
 
 namespace kova {
 namespace {
@@ -124,6 +125,16 @@ void LevelFrame(benchmark::State& state) {
     for (auto _ : state) run.Step();
 }
 BENCHMARK(LevelFrame)->Apply(StoryLevels)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// What it costs to measure the HUD's right-hand column, as the level's framing does every frame.
+void HudColumn(benchmark::State& state) {
+    LevelRun run(int(state.range(0)));
+    run.SkipIntro();
+    const Ref<HudFraming> framing = Scenes::Find<HudFraming>();
+    const AllocationCounter allocations(state);
+    for (auto _ : state) benchmark::DoNotOptimize(HudFraming::ColumnWidthOf(*framing->controls));
+}
+BENCHMARK(HudColumn)->Arg(8)->Arg(51)->Arg(83)->Unit(benchmark::kMicrosecond);
 
 /// The same for the festival and movie missions.
 void SpecialMissionFrame(benchmark::State& state) {

@@ -133,13 +133,16 @@ TEST_F(ZonesTest, EntityThatDiesInsideATriggerLeavesItOnce) {
 }
 
 // A pan that takes the controls must not hand the hero to a droid: one close by, or one that is after him and would
-// close the gap while the controls are away.
+// close the gap while the controls are away. Refused, the gate runs its quiet reactions instead, and only those.
 TEST_F(ZonesTest, ClearOfEnemiesGatePassesOnlyWhileNoEnemyCanGetAtTheHero) {
     const auto gate = SceneObject::Create("Gate")->Add<ClearOfEnemiesGate>();
     int passed = 0;
+    int refused = 0;
     gate->onClear.Subscribe([&] { ++passed; });
+    gate->onRefused.Subscribe([&] { ++refused; });
     gate->Pass();
     EXPECT_EQ(passed, 1) << "with no enemy about";
+    EXPECT_EQ(refused, 0) << "with no enemy about";
 
     struct Case {
         std::string_view what;
@@ -157,9 +160,10 @@ TEST_F(ZonesTest, ClearOfEnemiesGatePassesOnlyWhileNoEnemyCanGetAtTheHero) {
         droid->currentTarget = c.isAfterHero ? Ref<Entity>(hero) : nullptr;
         if (c.isDown) droid->Kill();
 
-        passed = 0;
+        passed = refused = 0;
         gate->Pass();
         EXPECT_EQ(passed, c.passes ? 1 : 0) << c.what;
+        EXPECT_EQ(refused, c.passes ? 0 : 1) << c.what;
         droid->object().Destroy();
         Step(1);
     }

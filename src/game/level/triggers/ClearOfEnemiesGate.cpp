@@ -8,13 +8,14 @@
 namespace kova {
 
 KOVA_TYPE(ClearOfEnemiesGate, Component) {
-    KOVA_FIELDS(reach, chaseReach, onClear);
+    KOVA_FIELDS(reach, chaseReach, onClear, onRefused);
     KOVA_METHODS(Pass);
 }
 
 void ClearOfEnemiesGate::Pass() {
     const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
-    if (hero && IsClearAround(*hero)) onClear();
+    if (hero && IsClearAround(*hero)) return onClear();
+    onRefused();
 }
 
 bool ClearOfEnemiesGate::IsClearAround(const Entity& hero) const {

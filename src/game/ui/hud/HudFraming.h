@@ -22,6 +22,8 @@ public:
 
     /// In pixels, as of the last frame: from the screen's right edge to the leftmost thing drawn in the column.
     float columnWidth() const { return columnWidth_; }
+    /// Measures that column now, from what is drawn at or below `controls`.
+    static float ColumnWidthOf(const UIRect& controls);
 
     /// The lens shift that puts a camera's centre in the middle of what a column at the screen's right edge leaves.
     static Vec2 ShiftClearOf(const Camera& camera, float columnWidth);
