@@ -302,6 +302,28 @@ TEST_F(PushingTest, BoxGoesDownACellWideBayOntoThePadAtItsEnd) {
     EXPECT_THAT(box->position(), IsNear({0, 0.76f, 7.25f}, 0.12f));
 }
 
+// A player who holds the button as he sets off walks into the box and pushes it, lined up or with his shoulder past
+// its corner, where he used to slip along its side.
+TEST_F(PushingTest, BoxWalkedIntoWithTheButtonHeldIsPushed) {
+    for (const float across : {0.3f, 0.85f, -0.85f}) {
+        SCOPED_TRACE(fmt::format("{} across", across));
+        StandAt({across, 0, -1});
+        const auto box = Put<PushableObject>("PushBox", {0, 0.76f, 1.5f});
+        Step(4);
+
+        TakeHold();
+        Steer({0, 1}, 2s);
+        EXPECT_GT(box->position().z, 3);
+        EXPECT_NEAR(box->position().x, 0, 0.02f);
+        EXPECT_NEAR(hero->position().x, 0, 0.05f);
+
+        Release(1);
+        ReleaseStick();
+        box->object().Destroy();
+        Step(2);
+    }
+}
+
 TEST_F(PushingTest, StepIsPushedUpToALedgeAndClimbed) {
     const auto step = Put<PushableObject>("PushStep", {0, 0.5f, 1.5f});
     PlaceBlock({-3, 0, 5}, {3, 2, 9});

@@ -138,6 +138,7 @@ void EntityActionController::ReadButtons() {
 
 void EntityActionController::OnPrimaryActionButtonDown() {
     if (selectedHandler_ && selectedHandler_->isInteracting()) return selectedHandler_->OnInteractionButtonDown();
+    hasPressServedInteraction_ = false;
 
     Ref<InteractableObject> target = detectedInteractableObject_;
     Ref<InteractableObjectHandler> handler = target ? GetWillingHandler(*target) : nullptr;
@@ -150,17 +151,37 @@ void EntityActionController::OnPrimaryActionButtonDown() {
         }
     }
     if (handler) {
-        OnInteractionBegin();
-        selectedHandler_ = handler;
-        handler->StartInteraction(*target);
-        handler->OnInteractionButtonDown();
-        ToggleInteractionIcon(false);
+        BeginInteraction(*handler, *target);
     } else if (!target || target->usableAsWeapon) {
         TriggerPrimaryActionButtonDown();
     }
 }
 
+void EntityActionController::BeginInteraction(InteractableObjectHandler& handler, InteractableObject& target) {
+    OnInteractionBegin();
+    hasPressServedInteraction_ = true;
+    selectedHandler_ = handler;
+    handler.StartInteraction(target);
+    handler.OnInteractionButtonDown();
+    ToggleInteractionIcon(false);
+}
+
+// A player who holds the button as he sets off, or a moment before he gets there, means to push the box he walks
+// into. Without this, a hero who comes at it a little off the line of a face slips along its side past it. A press
+// takes hold once: a box that a plate settles, ending the push, stays there while the button is still held.
+bool EntityActionController::TakeHoldInPassing() {
+    const Ref<InteractableObject> target = detectedInteractableObject_;
+    if (hasPressServedInteraction_ || !target || !target->isTakenHoldOfInPassing()) return false;
+    const Ref<InteractableObjectHandler> handler = GetWillingHandler(*target);
+    if (!handler) return false;
+
+    CancelWeapon();
+    BeginInteraction(*handler, *target);
+    return true;
+}
+
 void EntityActionController::OnPrimaryActionButtonPressed() {
+    if (!selectedHandler_ && TakeHoldInPassing()) return;
     if (!selectedHandler_) return TriggerPrimaryActionButtonPressed();
 
     selectedHandler_->OnInteractionButtonPressed();

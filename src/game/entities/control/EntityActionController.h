@@ -129,6 +129,8 @@ private:
     void ForgetUnreachableObject();
     void DeselectIdleHandler();
     void ReadButtons();
+    void BeginInteraction(InteractableObjectHandler& handler, InteractableObject& target);
+    bool TakeHoldInPassing();  ///< Of what the hero walks into with the button held, if it allows that.
     Ref<InteractableObjectHandler> GetWillingHandler(InteractableObject& interactableObject) const;
     Ref<GrabbableObject> FindLoadWithinStep() const;
     Ref<Gadget> GetUsableGadget(int index) const;
@@ -139,6 +141,7 @@ private:
     Ref<InteractableObjectHandler> selectedHandler_;
     std::map<std::string, Ref<InteractableObjectHandler>> handlerLookup_;
     bool isInteractionIconVisible_ = false;
+    bool hasPressServedInteraction_ = false;  ///< The primary button's press under way has begun one.
 };
 
 }  // namespace kova

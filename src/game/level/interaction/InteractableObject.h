@@ -18,6 +18,8 @@ public:
 
     virtual bool CanInteract(InteractableObjectHandler& /*candidate*/) { return true; }
     virtual bool CanGrabAndPush() const { return false; }
+    /// Whether a hero who walks into it with the button already held takes hold of it, as at a press.
+    virtual bool isTakenHoldOfInPassing() const { return false; }
 };
 
 /// The player's half of one kind of interaction. It sits one or two levels below the character.

@@ -22,6 +22,7 @@ public:
 
     bool CanInteract(InteractableObjectHandler& /*candidate*/) override { return canPush; }
     bool CanGrabAndPush() const override { return canPush; }
+    bool isTakenHoldOfInPassing() const override { return canPush; }
 
     virtual void MoveTo(Vec3 position) { object().SetPosition(position); }
     virtual bool IsFalling() const;
