@@ -66,6 +66,7 @@ const Gauge kGauges[] = {
                            [](GameManager& game) { return game.totalCronBlockValue - game.collectedCronBlockValue; }),
     MakeGauge<GameManager>("revivalCount", &GameManager::revivalCount),
     MakeGauge<GameManager>("enemyKillCount", &GameManager::enemyKillCount),
+    MakeGauge<GameManager>("playerDamageTotal", &GameManager::playerDamageTotal),
     MakeGauge<GameManager>("isPaused", &GameManager::isPaused),
     MakeGauge<GameManager>("collectedCronCount", &GameManager::collectedCronCount),
     MakeGauge<Door>("isOpened", &Door::isOpened),

@@ -234,12 +234,6 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
                       .slot = &detail::objectSlots[objectId().slot]};
     for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
         where.obstacles[i] = obstacles[i];
-    std::size_t at = 0;
-    for (const btDbvtNode* node = self.leaf; node && node->parent && at < where.branches.size(); node = node->parent) {
-        const btDbvtNode* parent = node->parent;
-        where.branches[at++] = parent;
-        where.branches[at++] = parent->childs[parent->childs[0] == node ? 1 : 0];
-    }
     return where;
 }
 
@@ -263,8 +257,6 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     Fetch(next_.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
     for (const void* obstacle : next_.obstacles) Fetch(obstacle, searched);
-    // The nodes around its leaf, which the search for its obstacles reads on the way down.
-    for (const void* node : next_.branches) Fetch(node, sizeof(btDbvtNode));
 }
 
 void CapsuleMover::SetRadius(float radius) {

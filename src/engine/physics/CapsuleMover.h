@@ -46,8 +46,6 @@ private:
     /// through, so an address that has gone stale costs a wasted fetch and nothing more.
     struct Whereabouts {
         static constexpr std::size_t kObstacles = 4;
-        /// How many levels of the tree of what moves above its leaf; those nearer the top stay in the cache.
-        static constexpr std::size_t kLevels = 8;
 
         const void* mover = nullptr;
         const void* object = nullptr;
@@ -56,8 +54,6 @@ private:
         const void* leaf = nullptr;
         const void* slot = nullptr;
         std::array<const void*, kObstacles> obstacles{};
-        /// The nodes above its leaf and their other children, which its search reads on its way down.
-        std::array<const void*, 2 * kLevels> branches{};
     };
 
     /// Tells the mover that moved last that this one follows it.

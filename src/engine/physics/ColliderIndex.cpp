@@ -11,6 +11,12 @@ constexpr double kLeafSlack = 0.3;
 constexpr float kScaleTolerance = 1e-4f;
 constexpr int kMinInsertionsToBalance = 32;
 constexpr int kBottomUpLeaves = 4;
+/// Scenery that a search of a box finds through cells rather than through its tree, from this many on.
+constexpr std::size_t kCrowdForCells = 64;
+constexpr float kLeavesPerCell = 2;
+constexpr float kSmallestCell = 1;
+/// A leaf that spans more cells than this is looked at by every search of a box instead.
+constexpr std::int32_t kMostCellsOfALeaf = 16;
 
 /// The same order in every run, which has nothing to do with where things are.
 std::uint64_t Scrambled(std::uint64_t serial) {
@@ -52,6 +58,70 @@ void PackedTree::Pack(std::span<Proxy*> proxies) {
     nodes_.reserve(2 * proxies.size() - 1);
     leaves_.reserve(proxies.size());
     PackRange(proxies);
+    LayCells();
+}
+
+void PackedTree::LayCells() {
+    // Cleared rather than freed, so that laying them out again reuses their room.
+    cells_.starts.clear();
+    cells_.leaves.clear();
+    cells_.wide.clear();
+    if (leaves_.size() < kCrowdForCells || leaves_.size() > Cells::kLeaf) return;
+
+    cells_.boxes.resize(leaves_.size());
+    for (const Node& node : nodes_) {
+        if (node.leaf >= 0) cells_.boxes[std::size_t(node.leaf)] = node.box;
+    }
+    // Some two leaves to a cell, were they spread evenly over the ground the root covers.
+    const Box& all = nodes_.front().box;
+    const float width = std::max(all.highest[0] - all.lowest[0], kSmallestCell);
+    const float depth = std::max(all.highest[2] - all.lowest[2], kSmallestCell);
+    if (!std::isfinite(width * depth)) return;
+    cells_.size = std::max(std::sqrt(width * depth * kLeavesPerCell / float(leaves_.size())), kSmallestCell);
+    // Scenery strung out along a line would have far more cells than leaves.
+    const float mostCells = 4 * float(leaves_.size());
+    while ((width / cells_.size + 2) * (depth / cells_.size + 2) > mostCells) cells_.size *= 2;
+    cells_.left = all.lowest[0];
+    cells_.back = all.lowest[2];
+    cells_.across = std::int32_t(std::ceil(width / cells_.size)) + 1;
+    cells_.deep = std::int32_t(std::ceil(depth / cells_.size)) + 1;
+
+    // Counted first, then filed, each cell's leaves in the order of the tree.
+    const auto count = std::size_t(cells_.across * cells_.deep);
+    cells_.starts.assign(count + 1, 0);
+    const auto eachCell = [&](std::uint32_t leaf, auto use) {
+        const auto [firstX, firstZ, lastX, lastZ] = cells_.Around(cells_.boxes[leaf]);
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > kMostCellsOfALeaf) return false;
+        for (std::int32_t z = firstZ; z <= lastZ; ++z) {
+            for (std::int32_t x = firstX; x <= lastX; ++x) {
+                const std::uint32_t marks =
+                    (x > firstX ? Cells::kPastFirstX : 0) | (z > firstZ ? Cells::kPastFirstZ : 0);
+                use(std::size_t(z * cells_.across + x), leaf | marks);
+            }
+        }
+        return true;
+    };
+    for (std::uint32_t leaf = 0; leaf < leaves_.size(); ++leaf) {
+        if (!eachCell(leaf, [&](std::size_t cell, std::uint32_t) { ++cells_.starts[cell + 1]; }))
+            cells_.wide.push_back(leaf);
+    }
+    for (std::size_t cell = 0; cell < count; ++cell) cells_.starts[cell + 1] += cells_.starts[cell];
+    cells_.leaves.resize(cells_.starts.back());
+    std::vector<std::uint32_t>& filled = cells_.filled;
+    filled.assign(cells_.starts.begin(), cells_.starts.end() - 1);
+    for (std::uint32_t leaf = 0; leaf < leaves_.size(); ++leaf)
+        eachCell(leaf, [&](std::size_t cell, std::uint32_t item) { cells_.leaves[filled[cell]++] = item; });
+}
+
+std::array<std::int32_t, 4> PackedTree::Cells::Around(const Box& box) const {
+    const auto cell = [&](float coordinate, float start, std::int32_t count) {
+        const float at = (coordinate - start) / size;
+        // Not a number, or off the grid, is clamped to its edge.
+        if (!(at > 0)) return 0;
+        return at < float(count - 1) ? std::int32_t(at) : count - 1;
+    };
+    return {cell(box.lowest[0], left, across), cell(box.lowest[2], back, deep), cell(box.highest[0], left, across),
+            cell(box.highest[2], back, deep)};
 }
 
 btDbvtVolume PackedTree::PackRange(std::span<Proxy*> proxies) {
@@ -93,6 +163,76 @@ void PackedTree::Gather(std::vector<Proxy*>& proxies) const {
     }
 }
 
+void MovingGrid::Insert(Proxy& proxy, const btDbvtVolume& slack) {
+    if (free_ < 0) {
+        free_ = std::int32_t(entries_.size());
+        entries_.emplace_back();
+    }
+    const std::int32_t at = std::exchange(free_, entries_[std::size_t(free_)].next);
+    Entry& entry = entries_[std::size_t(at)];
+    entry = {.box = PackedTree::Box::Around(slack), .proxy = &proxy};
+    proxy.gridEntry = at;
+    ++live_;
+    const float width =
+        std::max(entry.box.highest[0] - entry.box.lowest[0], entry.box.highest[2] - entry.box.lowest[2]);
+    if (width > kCellSize) {
+        entry.cell = kWide;
+        wide_.push_back(at);
+        return;
+    }
+    // With room to spare for the rounding of a search's corner.
+    reach_ = std::max(reach_, width + kCellSize / 64);
+    if (2 * (filled_ + 1) > cells_.size()) Grow();
+    const std::int64_t key = KeyOf(CellOf(entry.box.lowest[0]), CellOf(entry.box.lowest[2]));
+    const std::size_t slot = Find(key);
+    Cell& cell = cells_[slot];
+    if (cell.key == kNoKey) {
+        cell.key = key;
+        ++filled_;
+    }
+    entry.cell = std::int32_t(slot);
+    entry.next = cell.first;
+    if (cell.first >= 0) entries_[std::size_t(cell.first)].previous = at;
+    cell.first = at;
+}
+
+void MovingGrid::Remove(Proxy& proxy) {
+    const std::int32_t at = std::exchange(proxy.gridEntry, -1);
+    if (at < 0) return;
+    Entry& entry = entries_[std::size_t(at)];
+    if (entry.cell == kWide) {
+        std::erase(wide_, at);
+    } else {
+        if (entry.previous >= 0) {
+            entries_[std::size_t(entry.previous)].next = entry.next;
+        } else {
+            cells_[std::size_t(entry.cell)].first = entry.next;
+        }
+        if (entry.next >= 0) entries_[std::size_t(entry.next)].previous = entry.previous;
+    }
+    entry = {.next = free_};
+    free_ = at;
+    // Once empty, as between levels, it starts afresh: the cells of the last level would only lengthen the probes.
+    if (--live_ == 0) {
+        std::ranges::fill(cells_, Cell{});
+        entries_.clear();
+        free_ = -1;
+        filled_ = 0;
+        reach_ = 0;
+    }
+}
+
+void MovingGrid::Grow() {
+    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(std::max<std::size_t>(64, 2 * cells_.size())));
+    for (const Cell& cell : old) {
+        if (cell.key == kNoKey) continue;
+        const std::size_t slot = Find(cell.key);
+        cells_[slot] = cell;
+        for (std::int32_t at = cell.first; at >= 0; at = entries_[std::size_t(at)].next)
+            entries_[std::size_t(at)].cell = std::int32_t(slot);
+    }
+}
+
 void Geometry::MakeCapsule(float radius, float height) {
     shape = {.kind = Shape::Kind::Capsule, .radius = radius, .halfSize = {0, std::max(0.f, height / 2 - radius), 0}};
 }
@@ -125,8 +265,15 @@ void ColliderIndex::Remove(Proxy& proxy) {
     Unplace(proxy);
 }
 
+void ColliderIndex::Insert(Proxy& proxy) {
+    inUse_[proxy.isTrigger] = inUse_[proxy.isTrigger] | LayerMask::Of(proxy.layer);
+    proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
+    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.leaf->volume);
+}
+
 void ColliderIndex::Unplace(Proxy& proxy) {
     if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Remove(proxy);
     if (proxy.packedSlot >= 0) packed_[proxy.isTrigger][proxy.layer].Remove(proxy);
 }
 
@@ -145,7 +292,7 @@ void ColliderIndex::Balance() {
     // or moved since.
     const bool crowd = unplaced_.size() > kMinInsertionsToBalance;
     if (!crowd) {
-        for (Proxy* proxy : unplaced_) proxy->leaf = TreeOf(*proxy).insert(proxy->bounds, proxy);
+        for (Proxy* proxy : unplaced_) Insert(*proxy);
         unplaced_.clear();
         if (insertionsSinceBalancing_ <= std::max(kMinInsertionsToBalance, leavesWhenBalanced_ / 3)) return;
     }
@@ -154,7 +301,7 @@ void ColliderIndex::Balance() {
     std::ranges::sort(unplaced_, {}, [](const Proxy* proxy) { return Scrambled(proxy->serial); });
     for (Proxy* proxy : unplaced_) {
         if (proxy->hasMoved) {
-            proxy->leaf = TreeOf(*proxy).insert(proxy->bounds, proxy);
+            Insert(*proxy);
         } else {
             newcomers[proxy->isTrigger][proxy->layer].push_back(proxy);
         }
@@ -187,6 +334,7 @@ void ColliderIndex::Balance() {
                 // The same layout in every run, whatever order they came in.
                 std::ranges::sort(still, {}, &Proxy::serial);
                 packed.Pack(still);
+                if (packed.size() > 0) inUse_[triggers] = inUse_[triggers] | LayerMask::Of(layer);
             }
             leavesWhenBalanced_ += packed.size() + moved.m_leaves;
         }
@@ -251,7 +399,9 @@ void ColliderIndex::Place(Proxy& proxy) {
     }
     if (proxy.leaf) {
         btDbvtVolume leafBounds = proxy.bounds;
-        TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack);
+        // The grid hears only when the leaf's slack no longer holds it.
+        if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)
+            grids_[proxy.isTrigger][proxy.layer].Update(proxy, proxy.leaf->volume);
     } else {
         unplaced_.push_back(&proxy);
         if (proxy.hasMoved) ++insertionsSinceBalancing_;

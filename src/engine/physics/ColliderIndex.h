@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <limits>
+
 #include "engine/core/Blocks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
@@ -68,6 +71,7 @@ struct alignas(64) Proxy : InBlocks {
     alignas(64) PosedShape posed;
 
     Vec3 scale;
+    std::int32_t gridEntry = -1;  ///< Its entry in the grid of what moves, while it has a leaf there.
     Ref<SceneObject> bodyObject;
     Geometry geometry;
 
@@ -125,6 +129,34 @@ public:
         std::array<float, 3> highest;
     };
 
+    /// Visits what `reaches` finds among the leaves whose boxes meet `box`.
+    template <class Reaches, class Visit>
+    void DescendBox(const Box& box, Reaches& reaches, Visit& visit) const {
+        if (cells_.starts.empty()) {
+            const auto nodeReaches = [&](const Box& other) { return box.Meets(other); };
+            return Descend(nodeReaches, reaches, visit);
+        }
+        const auto test = [&](std::uint32_t leaf) {
+            Proxy* proxy = leaves_[leaf];
+            if (proxy && cells_.boxes[leaf].Meets(box) && reaches(proxy->bounds)) visit(*proxy);
+        };
+        for (const std::uint32_t leaf : cells_.wide) test(leaf);
+        const auto [firstX, firstZ, lastX, lastZ] = cells_.Around(box);
+        for (std::int32_t z = firstZ; z <= lastZ; ++z) {
+            for (std::int32_t x = firstX; x <= lastX; ++x) {
+                const auto cell = std::size_t(z * cells_.across + x);
+                for (std::uint32_t at = cells_.starts[cell]; at < cells_.starts[cell + 1]; ++at) {
+                    // A leaf in several of these cells is visited in the first of them: its own first cell, or
+                    // the search's where it began before it.
+                    const std::uint32_t item = cells_.leaves[at];
+                    if ((item & Cells::kPastFirstX) && x != firstX) continue;
+                    if ((item & Cells::kPastFirstZ) && z != firstZ) continue;
+                    test(item & Cells::kLeaf);
+                }
+            }
+        }
+    }
+
     /// `nodeReaches` is asked of a node's box; `reaches`, of the exact box of a collider that the nodes lead to.
     template <class NodeReaches, class Reaches, class Visit>
     void Descend(NodeReaches& nodeReaches, Reaches& reaches, Visit& visit) const {
@@ -151,10 +183,123 @@ private:
     };
 
     btDbvtVolume PackRange(std::span<Proxy*> proxies);
+    void LayCells();
 
     std::vector<Node> nodes_;
     std::vector<Proxy*> leaves_;  ///< Null where a hole is.
     int size_ = 0;
+
+    /// The leaves filed on the ground as well, for searches of a box: each cell lists the leaves whose boxes reach
+    /// into it, and a search looks at the cells under its box where the tree would go down a level more for each
+    /// doubling of the scenery. What spans too many cells is looked at by every search. Only for a crowd; without
+    /// cells a search of a box goes down the tree.
+    struct Cells {
+        /// The cells of `box`, clamped to the grid.
+        std::array<std::int32_t, 4> Around(const Box& box) const;
+
+        float left = 0, back = 0;  ///< The corner of the first cell, on X and Z.
+        float size = 0;
+        std::int32_t across = 0, deep = 0;
+        /// A leaf in `leaves` is marked where the cell is not the first of its own on X, or on Z.
+        static constexpr std::uint32_t kPastFirstX = 1u << 31;
+        static constexpr std::uint32_t kPastFirstZ = 1u << 30;
+        static constexpr std::uint32_t kLeaf = kPastFirstZ - 1;
+
+        std::vector<std::uint32_t> starts;  ///< Where each cell's leaves begin in `leaves`, and one more.
+        std::vector<std::uint32_t> leaves;
+        std::vector<std::uint32_t> wide;
+        std::vector<Box> boxes;             ///< Of each leaf.
+        std::vector<std::uint32_t> filled;  ///< How far each cell is filled, while they are laid out.
+    } cells_;
+};
+
+/// What moves on one layer, filed by where it stands on the ground, for searches of a box. A tree goes down one more
+/// level each time its crowd doubles, and each level is a node to read from memory; the grid looks at the few cells
+/// around the box whatever the crowd. Each proxy is filed under the same slack box as its leaf in the tree of what
+/// moves, in the cell of that box's lowest corner, so that it changes only when the tree does, and a search finds
+/// exactly what the tree would. The tree stays for every other kind of search.
+class MovingGrid {
+public:
+    void Insert(Proxy& proxy, const btDbvtVolume& slack);
+    void Remove(Proxy& proxy);
+    void Update(Proxy& proxy, const btDbvtVolume& slack) {
+        Remove(proxy);
+        Insert(proxy, slack);
+    }
+
+    /// Visits the proxies that are switched on and whose boxes meet `box` and pass `reaches`.
+    template <class Reaches, class Visit>
+    void Search(const PackedTree::Box& box, Reaches& reaches, Visit& visit) const {
+        const auto test = [&](std::int32_t at) {
+            const Entry& entry = entries_[std::size_t(at)];
+            if (entry.box.Meets(box) && reaches(entry.proxy->bounds) && entry.proxy->isOn) visit(*entry.proxy);
+        };
+        for (const std::int32_t at : wide_) test(at);
+        if (filled_ == 0) return;
+        // An entry lies in the cell of its lowest corner, and is at most `reach_` across.
+        const std::int64_t firstX = CellOf(box.lowest[0] - reach_), lastX = CellOf(box.highest[0]);
+        const std::int64_t firstZ = CellOf(box.lowest[2] - reach_), lastZ = CellOf(box.highest[2]);
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > std::int64_t(cells_.size())) {
+            for (const Cell& cell : cells_) {
+                for (std::int32_t at = cell.first; at >= 0; at = entries_[std::size_t(at)].next) test(at);
+            }
+            return;
+        }
+        for (std::int64_t x = firstX; x <= lastX; ++x) {
+            for (std::int64_t z = firstZ; z <= lastZ; ++z) {
+                const std::size_t slot = Find(KeyOf(x, z));
+                for (std::int32_t at = cells_[slot].first; at >= 0; at = entries_[std::size_t(at)].next) test(at);
+            }
+        }
+    }
+
+private:
+    /// Four units of ground, a few movers' width: a search of one mover's reach looks at one to four cells.
+    static constexpr float kCellSize = 4;
+    static constexpr std::int64_t kNoKey = std::numeric_limits<std::int64_t>::min();
+    static constexpr float kFarthest = 1e9f;  ///< In cells.
+
+    struct Entry {
+        PackedTree::Box box;
+        Proxy* proxy = nullptr;
+        std::int32_t next = -1;      ///< In its cell, or among the free entries.
+        std::int32_t previous = -1;  ///< In its cell.
+        std::int32_t cell = -1;      ///< Its slot in `cells_`, or `kWide`.
+    };
+    static constexpr std::int32_t kWide = -2;
+
+    struct Cell {
+        std::int64_t key = kNoKey;
+        std::int32_t first = -1;
+    };
+
+    static std::int64_t CellOf(float coordinate) {
+        // Clamped, so that the far reaches of a level share their cells rather than wrap around, and a corner that
+        // is not a number has a cell too.
+        const float cell = coordinate / kCellSize;
+        if (!(cell > -kFarthest)) return -std::int64_t(kFarthest);
+        return cell < kFarthest ? std::int64_t(std::floor(cell)) : std::int64_t(kFarthest);
+    }
+    static std::int64_t KeyOf(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
+    /// The slot of the cell with `key`, or the empty slot where it would go.
+    std::size_t Find(std::int64_t key) const {
+        const std::size_t mask = cells_.size() - 1;
+        for (std::size_t slot = std::size_t(std::uint64_t(key) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
+             slot = (slot + 1) & mask) {
+            if (cells_[slot].key == key || cells_[slot].key == kNoKey) return slot;
+        }
+    }
+    void Grow();
+
+    std::vector<Entry> entries_;
+    std::int32_t free_ = -1;
+    std::size_t live_ = 0;
+    /// Open addressing, a power of two that is at least twice the cells in use. A cell that empties keeps its slot.
+    std::vector<Cell> cells_;
+    std::size_t filled_ = 0;
+    /// Entries wider than a cell, which every search looks at; a moving platform is one.
+    std::vector<std::int32_t> wide_;
+    float reach_ = 0;  ///< The widest of the other entries so far.
 };
 
 /// Knows where every collider is. Changes only leave a note, and are caught up with before the next question.
@@ -175,7 +320,7 @@ public:
     void Search(bool withSolids, bool withTriggers, Reaches reaches, Visit visit,
                 LayerMask layers = LayerMask::All()) const {
         const auto nodeReaches = [&](const PackedTree::Box& box) { return reaches(box.volume()); };
-        SearchWith(withSolids, withTriggers, nodeReaches, reaches, visit, layers);
+        SearchWith(withSolids, withTriggers, nodeReaches, reaches, visit, layers, nullptr);
     }
 
     template <class Visit>
@@ -184,20 +329,29 @@ public:
         const PackedTree::Box around = PackedTree::Box::Around(box);
         const auto nodeReaches = [&](const PackedTree::Box& other) { return around.Meets(other); };
         const auto reaches = [&](const btDbvtVolume& volume) { return Intersect(volume, box); };
-        SearchWith(withSolids, withTriggers, nodeReaches, reaches, visit, layers);
+        SearchWith(withSolids, withTriggers, nodeReaches, reaches, visit, layers, &around);
     }
 
 private:
+    /// A search of a box gives `box`, and finds what moves in the grid.
     template <class NodeReaches, class Reaches, class Visit>
     void SearchWith(bool withSolids, bool withTriggers, NodeReaches& nodeReaches, Reaches& reaches, Visit& visit,
-                    LayerMask layers) const {
+                    LayerMask layers, const PackedTree::Box* box) const {
         for (const bool triggers : {false, true}) {
             if (!(triggers ? withTriggers : withSolids)) continue;
-            for (int layer = 0; layer < Layers::kCount; ++layer) {
-                if (!layers.Contains(layer)) continue;
-                packed_[triggers][layer].Descend(nodeReaches, reaches, visit);
-                for (const btDbvt& tree : trees_[triggers][layer]) {
-                    if (tree.m_root) Descend(*tree.m_root, reaches, visit);
+            for (auto rest = std::uint32_t((layers & inUse_[triggers]).bits); rest != 0; rest &= rest - 1) {
+                const int layer = std::countr_zero(rest);
+                if (box) {
+                    packed_[triggers][layer].DescendBox(*box, reaches, visit);
+                } else {
+                    packed_[triggers][layer].Descend(nodeReaches, reaches, visit);
+                }
+                const auto& [fresh, moved] = trees_[triggers][layer];
+                if (fresh.m_root) Descend(*fresh.m_root, reaches, visit);
+                if (box) {
+                    grids_[triggers][layer].Search(*box, reaches, visit);
+                } else if (moved.m_root) {
+                    Descend(*moved.m_root, reaches, visit);
                 }
             }
         }
@@ -216,6 +370,8 @@ private:
     }
 
     btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer][proxy.hasMoved]; }
+    /// Puts it in its tree, and files it in the grid too if it has moved.
+    void Insert(Proxy& proxy);
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
     void Place(Proxy& proxy);
@@ -229,6 +385,10 @@ private:
     // time to time, and its tree only holds what came since.
     std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
     std::array<std::array<PackedTree, Layers::kCount>, 2> packed_;
+    /// What the trees of what moves hold, for searches of a box.
+    std::array<std::array<MovingGrid, Layers::kCount>, 2> grids_;
+    /// The layers that have held anything, of solids and of triggers: a search passes over the rest at once.
+    std::array<LayerMask, 2> inUse_;
     /// What is not yet in a tree, while stale proxies are caught up with. Many at once, as when a level loads, are
     /// packed together, or go in out of their order, rather than grow a tree lopsided one by one.
     std::vector<Proxy*> unplaced_;

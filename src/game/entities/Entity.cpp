@@ -107,6 +107,11 @@ void Entity::Hurt(Ref<Entity> attacker, Vec3 hitPosition, EntityDamageType damag
 
 void Entity::CancelHurt() { lastHurtTime = -1; }
 
+void Entity::OpenDamageWindow() {
+    lastHurtTime = Time::unscaledNow();
+    currentHurtDuration_ = -1;
+}
+
 void Entity::OnHurt(Ref<Entity> attacker, bool) {
     HurtEvent(*this, attacker);
     OnEntityHurt();

@@ -117,6 +117,8 @@ public:
     /// Hurts without taking hit points.
     void Hurt(Ref<Entity> attacker, Vec3 hitPosition, EntityDamageType damageType, std::optional<float> duration = {});
     void CancelHurt();  ///< Also ends the damage window.
+    /// Starts the damage window as a hurt does, without the hurt: for `damageDuration` nothing can take health.
+    void OpenDamageWindow();
 
     // Death
 

@@ -70,32 +70,70 @@ TEST_F(PhysicsTest, AGreatDealOfSceneryIsFoundThroughMovesSwitchesAndLateComers)
     EXPECT_EQ(down->collider, boxes[99]);
 }
 
+TEST_F(PhysicsTest, SceneryOfEverySizeIsFoundWhereAnExhaustiveCheckFindsIt) {
+    // Enough to be packed together: small boxes, boxes that reach over several of the index's cells, long walls and a
+    // floor under it all. Some are then switched off, which leaves holes where they were.
+    const auto uniform = [](float low, float high) { return Random::Range(low, high); };
+    std::vector<Ref<BoxCollider>> scenery;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 size = i % 20 == 0 ? Vec3(30, 3, 0.5f) : i % 5 == 0 ? Vec3(6, 2, 3) : Vec3(0.5f, 1, 0.7f);
+        scenery.push_back(Solid(fmt::format("Box{}", i), {uniform(0, 60), uniform(0, 3), uniform(0, 60)}, size));
+    }
+    scenery.push_back(Solid("Floor", {30, -1, 30}, {70, 1, 70}));
+    const auto expectFound = [&](const std::string& when) {
+        for (int query = 0; query < 200; ++query) {
+            const Vec3 where(uniform(-5, 65), uniform(-1, 4), uniform(-5, 65));
+            const float radius = std::array{0.3f, 2.f, 12.f}[std::size_t(query % 3)];
+            std::set<Collider*> expected;
+            bool isBorderline = false;
+            for (const Ref<BoxCollider>& box : scenery) {
+                if (!box->object().isActiveInScene()) continue;
+                const Vec3 outside =
+                    glm::max(glm::abs(where - box->position()) - box->object().localScale() / 2.f, kZero);
+                const float gap = glm::length(outside) - radius;
+                isBorderline |= std::abs(gap) < 1e-3f;
+                if (gap < 0) expected.insert(box.get());
+            }
+            if (isBorderline) continue;
+            std::set<Collider*> found;
+            for (const Ref<Collider>& each : Physics::FindInSphere(where, radius)) found.insert(each.get());
+            EXPECT_EQ(found, expected) << when << ", query " << query;
+        }
+    };
+
+    expectFound("packed");
+    for (std::size_t i = 0; i < scenery.size(); i += 9) scenery[i]->object().SetActive(false);
+    expectFound("with holes");
+}
+
 TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
     // Small steps stay within what the index allows for; large ones move a collider elsewhere in it. Crowds that come
-    // and go at once have it laid out anew.
+    // and go at once have it laid out anew. One in ten is larger than a few movers side by side, and one search in
+    // eight reaches over the whole crowd.
     const auto uniform = [](float low, float high) { return Random::Range(low, high); };
     std::vector<Ref<SphereCollider>> crowd;
     const auto join = [&](int count) {
         for (int i = 0; i < count; ++i) {
             const auto sphere = Place<SphereCollider>({uniform(0, 30), uniform(0, 3), uniform(0, 30)});
-            sphere->SetRadius(0.4f);
+            sphere->SetRadius(i % 10 == 0 ? 2.5f : 0.4f);
             crowd.push_back(sphere);
         }
     };
     const auto expectFound = [&](int round) {
         for (int query = 0; query < 40; ++query) {
             const Vec3 where(uniform(0, 30), uniform(0, 3), uniform(0, 30));
+            const float radius = query % 8 == 0 ? 40.f : 1.f;
             std::set<Collider*> expected;
             bool isBorderline = false;
             for (const Ref<SphereCollider>& sphere : crowd) {
                 if (!sphere || !sphere->object().isActiveInScene()) continue;
-                const float gap = Distance(sphere->position(), where) - 1.4f;
+                const float gap = Distance(sphere->position(), where) - sphere->radius() - radius;
                 isBorderline |= std::abs(gap) < 1e-3f;
                 if (gap < 0) expected.insert(sphere.get());
             }
             if (isBorderline) continue;
             std::set<Collider*> found;
-            for (const Ref<Collider>& each : Physics::FindInSphere(where, 1)) found.insert(each.get());
+            for (const Ref<Collider>& each : Physics::FindInSphere(where, radius)) found.insert(each.get());
             EXPECT_EQ(found, expected) << "round " << round << ", query " << query;
         }
     };

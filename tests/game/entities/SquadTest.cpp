@@ -54,6 +54,20 @@ TEST_F(SquadTest, AnyDeathLosesTheLevelAndARevivalBringsBackTheDead) {
     EXPECT_FALSE(mate->actionController->isEnabled());
 }
 
+TEST_F(SquadTest, ARevivedHeroIsSparedAsAfterAHurtOncePlayGoesOn) {
+    hero->ApplyDamage({99});
+    game().RevivePlayersAndContinueGame();
+    ASSERT_TRUE(RunUntil([&] { return game().gameState() == GameState::Started && hero->object().isActive(); }));
+
+    hero->ApplyDamage({3});
+    EXPECT_EQ(hero->hp(), hero->hpMax);
+    EXPECT_FALSE(hero->isHurt());
+
+    RunFor(Duration(hero->damageDuration) + 0.1s);
+    hero->ApplyDamage({3});
+    EXPECT_EQ(hero->hp(), hero->hpMax - 2);
+}
+
 TEST_F(SquadTest, AHazardSendsTheHeroBackToTheLastCheckpointAtACost) {
     const auto checkpoint = PlaceZone({3, 1, 0}, {1, 2, 4})->Add<Checkpoint>();
     checkpoint->spawnPoint = checkpoint->object();

@@ -256,10 +256,11 @@ TEST_F(HazardsTest, PitSendsAHeroBackToTheCheckpointUntilHeCannotPay) {
 
     HoldStick({0, 1}, 1.2s);
     ASSERT_TRUE(WaitForRespawn());
-    RunFor(1s);
+    RunFor(0.5s);
+    EXPECT_EQ(hero->GetInChildren<HurtNumber>()->shownLoss(), 1) << "the fall's cost shows on the hero";
+    RunFor(0.5s);
     EXPECT_THAT(feet(), IsNear({0, 0, 3}, 0.1f));
     EXPECT_EQ(hpLost(), 1);
-    EXPECT_EQ(hero->GetInChildren<HurtNumber>()->shownLoss(), 1) << "the fall's cost shows on the hero";
 
     hero->SetHp(1);
     HoldStick({0, 1}, 1s);

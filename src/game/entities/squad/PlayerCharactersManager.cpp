@@ -1,5 +1,6 @@
 #include "game/entities/squad/PlayerCharactersManager.h"
 
+#include "game/data/run/RunState.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/EntityActionController.h"
 #include "game/entities/control/EntityCharacterController.h"
@@ -171,8 +172,18 @@ Routine PlayerCharactersManager::RespawningPlayer(Ref<PlayerEntity> player, int 
     co_await player->Respawn(playerRespawnActivationDelay, respawnDamage, false);
 }
 
-void PlayerCharactersManager::RevivePlayer(Ref<PlayerEntity> player) {
-    Start(player->Respawn(playerRespawnActivationDelay, 0, true));
+void PlayerCharactersManager::RevivePlayer(Ref<PlayerEntity> player) { Start(RevivingPlayer(player)); }
+
+// A revived hero comes back where the foes that took him down may still be firing. He is spared as after a hurt, and
+// the window is held open while the ready view shows, so that it runs its whole length once play goes on: time for him
+// to see where he stands before the next hit lands.
+Routine PlayerCharactersManager::RevivingPlayer(Ref<PlayerEntity> player) {
+    co_await player->Respawn(playerRespawnActivationDelay, 0, true);
+    while (player && !IsLevelBeingPlayed()) {
+        player->OpenDamageWindow();
+        co_await NextFrame();
+    }
+    if (player) player->OpenDamageWindow();
 }
 
 void PlayerCharactersManager::ReviveDeadPlayers() {

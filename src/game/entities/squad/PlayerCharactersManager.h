@@ -44,6 +44,7 @@ public:
     void RespawnPlayer(Ref<PlayerEntity> player, int respawnDamage);
     Routine RespawningPlayer(Ref<PlayerEntity> player, int respawnDamage);
     void RevivePlayer(Ref<PlayerEntity> player);
+    Routine RevivingPlayer(Ref<PlayerEntity> player);
     void ReviveDeadPlayers();
 
 protected:

@@ -102,7 +102,7 @@ void RevivalViewController::OnRewardVideoCompleted() {
 }
 
 KOVA_TYPE(GameOverViewController, UIViewController) {
-    KOVA_FIELDS(revivalViewController, buttons, verdict, music, textAdvice, adviceFormat_standard,
+    KOVA_FIELDS(revivalViewController, buttons, music, verdict, textAdvice, adviceFormat_standard,
                 adviceFormat_squadMemberDown, adviceFormat_timeRanOut);
     KOVA_METHODS(Retry, Quit, ToggleButtons);
 }

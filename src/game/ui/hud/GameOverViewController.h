@@ -63,8 +63,8 @@ public:
 
     Ref<RevivalViewController> revivalViewController;
     Ref<SceneObject> buttons;
-    Ref<SceneObject> verdict;  ///< The title and the advice, kept back while a rescue is offered over the view.
     Asset<AudioClip> music;
+    Ref<SceneObject> verdict;  ///< The title and the advice, kept back while a rescue is offered over the view.
     /// Beneath the title. It says when the clock ran out, and when one of a squad falls it names them, since that
     /// fall ends the run for all.
     Ref<Label> textAdvice;
