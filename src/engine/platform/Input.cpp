@@ -71,15 +71,17 @@ Vec2 StickOfKeys() {
     return Normalized(stick);
 }
 
+/// The keys that stand in for the pad's buttons; the stick's are above.
+constexpr std::pair<Key, PadControl> kButtonKeys[] = {{Key::Space, PadControl::Action},
+                                                      {Key::J, PadControl::Action},
+                                                      {Key::K, PadControl::Gadget1},
+                                                      {Key::L, PadControl::Gadget2},
+                                                      {Key::Semicolon, PadControl::Gadget3}};
+
 bool IsHeldByKeys(PadControl control) {
-    switch (control) {
-        case PadControl::Stick: return StickOfKeys() != Vec2(0);
-        case PadControl::Action: return IsEitherHeld(Key::Space, Key::J);
-        case PadControl::Gadget1: return Input::IsHeld(Key::K);
-        case PadControl::Gadget2: return Input::IsHeld(Key::L);
-        case PadControl::Gadget3: return Input::IsHeld(Key::Semicolon);
-    }
-    return false;
+    if (control == PadControl::Stick) return StickOfKeys() != Vec2(0);
+    return std::ranges::any_of(
+        kButtonKeys, [&](const auto& entry) { return entry.second == control && Input::IsHeld(entry.first); });
 }
 
 /// A key changes at most once a frame, so that the quickest press is still seen.
@@ -198,6 +200,12 @@ Vec2 Input::wheelPosition() { return state->wheelPosition; }
 void Input::TurnWheel(Vec2 position, float notches) {
     state->pendingNotches += notches;
     state->wheelPosition = position;
+}
+
+void Input::ClaimKey(Key key) {
+    for (const auto& [each, control] : kButtonKeys) {
+        if (each == key) state->thumbs[size_t(control)].framesKeyWaits = 0;
+    }
 }
 
 void Input::CancelAll() {
