@@ -22,6 +22,10 @@ using KeySet = std::bitset<32>;
 /// Far above the ids of real fingers.
 constexpr int kFirstKeyFingerId = 1000;
 constexpr float kKeyTilt = 0.4f;
+/// How long a key that goes down while its button is hidden waits for the button: at sixty frames a second, a little
+/// longer than the pause view takes to close and give the pad back. A player who taps a key as the view goes means it
+/// for the game.
+constexpr int kFramesAKeyWaits = 24;
 
 struct FingerChange {
     int fingerId;
@@ -40,6 +44,8 @@ struct KeyThumb {
     float reach = 0;
     Vec2 landing;
     bool isDown = false;
+    bool wasKeyHeld = false;
+    int framesKeyWaits = 0;  ///< Left of the wait of a key that went down while the control was not on offer.
 };
 
 struct InputState {
@@ -65,15 +71,17 @@ Vec2 StickOfKeys() {
     return Normalized(stick);
 }
 
+/// The keys that stand in for the pad's buttons; the stick's are above.
+constexpr std::pair<Key, PadControl> kButtonKeys[] = {{Key::Space, PadControl::Action},
+                                                      {Key::J, PadControl::Action},
+                                                      {Key::K, PadControl::Gadget1},
+                                                      {Key::L, PadControl::Gadget2},
+                                                      {Key::Semicolon, PadControl::Gadget3}};
+
 bool IsHeldByKeys(PadControl control) {
-    switch (control) {
-        case PadControl::Stick: return StickOfKeys() != Vec2(0);
-        case PadControl::Action: return IsEitherHeld(Key::Space, Key::J);
-        case PadControl::Gadget1: return Input::IsHeld(Key::K);
-        case PadControl::Gadget2: return Input::IsHeld(Key::L);
-        case PadControl::Gadget3: return Input::IsHeld(Key::Semicolon);
-    }
-    return false;
+    if (control == PadControl::Stick) return StickOfKeys() != Vec2(0);
+    return std::ranges::any_of(
+        kButtonKeys, [&](const auto& entry) { return entry.second == control && Input::IsHeld(entry.first); });
 }
 
 /// A key changes at most once a frame, so that the quickest press is still seen.
@@ -91,7 +99,16 @@ void ApplyKeyChanges() {
 void MoveKeyThumb(PadControl control) {
     KeyThumb& thumb = state->thumbs[size_t(control)];
     const int fingerId = kFirstKeyFingerId + int(control);
-    const bool wantsDown = thumb.centre && IsHeldByKeys(control);
+    const bool isKeyHeld = IsHeldByKeys(control);
+    if (isKeyHeld && !thumb.wasKeyHeld && !thumb.centre && control != PadControl::Stick)
+        thumb.framesKeyWaits = kFramesAKeyWaits;
+    thumb.wasKeyHeld = isKeyHeld;
+
+    // A press that waited is a tap when the key is already up: down now and up the next frame.
+    const bool isPressWaiting = thumb.framesKeyWaits > 0 && !thumb.isDown;
+    thumb.framesKeyWaits = std::max(0, thumb.framesKeyWaits - 1);
+    const bool wantsDown = thumb.centre && (isKeyHeld || isPressWaiting);
+    if (wantsDown) thumb.framesKeyWaits = 0;
     if (wantsDown && !thumb.isDown) {
         thumb.landing = *thumb.centre;
         Input::PressFinger(fingerId, thumb.landing);
@@ -185,10 +202,17 @@ void Input::TurnWheel(Vec2 position, float notches) {
     state->wheelPosition = position;
 }
 
+void Input::ClaimKey(Key key) {
+    for (const auto& [each, control] : kButtonKeys) {
+        if (each == key) state->thumbs[size_t(control)].framesKeyWaits = 0;
+    }
+}
+
 void Input::CancelAll() {
     state->fingerChanges.clear();
     state->keyChanges.clear();
     state->pendingNotches = 0;
+    for (KeyThumb& thumb : state->thumbs) thumb.framesKeyWaits = 0;
     for (const Touch& touch : state->touches) state->fingerChanges.push_back({touch.fingerId, TouchPhase::Canceled});
     for (size_t key = 0; key < state->held.size(); ++key) {
         if (state->held[key]) ReleaseKey(Key(key));

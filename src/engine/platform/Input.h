@@ -85,6 +85,9 @@ public:
     static void TurnWheel(Vec2 position, float notches);
     /// Cancels every touch and releases every key, as when the app loses the focus.
     static void CancelAll();
+    /// Says that something on the screen has answered the key's press, so that the pad button that the key stands in
+    /// for does not take it as well once it shows again.
+    static void ClaimKey(Key key);
 
     static void BeginFrame();
 };

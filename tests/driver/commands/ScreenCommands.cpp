@@ -110,6 +110,18 @@ const Command kBack("back", "", "presses the phone's back button", [](Driver& dr
     driver.Step(2);
 });
 
+// The keyboard of a desktop, which holds the pad's buttons in place of thumbs: J, K, L, semicolon, the arrows...
+const Command kKey("key", "KEY [SECONDS]", "taps a key, or holds it that long",
+                   [](Driver& driver, Arguments& arguments) {
+                       const std::string name = arguments.Word();
+                       const std::optional<Key> key = ParseEnum<Key>(name);
+                       if (!key || *key == Key::None) throw StepFailure(fmt::format("There is no key '{}'.", name));
+                       Input::PressKey(*key);
+                       driver.Wait(arguments.NumberOr(0));
+                       Input::ReleaseKey(*key);
+                       driver.Step();
+                   });
+
 const Command kMonkey("monkey", "SECONDS", "touches at random",
                       [](Driver& driver, Arguments& arguments) { Monkey(driver, arguments.Number()); });
 

@@ -62,6 +62,28 @@ TEST_F(InputTest, KeysHoldAPadControlOnlyWhileItIsOffered) {
     EXPECT_THAT(NextPhases(), ElementsAre(Ended));
 }
 
+// As the pause view closes, the pad is still hidden for a few frames: a key tapped then is kept for its button.
+TEST_F(InputTest, AKeyTappedWhileItsButtonIsHiddenWaitsAMomentForIt) {
+    for (const int framesHidden : {1, 23, 25}) {
+        SCOPED_TRACE(framesHidden);
+        Input::PressKey(Key::J);
+        Input::ReleaseKey(Key::J);
+        for (int frame = 0; frame < framesHidden; ++frame) EXPECT_THAT(NextPhases(), ElementsAre());
+
+        Input::OfferPadControl(PadControl::Action, {300, 100});
+        if (framesHidden > 24) {
+            EXPECT_THAT(NextPhases(), ElementsAre());
+            continue;
+        }
+        ASSERT_THAT(NextPhases(), ElementsAre(Began));
+        EXPECT_EQ(Input::touches()[0].position, Vec2(300, 100));
+        Input::OfferPadControl(PadControl::Action, {300, 100});
+        EXPECT_THAT(NextPhases(), ElementsAre(Ended));
+        Input::OfferPadControl(PadControl::Action, {300, 100});
+        EXPECT_THAT(NextPhases(), ElementsAre());
+    }
+}
+
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
     Input::PressFinger(1, {10, 10});
     Input::PressKey(Key::Space);

@@ -1,6 +1,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/save/GameDataManager.h"
 #include "game/enemies/core/Waypoints.h"
 #include "game/events/framework/DialogPanelController.h"
 #include "game/events/framework/EnemyWatchers.h"
@@ -79,6 +80,29 @@ TEST_F(StoryTest, TheAttackKeyOfAFightPagesThroughNoDialog) {
     press(Key::J);
     RunFor(1s);
     EXPECT_EQ(dialog->textSpeech->text(), "On my way!");
+}
+
+// The key that reads the last line on is the talk's: Tavro does not take it as well once his buttons show again.
+TEST_F(StoryTest, TheKeyThatEndsATalkIsNotTakenAgainByTheHeroBehindIt) {
+    const auto throws = [] { return GameDataManager::gameData()->gameStatistics().usageCount_YoyoBlast; };
+    const int before = throws();
+    dialog->Show("Dialog_TestParade");
+    ASSERT_TRUE(Opens(dialog));
+    ASSERT_TRUE(RunUntil([&] {
+        Input::PressKey(Key::J);
+        Step();
+        Input::ReleaseKey(Key::J);
+        RunFor(0.6s);
+        return dialog->viewState() == ViewState::Closed;
+    }));
+    RunFor(1s);
+    EXPECT_EQ(throws(), before);
+
+    Input::PressKey(Key::J);
+    Step();
+    Input::ReleaseKey(Key::J);
+    RunFor(0.5s);
+    EXPECT_EQ(throws(), before + 1) << "A key pressed in play still throws.";
 }
 
 TEST_F(StoryTest, ARetryPassesOverWhatTheTryBeforeItToldButANewVisitDoesNot) {

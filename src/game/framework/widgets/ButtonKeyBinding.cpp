@@ -32,6 +32,8 @@ void ButtonKeyBinding::Press() {
 
     button_->Select();
     button_->Click();
+    // A key that reads on a talk is also one of the pad's: the press is this button's, not the game's behind it.
+    Input::ClaimKey(key);
 }
 
 }  // namespace kova
