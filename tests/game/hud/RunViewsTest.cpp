@@ -193,6 +193,27 @@ TEST_F(RunViewsTest, AFingerOnPayBeforeTheFuseRunsOutHoldsItUntilTheTap) {
     EXPECT_EQ(save().currency(), 500 - cost);
 }
 
+// A tap on Watch a video rescues for as long as the fuse still burns, however late: the fuse waits while the film
+// plays, though the film outlasts what was left of it.
+TEST_F(RunViewsTest, AVideoTappedWhileTheFuseStillBurnsRescues) {
+    Place<MobileAdsManager>({}, [](MobileAdsManager& it) { it.rewardedVideoProvider = MobileAdsProvider::IronSource; });
+    Step(2);
+    AdService::current().Initialize("key");
+    game().maxRevivalCount = 3;
+    save().SetCurrency(0);
+    for (const float burnt : {0.f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(burnt);
+        hero->Kill();
+        ASSERT_TRUE(Opens(revival));
+        RunFor(Duration(revival->decisionTimerDuration * burnt));
+        ASSERT_EQ(revival->viewState(), ViewState::Ready);
+        ASSERT_TRUE(revival->buttonShowVideoAd->interactable());
+        TapOn("WatchVideo");
+        ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }, 30s));
+        EXPECT_EQ(hero->hp(), hero->hpMax);
+    }
+}
+
 TEST_F(RunViewsTest, TheRingEquipsOnlyWhatIsOwnedOrLentAndMovesItBetweenSlots) {
     const auto equipped = [&] {
         return std::vector{ring->gadgetSlots[0]->gadgetId(), ring->gadgetSlots[1]->gadgetId(),
