@@ -27,6 +27,8 @@ public:
     ~Driver();
 
     float patience = 60;  ///< How many seconds a step may wait for something.
+    /// How long each frame lasts. A slow device draws a few frames a second; commands that count frames assume 60.
+    double frameSeconds = 1.0 / kFramesPerSecond;
 
     /// Quits as a player would, and starts again on the same data folder, some time later.
     void Restart(TimeSpan pause);
@@ -36,12 +38,13 @@ public:
     // Time. Every frame fails the step if it logged an error.
 
     void Step(int frames = 1);
-    void Wait(float seconds) { Step(RoundToInt(seconds * kFramesPerSecond)); }
+    void Wait(float seconds) { Step(FramesIn(seconds)); }
     /// Asks `isDone` before each frame, and says whether it held in time.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
     /// Fails when the patience runs out.
     void Until(const std::function<bool()>& isDone, std::string_view what);
     std::int64_t frame() const { return frame_; }  ///< Unlike the game's count, it goes on during films.
+    int FramesIn(float seconds) const { return RoundToInt(float(seconds / frameSeconds)); }
 
     // Touches
 
