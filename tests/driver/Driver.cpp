@@ -67,7 +67,7 @@ void Driver::DownloadBundleOf(const std::string& scene) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        app_->RunFrame(frameSeconds);
+        app_->RunFrame(1.0 / settings_.framesPerSecond);
         ++frame_;
         FailOnLoggedErrors();
     }

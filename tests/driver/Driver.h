@@ -14,21 +14,18 @@ struct DriverSettings {
     AppSettings app;
     int width = 1280;
     int height = 720;
+    int framesPerSecond = 60;  ///< Play moves by a 30th of a second at most, so 30 stands for any slower phone.
     bool isVerbose = false;
 };
 
 /// Runs the real game in fixed frames, as fast as it can, and touches its screen.
 class Driver {
 public:
-    static constexpr int kFramesPerSecond = 60;
-
     /// Throws when the game cannot start.
     explicit Driver(DriverSettings settings);
     ~Driver();
 
     float patience = 60;  ///< How many seconds a step may wait for something.
-    /// How long each frame lasts. A slow device draws a few frames a second; commands that count frames assume 60.
-    double frameSeconds = 1.0 / kFramesPerSecond;
 
     /// Quits as a player would, and starts again on the same data folder, some time later.
     void Restart(TimeSpan pause);
@@ -39,12 +36,13 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds) { Step(FramesIn(seconds)); }
+    int framesPerSecond() const { return settings_.framesPerSecond; }
+    int FramesIn(float seconds) const { return RoundToInt(seconds * float(settings_.framesPerSecond)); }
     /// Asks `isDone` before each frame, and says whether it held in time.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
     /// Fails when the patience runs out.
     void Until(const std::function<bool()>& isDone, std::string_view what);
     std::int64_t frame() const { return frame_; }  ///< Unlike the game's count, it goes on during films.
-    int FramesIn(float seconds) const { return RoundToInt(float(seconds / frameSeconds)); }
 
     // Touches
 

@@ -64,12 +64,6 @@ const Command kStats("stats", "", "shows what drawing the frame costs", [](Drive
 const Command kPatience("patience", "SECONDS", "sets how long later steps may take",
                         [](Driver& driver, Arguments& arguments) { driver.patience = arguments.Number(); });
 
-const Command kFrame("frame", "[SECONDS]", "plays on in frames that long, as a slow device draws them; alone, 1/60 s",
-                     [](Driver& driver, Arguments& arguments) {
-                         driver.frameSeconds =
-                             arguments.isEmpty() ? 1.0 / Driver::kFramesPerSecond : arguments.Number();
-                     });
-
 const Command kAllow("allow", "TEXT", "puts up with logged errors that contain it",
                      [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); });
 
