@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Clock.h"
 #include "engine/io/Resources.h"
 
 namespace kova {
@@ -46,7 +47,9 @@ void EngineTest::Boot() {
     const auto testPack = Engine::ShippedPack().replace_filename("tests.pack");
     if (!settings.pack.empty() && exists(testPack)) Resources::Mount(Pack::Open(testPack));
 
-    while (Time::now() < kHeadStart) engine_->RunFrame(0.125);
+    // In frames short enough for the game's clocks to count them wholly, so that the wall's clock starts level with
+    // theirs, and of a length that adds up exactly: every test starts on a physics step, as the first frame does.
+    while (Time::now() < kHeadStart) engine_->RunFrame(1.0 / 32);
 }
 
 void EngineTest::Reboot() {
@@ -60,8 +63,9 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::RunFor(Duration time) { Step(RoundToInt(float(time.count() / frameTime))); }
 
+// The limit is in the game's seconds: however long the frames, the game gets as much time as at a steady rate.
 bool EngineTest::RunUntil(const std::function<bool()>& condition, Duration limit) {
-    for (double time = 0; time < limit.count(); time += frameTime) {
+    for (double time = 0; time < limit.count(); time += std::min(frameTime, Clock::kLongestFrame)) {
         if (condition()) return true;
         Step();
     }

@@ -25,7 +25,7 @@ public:
 
     void Step(int frames = 1);
     void RunFor(Duration time);  ///< Real time.
-    /// Steps until `condition` holds, and says whether it did within `limit`.
+    /// Steps until `condition` holds, and says whether it did within `limit` of the game's time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 10s);
 
     /// Loads a scene and runs its first frame.

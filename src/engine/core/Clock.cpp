@@ -8,7 +8,6 @@ namespace kova {
 namespace {
 
 constexpr double kStep = 0.02;
-constexpr double kLongestFrame = kStep * Clock::kMaxStepsPerFrame;
 constexpr double kRoundingSlack = 1e-9;
 
 AppState<Clock> clock;
@@ -17,8 +16,9 @@ AppState<Clock> clock;
 
 Clock& Clock::Get() { return *clock; }
 
-// A slow device's long frame counts as the longest frame on both game clocks, so that the game and its timers in
-// unscaled time slow down together. Only the real clock and the date follow the whole frame.
+// A slow device's long frame counts as the longest frame on both game clocks, the 30th of a second that gameplay moves
+// by at most, so that below 30 frames a second movers, timers and shots all slow down together and keep their
+// proportions. Only the real clock and the date follow the whole frame.
 void Clock::BeginFrame(double seconds) {
     const double unscaledSeconds = std::min(seconds, kLongestFrame);
     const double scaledSeconds = std::min(unscaledSeconds * scale, kLongestFrame);

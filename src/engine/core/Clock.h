@@ -9,6 +9,8 @@ namespace kova {
 /// The state behind `Time`. Only the engine, and tests that set the date, write to it.
 struct Clock {
     static constexpr int kMaxStepsPerFrame = 8;
+    /// The most of a frame that the game's clocks count: as much as gameplay moves by in one.
+    static constexpr double kLongestFrame = 1.0 / 30;
 
     static Clock& Get();
 

@@ -16,8 +16,8 @@ public:
     static double unscaledNow();  ///< As of the start of this frame.
     static double realNow();      ///< Moves on within a frame too, where the engine was given a clock.
     static float delta();         ///< The scaled length of this frame; during a physics step, that step.
-    /// The frame's length whatever the time scale. Like the scaled clock, it counts a long frame as 0.16 s: on a slow
-    /// device the whole game slows down, its timers in unscaled time with it.
+    /// The frame's length whatever the time scale. Like the scaled clock, it counts a long frame as a 30th of a second,
+    /// as much as gameplay moves by in one: on a slow device the whole game slows down, its timers with it.
     static float unscaledDelta();
     /// The frame's whole length, for what must keep pace with the wall clock, such as sound and films.
     static float realDelta();

@@ -36,14 +36,17 @@ struct NoteState : StateBehaviour {
 KOVA_TYPE(Diary, Component) { KOVA_METHODS(Note, Count, Show, Vanish); }
 KOVA_TYPE(NoteState, StateBehaviour) { KOVA_FIELDS(name); }
 
-/// A puppet whose body rests at (0, 0, 1) and has two arms, with frames of a tenth of a second.
+/// A puppet whose body rests at (0, 0, 1) and has two arms, played a tenth of a second at a time.
 class AnimationTest : public EngineTest {
 public:
     AnimationTest() {
-        frameTime = 0.1;
+        frameTime = 1.0 / 30;
         body->SetLocalPosition(kForward);
         sparks->SetActive(false);
     }
+
+    /// Plays on for that many tenths of a second, in the longest frames that the game's clocks count wholly.
+    void Tenths(int tenths = 1) { Step(3 * tenths); }
 
     Ref<Animator> Animate(std::string_view path = "Tests/PuppetGraph") {
         const auto graph = MakeAsset<AnimatorGraph>(*Resources::Load<AnimatorGraph>(path));
@@ -80,21 +83,21 @@ TEST_F(AnimationTest, AClipKeysPosesSwitchesAndFieldsFromTheRestPoseAndLeavesIts
     int stops = 0;
     player->StoppedEvent.Subscribe([&] { ++stops; });
 
-    Step(4);
+    Tenths(4);
     EXPECT_THAT(body->localPosition(), IsNear({0, 0, 1.8f}));
     EXPECT_THAT(body->localEulerAngles(), IsNear({0, 46, 0}, 0.01f));
     EXPECT_THAT(body->localScale(), IsNear(Vec3(2.8f)));
     EXPECT_THAT(box->bounds().size, IsNear({1, 3, 1}));
     EXPECT_FALSE(sparks->isActive());
 
-    Step(10);
+    Tenths(10);
     EXPECT_TRUE(sparks->isActive());
     EXPECT_THAT(body->localPosition(), IsNear({0, 0, 3}));
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(stops, 1);
 
     player->Play("Swing");
-    Step();
+    Tenths();
     EXPECT_THAT(body->localPosition(), IsNear({0, 0, 1.2f}));
 }
 
@@ -124,7 +127,7 @@ TEST_F(AnimationTest, EventsComeOnceInEveryRoundWithTheirArguments) {
     clip->events = {
         {0, "Note", "start"}, {0.25f, "Count", "41"}, {0.5f, "Show", "Tests/Puppet/Run"}, {1, "Note", "end"}};
     const auto player = Play(clip);
-    Step(9);
+    Tenths(9);
     EXPECT_THAT(Heard(), ElementsAre("start", "42", "Run"));
     player->Advance(1.4f);
     EXPECT_THAT(Heard(), ElementsAre("end", "start", "42", "Run", "end", "start", "42"));
@@ -132,16 +135,16 @@ TEST_F(AnimationTest, EventsComeOnceInEveryRoundWithTheirArguments) {
 
 TEST_F(AnimationTest, ATransitionBlendsAndItsSourceStaysCurrentUntilItEnds) {
     const auto animator = Animate();
-    Step();
+    Tenths();
     EXPECT_THAT(body->localPosition(), IsNear({0, 1, 1}));
     animator->SetBool("running", true);
-    Step();
+    Tenths();
     EXPECT_NEAR(height(), 2, 1e-3);
     EXPECT_EQ(animator->CurrentState().name, "Idle");
     EXPECT_EQ(animator->NextState().name, "Run");
     EXPECT_THAT(Heard(), ElementsAre("+Idle", "+Run"));
 
-    Step(6);
+    Tenths(6);
     EXPECT_EQ(animator->CurrentState().name, "Run");
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 1.4f, 1e-3);
     EXPECT_THAT(Heard(), ElementsAre("-Idle"));
@@ -150,9 +153,9 @@ TEST_F(AnimationTest, ATransitionBlendsAndItsSourceStaysCurrentUntilItEnds) {
 TEST_F(AnimationTest, ATriggerWaitsUntilItIsUsedAndAFinishedStateGivesItsPartsBack) {
     const auto animator = Animate();
     animator->SetFloat("pace", 6);
-    Step(5);
+    Tenths(5);
     animator->SetTrigger("swing");
-    Step(5);
+    Tenths(5);
     EXPECT_TRUE(animator->GetBool("swing"));
 
     animator->SetFloat("pace", 0);
@@ -160,7 +163,7 @@ TEST_F(AnimationTest, ATriggerWaitsUntilItIsUsedAndAFinishedStateGivesItsPartsBa
     EXPECT_EQ(animator->CurrentState().tag, "Attack");
     EXPECT_FALSE(animator->GetBool("swing"));
 
-    Step(10);
+    Tenths(10);
     EXPECT_EQ(animator->CurrentState().name, "Idle");
     EXPECT_THAT(body->localScale(), IsNear(kOne));
     EXPECT_FALSE(sparks->isActive());
@@ -169,13 +172,13 @@ TEST_F(AnimationTest, ATriggerWaitsUntilItIsUsedAndAFinishedStateGivesItsPartsBa
 TEST_F(AnimationTest, AnInterruptedTransitionEndsItsTargetAndDoesNotJump) {
     const auto animator = Animate();
     animator->CrossFade("Run", 2);
-    Step(5);
+    Tenths(5);
     EXPECT_NEAR(height(), 2, 1e-3);
 
     animator->SetTrigger("hurt");
     animator->Advance(0);
     EXPECT_NEAR(height(), 2, 1e-3);
-    Step(3);
+    Tenths(3);
     EXPECT_NEAR(height(), 9, 1e-3);
     EXPECT_THAT(Heard(), ElementsAre("+Idle", "+Run", "-Run", "+Hurt", "-Idle"));
 }
@@ -184,19 +187,19 @@ TEST_F(AnimationTest, PlayWaitsForTheAnimatorPhaseAndRestartsOnlyWithAStartTime)
     const auto animator = Animate();
     animator->Play("Swing");
     EXPECT_EQ(animator->CurrentState().name, "Idle");
-    Step(2);
+    Tenths(2);
     animator->Play("Swing");
-    Step();
+    Tenths();
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.3f, 1e-3);
     animator->Play("Swing", 0, 0);
     animator->speed = 2;
-    Step();
+    Tenths();
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.2f, 1e-3);
 
     Time::SetScale(0);
-    Step();
+    Tenths();
     animator->usesRealTime = true;
-    Step();
+    Tenths();
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.4f, 1e-3);
 }
 
@@ -206,7 +209,7 @@ TEST_F(AnimationTest, BlendsFollowTheirParameterAndLayersKeepToTheirMask) {
     animator->SetLayerWeight(1, 0.5f);
     for (const auto [pace, expected] : {std::pair(-1.f, 1.f), {1.f, 1.5f}, {9.f, 3.f}}) {
         animator->SetFloat("pace", pace);
-        Step();
+        Tenths();
         EXPECT_NEAR(height(), expected, 1e-3);
         EXPECT_NEAR(armL->localPosition().y, 2, 1e-3);
     }
@@ -215,11 +218,11 @@ TEST_F(AnimationTest, BlendsFollowTheirParameterAndLayersKeepToTheirMask) {
 TEST_F(AnimationTest, DisablingFreezesItAndDeactivationResetsIt) {
     const auto animator = Animate();
     animator->Play("Swing");
-    Step(2);
+    Tenths(2);
     animator->SetEnabled(false);
-    Step(5);
+    Tenths(5);
     animator->SetEnabled(true);
-    Step();
+    Tenths();
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.3f, 1e-3);
 
     animator->SetBool("running", true);
@@ -227,7 +230,7 @@ TEST_F(AnimationTest, DisablingFreezesItAndDeactivationResetsIt) {
     animator->Play("Run");
     animator->SetTrigger("hurt");
     puppet->SetActive(true);
-    Step(5);
+    Tenths(5);
     EXPECT_EQ(animator->CurrentState().name, "Idle");
     EXPECT_THAT(body->localPosition(), IsNear({0, 1, 1}));
 }
@@ -237,21 +240,21 @@ TEST_F(AnimationTest, AnEventThatDeactivatesTheObjectIsTheLastOne) {
     const auto clip = MakeAsset<AnimationClip>();
     clip->events = {{0, "Vanish"}, {0, "Note", "too late"}};
     animator->graph()->clips[0] = clip;
-    Step();
+    Tenths();
     EXPECT_THAT(Heard(), ElementsAre("+Idle"));
 }
 
 TEST_F(AnimationTest, RebindsToASwappedModelAndAnExtendedGraphSwapsClips) {
     const auto animator = Animate("Tests/TallPuppetGraph");
     animator->SetBool("running", true);
-    Step(5);
+    Tenths(5);
     EXPECT_NEAR(height(), 7, 1e-3);
 
     body->Destroy();
     body = SceneObject::Create("Body", puppet);
     body->SetLocalPosition(kUp);
     animator->Rebind();
-    Step();
+    Tenths();
     EXPECT_NEAR(height(), 8, 1e-3);
 }
 
@@ -261,13 +264,13 @@ TEST_F(AnimationTest, ATimelineWaitsToBePlayedMovesItsActorsAndReportsItsEnd) {
     const auto timeline = puppet->Add<Timeline>();
     timeline->clip = Resources::Load<AnimationClip>("Tests/PuppetScene");
     timeline->StoppedEvent.Subscribe([&] { diary->Note("stopped"); });
-    Step(3);
+    Tenths(3);
     timeline->Play();
-    Step(5);
+    Tenths(5);
     EXPECT_THAT(body->position(), IsNear({2, 0, 0}));
     EXPECT_THAT(body->forward(), IsNear(kForward));
     EXPECT_THAT(Heard(), IsEmpty());
-    Step(7);
+    Tenths(7);
     EXPECT_EQ(actor->CurrentState().name, "Swing");
     EXPECT_THAT(Heard(), ElementsAre("stopped"));
 }

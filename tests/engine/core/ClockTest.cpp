@@ -5,8 +5,9 @@ namespace {
 
 using ClockTest = EngineTest;
 
-// A slow device draws frames far longer than the game lets one count. Both game clocks take no more than the longest
-// frame of it, so that everything timed on either slows down with the game; the real clock and the date take it all.
+// A slow device draws frames far longer than the game lets one count. Both game clocks take no more than the 30th of a
+// second that gameplay moves by at most, so that everything timed on either slows down with what moves; the real
+// clock and the date take the whole frame.
 TEST_F(ClockTest, ALongFrameCountsAsTheLongestOnTheGameClocksAndWhollyOnTheWallClocks) {
     const struct {
         double frame;
@@ -14,12 +15,13 @@ TEST_F(ClockTest, ALongFrameCountsAsTheLongestOnTheGameClocksAndWhollyOnTheWallC
         double scaled;
         double unscaled;
     } cases[] = {
-        {1.0 / 60, 1, 1.0 / 60, 1.0 / 60},
-        {0.16, 1, 0.16, 0.16},
-        {0.3, 1, 0.16, 0.16},
-        {2, 0.5f, 0.08, 0.16},
-        {0.3, 0, 0, 0.16},
-        {0.1, 3, 0.16, 0.1},
+        {1.0 / 60, 1, 1.0 / 60, 1.0 / 60},  // a steady phone
+        {1.0 / 30, 1, 1.0 / 30, 1.0 / 30},  // the longest frame counted whole
+        {0.04, 1, 1.0 / 30, 1.0 / 30},
+        {0.3, 1, 1.0 / 30, 1.0 / 30},   // three frames a second
+        {2, 0.5f, 1.0 / 60, 1.0 / 30},  // a hitch in slow motion
+        {0.3, 0, 0, 1.0 / 30},          // a pause
+        {0.02, 3, 1.0 / 30, 0.02},      // fast motion
     };
     for (const auto& [frame, timeScale, scaled, unscaled] : cases) {
         SCOPED_TRACE(fmt::format("a frame of {} s at the time scale {}", frame, timeScale));

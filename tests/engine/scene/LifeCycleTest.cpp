@@ -26,7 +26,7 @@ TEST_F(LifeCycle, PhysicsStepsFollowScaledTime) {
         float scale;
         double frameTime;
         int frames, steps;
-    } cases[] = {{1, 0.01, 100, 50}, {0, 0.02, 10, 0}, {0.5f, 0.02, 100, 50}, {1, 5, 1, 8}, {0.001f, 0.1, 200, 1}};
+    } cases[] = {{1, 0.01, 100, 50}, {0, 0.02, 10, 0}, {0.5f, 0.02, 100, 50}, {1, 5, 3, 5}, {0.001f, 0.1, 600, 1}};
 
     int steps = 0;
     Witness::Make("a")->on["step"] = [&] { steps += Time::delta() == Time::kPhysicsStep; };

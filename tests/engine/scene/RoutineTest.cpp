@@ -60,9 +60,9 @@ TEST_F(Routines, EachWaitTakesItsTime) {
         {RealSeconds(0.1f), 0, 6},
         {NextPhysicsStep(), 0, -1},
         {EndOfFrame(), 1, 1},
-        // A slow device's frames of 0.3 s count as 0.16 s on the game's clocks, and wholly on the wall's.
-        {Seconds(0.64), 1, 4, 0.3},
-        {RealSeconds(0.64), 0, 4, 0.3},
+        // A slow device's frames of 0.3 s count as a 30th of a second on the game's clocks, and wholly on the wall's.
+        {Seconds(0.25), 1, 8, 0.3},
+        {RealSeconds(0.25), 0, 8, 0.3},
         {WallSeconds(0.64), 0, 3, 0.3},
     };
     for (const auto& [wait, timeScale, frames, frame] : cases) {

@@ -20,7 +20,7 @@ struct Dial : Object {
 
 class TweenTest : public EngineTest {
 protected:
-    TweenTest() { frameTime = 0.05; }
+    TweenTest() { frameTime = 0.025; }
 
     Tween Turn(float to, Pace pace) { return Tween::Field(&dial, &Dial::value, to, pace).Eased(Ease::Linear); }
     auto Note(std::string what) {
@@ -92,7 +92,7 @@ TEST_F(TweenTest, OnlyRealTimeTweensRunThroughAPause) {
 TEST_F(TweenTest, PhysicsTweensMoveByStepsAndManualOnesWhenTold) {
     const Tween manual = Tween::Move(box, {10, 0, 0}, 1).InPhase(TweenPhase::Manual);
     Turn(50, 1).InPhase(TweenPhase::Physics);
-    Step();
+    Step(2);
     EXPECT_NEAR(dial.value, std::round(dial.value), 0.001);
     EXPECT_GE(dial.value, 1.9f);
     EXPECT_THAT(box->position(), IsNear(kZero));
@@ -219,9 +219,9 @@ TEST_F(TweenTest, AShakeFadesAndEndsWhereItBegan) {
     box->SetPosition(kOne);
     const Tween shake = Tween::Shake(box, 2, 0.5f, 10);
     std::array<float, 2> widest{};
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 80; ++frame) {
         Step();
-        widest[frame / 20] = std::max(widest[frame / 20], Distance(box->position(), kOne));
+        widest[frame / 40] = std::max(widest[frame / 40], Distance(box->position(), kOne));
     }
     EXPECT_NEAR(widest[0], 0.4, 0.101);
     EXPECT_LT(widest[1], 0.3);

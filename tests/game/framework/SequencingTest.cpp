@@ -68,11 +68,11 @@ TEST_F(SequencingTest, StepsTakeAFrameEachAndOnlyRealTimeOnesPassInAPause) {
 TEST_F(SequencingTest, AnUnscaledObjectIgnoresSlowMotionButNotAPause) {
     const auto clock = Place<TimeScaleController>();
     clock->SetUpdateMode(TimeScaleController::UpdateMode::UnscaledTime);
-    frameTime = 0.1;
+    frameTime = 0.03;
     Time::SetScale(0.5f);
     Step();
-    EXPECT_FLOAT_EQ(clock->deltaTime(), 0.1f);
-    EXPECT_EQ(GameTime::deltaTime(), GameTime::MaxDeltaTime);
+    EXPECT_FLOAT_EQ(clock->deltaTime(), 0.03f);
+    EXPECT_FLOAT_EQ(GameTime::deltaTime(), 0.015f);
 
     Time::SetScale(0);
     Step();

@@ -89,11 +89,13 @@ TEST_F(TextureTest, ACaptureIsCutToItsAreaWhichMustBeOnScreen) {
     ExpectError("too little of the screen");
 }
 
+// A long frame counts as a 30th of a second, in which a book of a hundred frames a second turns three of them.
 TEST_F(TextureTest, AFlipBookSkipsInLongFramesAndLoopsOrHolds) {
     frameTime = 0.11;
     for (const auto& [loop, shown] : {std::pair(true, 1), {false, 4}}) {
         const auto book = Place<SimpleTextureAnimator>();
         book->targetRenderer = Place<MeshRenderer>();
+        book->frameRate = 100;
         book->loop = loop;
         for (int i = 0; i < 5; ++i) book->frames.push_back(MakeAsset<Texture>(1, 1));
         Step(2);

@@ -141,7 +141,8 @@ TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
     Place<MobileAdsManager>();
     game().maxRevivalCount = 2;
     save().SetCurrency(195);
-    // Ten seconds at four frames a second leave the eight-second fuse a third burnt; it revives the hero for pay.
+    // Ten seconds at four frames a second, each counted as a 30th, leave the eight-second fuse a sixth burnt; it
+    // revives the hero for pay.
     frameTime = 0.25;
     hero->Kill();
     ASSERT_TRUE(Opens(revival));
