@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "driver/Script.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Input.h"
@@ -73,8 +74,11 @@ void Driver::Step(int frames) {
     }
 }
 
+// Below 30 frames a second the whole game slows down, so a time-out counts seconds of play, not of the wall: a slow
+// phone's hero gets as long to cross a room as a fast one's.
 bool Driver::WaitFor(const std::function<bool()>& isDone, float seconds) {
-    for (const std::int64_t last = frame_ + FramesIn(seconds); !isDone(); Step()) {
+    const double playedPerFrame = std::min(1.0 / settings_.framesPerSecond, Clock::kLongestFrame);
+    for (const std::int64_t last = frame_ + RoundToInt(float(seconds / playedPerFrame)); !isDone(); Step()) {
         if (frame_ >= last) return false;
     }
     return true;

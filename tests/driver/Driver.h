@@ -38,7 +38,7 @@ public:
     void Wait(float seconds) { Step(FramesIn(seconds)); }
     int framesPerSecond() const { return settings_.framesPerSecond; }
     int FramesIn(float seconds) const { return RoundToInt(seconds * float(settings_.framesPerSecond)); }
-    /// Asks `isDone` before each frame, and says whether it held in time.
+    /// Asks `isDone` before each frame, and says whether it held within that many seconds of play.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
     /// Fails when the patience runs out.
     void Until(const std::function<bool()>& isDone, std::string_view what);
