@@ -230,7 +230,6 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
                       .object = &object(),
                       .components = object().components().data(),
                       .proxy = &self,
-                      .leaf = self.leaf,
                       .slot = &detail::objectSlots[objectId().slot]};
     for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
         where.obstacles[i] = obstacles[i];
@@ -249,10 +248,9 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     Fetch(next_.object, sizeof(SceneObject));
     // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
     Fetch(next_.components, sizeof(HeldComponent));
-    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes.
+    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes. Its leaf
+    // in the tree of what moves is read only when it leaves its slack, which the refresh learns from the grid.
     Fetch(next_.proxy, read);
-    // Its leaf in the tree of what moves, which the refresh updates.
-    Fetch(next_.leaf, sizeof(btDbvtNode));
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
     Fetch(next_.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.

@@ -11,6 +11,9 @@ constexpr double kLeafSlack = 0.3;
 constexpr float kScaleTolerance = 1e-4f;
 constexpr int kMinInsertionsToBalance = 32;
 constexpr int kBottomUpLeaves = 4;
+/// A leaf of what moves that has left its slack goes back in from this many levels above where it was taken out,
+/// rather than from the root: a mover rarely goes far in one step, and each level is a node to read.
+constexpr int kReinsertionLevels = 0;
 /// Scenery that a search of a box finds through cells rather than through its tree, from this many on.
 constexpr std::size_t kCrowdForCells = 64;
 constexpr float kLeavesPerCell = 2;
@@ -222,6 +225,20 @@ void MovingGrid::Remove(Proxy& proxy) {
     }
 }
 
+bool MovingGrid::Holds(const Proxy& proxy, const btDbvtVolume& bounds) const {
+    const PackedTree::Box& box = entries_[std::size_t(proxy.gridEntry)].box;
+    // The box is rounded outwards to the float at or past each side of the slack, so the slack's side lies less than
+    // a float's step inside it. A side of `bounds` twice that far in is inside the slack.
+    const auto step = [](float side) { return std::abs(double(side)) * 0x1p-22 + 1e-38; };
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto at = std::size_t(axis);
+        if (!(bounds.Mins()[axis] >= box.lowest[at] + step(box.lowest[at]) &&
+              bounds.Maxs()[axis] <= box.highest[at] - step(box.highest[at])))
+            return false;
+    }
+    return true;
+}
+
 void MovingGrid::Grow() {
     std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(std::max<std::size_t>(64, 2 * cells_.size())));
     for (const Cell& cell : old) {
@@ -247,6 +264,12 @@ RayHit Proxy::HitFrom(const Touch& touch) const {
     return {collider, FromBullet(touch.point), FromBullet(touch.normal), float(touch.distance)};
 }
 
+ColliderIndex::ColliderIndex() {
+    for (auto& layers : trees_) {
+        for (auto& [fresh, moved] : layers) moved.m_lkhd = kReinsertionLevels;
+    }
+}
+
 void ColliderIndex::MarkStale(Proxy& proxy) {
     if (!std::exchange(proxy.isStale, true)) stale_.push_back(proxy);
 }
@@ -268,7 +291,7 @@ void ColliderIndex::Remove(Proxy& proxy) {
 void ColliderIndex::Insert(Proxy& proxy) {
     inUse_[proxy.isTrigger] = inUse_[proxy.isTrigger] | LayerMask::Of(proxy.layer);
     proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
-    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.leaf->volume);
+    if (proxy.hasMoved && proxy.gridEntry < 0) File(proxy);
 }
 
 void ColliderIndex::Unplace(Proxy& proxy) {
@@ -298,6 +321,12 @@ void ColliderIndex::Balance() {
     }
 
     std::array<std::array<std::vector<Proxy*>, Layers::kCount>, 2> newcomers;
+    // Movers are filed in the grid in the order they came, which is most likely the order they move in, so that a
+    // frame's moves walk its entries straight on; the tree takes them out of order, to stay balanced.
+    std::ranges::sort(unplaced_, {}, &Proxy::serial);
+    for (Proxy* proxy : unplaced_) {
+        if (proxy->hasMoved) File(*proxy);
+    }
     std::ranges::sort(unplaced_, {}, [](const Proxy* proxy) { return Scrambled(proxy->serial); });
     for (Proxy* proxy : unplaced_) {
         if (proxy->hasMoved) {
@@ -398,10 +427,13 @@ void ColliderIndex::Place(Proxy& proxy) {
         proxy.hasMoved = true;
     }
     if (proxy.leaf) {
+        MovingGrid& grid = grids_[proxy.isTrigger][proxy.layer];
+        // Most moves stay inside the slack, which the grid tells without a visit to the leaf.
+        if (proxy.hasMoved && grid.Holds(proxy, proxy.bounds)) return;
         btDbvtVolume leafBounds = proxy.bounds;
         // The grid hears only when the leaf's slack no longer holds it.
         if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)
-            grids_[proxy.isTrigger][proxy.layer].Update(proxy, proxy.leaf->volume);
+            grid.Update(proxy, proxy.leaf->volume);
     } else {
         unplaced_.push_back(&proxy);
         if (proxy.hasMoved) ++insertionsSinceBalancing_;

@@ -226,6 +226,9 @@ public:
         Remove(proxy);
         Insert(proxy, slack);
     }
+    /// True only where the slack box that it is filed under, and so its leaf in the tree, surely holds `bounds`: a
+    /// move that stays inside need not read the leaf. False may still be inside, where rounding leaves it unsure.
+    bool Holds(const Proxy& proxy, const btDbvtVolume& bounds) const;
 
     /// Visits the proxies that are switched on and whose boxes meet `box` and pass `reaches`.
     template <class Reaches, class Visit>
@@ -305,6 +308,8 @@ private:
 /// Knows where every collider is. Changes only leave a note, and are caught up with before the next question.
 class ColliderIndex {
 public:
+    ColliderIndex();
+
     void Register(Proxy& proxy) {
         proxy.serial = ++serial_;
         proxy.hasMoved = proxy.collider.keepsMoving();
@@ -370,8 +375,9 @@ private:
     }
 
     btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer][proxy.hasMoved]; }
-    /// Puts it in its tree, and files it in the grid too if it has moved.
+    /// Puts it in its tree, and files it in the grid too if it has moved, unless it is filed there already.
     void Insert(Proxy& proxy);
+    void File(Proxy& proxy) { grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.bounds); }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
     void Place(Proxy& proxy);
