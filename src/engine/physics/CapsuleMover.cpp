@@ -48,8 +48,16 @@ public:
         Fall(std::max(0.0, -offset.y()) + stepped_);
     }
 
+    /// What it met, without a visit to each collider: most movers' objects have nobody to tell.
+    struct Hit {
+        const Proxy* obstacle;
+        Vec3 point;
+        Vec3 normal;
+        Vec3 moveDirection;
+    };
+
     const btVector3& center() const { return capsule_.pose.getOrigin(); }
-    std::span<const MoverHit> hits() const { return {hits_.data(), hitCount_}; }
+    std::span<const Hit> hits() const { return {hits_.data(), hitCount_}; }
     bool isGrounded() const { return isGrounded_; }
 
 private:
@@ -107,11 +115,9 @@ private:
     }
 
     void Record(const Block& block, const btVector3& direction) {
-        Collider& collider = block.obstacle->collider;
-        if (hitCount_ == kMaxHits ||
-            std::ranges::any_of(hits(), [&](const MoverHit& hit) { return hit.collider == collider; }))
-            return;
-        hits_[hitCount_++] = {collider, FromBullet(block.touch.point), FromBullet(block.touch.normal),
+        const std::span<const Hit> met = hits();
+        if (hitCount_ == kMaxHits || std::ranges::find(met, block.obstacle, &Hit::obstacle) != met.end()) return;
+        hits_[hitCount_++] = {block.obstacle, FromBullet(block.touch.point), FromBullet(block.touch.normal),
                               FromBullet(direction)};
     }
 
@@ -175,7 +181,7 @@ private:
     double minFloorNormal_;
     std::vector<const Proxy*>& obstacles_;
     double stepped_ = 0;  ///< How far it has been lifted to clear steps, and must come down again.
-    std::array<MoverHit, kMaxHits> hits_;
+    std::array<Hit, kMaxHits> hits_;
     std::size_t hitCount_ = 0;
     bool isGrounded_ = false;
 };
@@ -202,7 +208,14 @@ void CapsuleMover::Move(Vec3 offset) {
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
     if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
     if (crowd) LearnOrder();
-    for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
+    if (slide.hits().empty() || !object().mayHearMoverHits()) return;
+    // All told before any is heard, as a listener may switch off or reshape what was met.
+    std::array<MoverHit, kMaxHits> hits;
+    std::ranges::transform(slide.hits(), hits.begin(), [](const Slide::Hit& hit) {
+        return MoverHit{hit.obstacle->collider, hit.point, hit.normal, hit.moveDirection};
+    });
+    for (const MoverHit& hit : std::span(hits).first(slide.hits().size()))
+        object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
 }
 
 // Counted first, so that the count stays true should the collider's own call fail.
