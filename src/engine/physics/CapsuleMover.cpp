@@ -206,7 +206,10 @@ void CapsuleMover::Move(Vec3 offset) {
     const Slide slide(*this, self, ToBullet(offset));
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
-    if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
+    if (travel.length() >= kMinMove) {
+        object().Move(FromBullet(travel));
+        PhysicsWorld::Get().index.FollowMove(proxy());
+    }
     if (crowd) LearnOrder();
     if (slide.hits().empty() || !object().mayHearMoverHits()) return;
     // All told before any is heard, as a listener may switch off or reshape what was met.
@@ -250,19 +253,19 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
 }
 
 void CapsuleMover::FetchNext(const Proxy& self) const {
-    // What a move reads of a proxy ends with its scale, and what a search reads of one it finds ends before it; this
-    // mover's own proxy tells how far into one that is.
+    // What a move reads of a proxy ends with its entry in the grid, and what a search reads of one it finds ends
+    // before it; this mover's own proxy tells how far into one that is.
     const auto* base = reinterpret_cast<const char*>(&self);
-    const auto read = std::size_t(reinterpret_cast<const char*>(&self.scale + 1) - base);
-    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.scale) - base);
+    const auto read = std::size_t(reinterpret_cast<const char*>(&self.gridEntry + 1) - base);
+    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.gridEntry) - base);
     // Its step height and slope limit, its switches, and what it learns in turn of the mover after it.
     Fetch(next_.mover, sizeof(CapsuleMover));
-    // Its pose, which the move reads and writes and the refresh of its proxy reads again, and its children.
+    // Its pose, which the move reads and writes and its proxy is placed from, and its children.
     Fetch(next_.object, sizeof(SceneObject));
     // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
     Fetch(next_.components, sizeof(HeldComponent));
-    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes. Its leaf
-    // in the tree of what moves is read only when it leaves its slack, which the refresh learns from the grid.
+    // Its box, layer and posed shape, which the slide starts from, and its origin, which the move writes. Its leaf in
+    // the tree of what moves is read only when it leaves its slack, which its entry in the grid tells.
     Fetch(next_.proxy, read);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
     Fetch(next_.slot, sizeof(detail::ObjectSlot));

@@ -255,9 +255,10 @@ void Geometry::MakeCapsule(float radius, float height) {
 }
 
 bool Proxy::Meets(const Proxy& other) const {
-    if (&owner == &other.owner || (body && body == other.body)) return false;
+    if (&owner == &other.owner || (hasBodyOrIgnored && body && body == other.body)) return false;
     if (!Layers::CollidingWith(layer).Contains(other.layer)) return false;
-    return std::ranges::none_of(ignored, [&](const Ref<Collider>& each) { return each == other.collider; });
+    return !hasBodyOrIgnored ||
+           std::ranges::none_of(ignored, [&](const Ref<Collider>& each) { return each == other.collider; });
 }
 
 RayHit Proxy::HitFrom(const Touch& touch) const {
@@ -380,6 +381,22 @@ void ColliderIndex::Refresh(Proxy& proxy) {
     const bool isEmptyMesh = proxy.posed.shape.kind == Shape::Kind::Mesh && !proxy.posed.shape.mesh;
     if (isEmptyMesh || (proxy.body && !proxy.body->detectsCollisions())) return SwitchOff(proxy);
 
+    Follow(proxy);
+}
+
+void ColliderIndex::FollowMove(Proxy& proxy) {
+    // Only where nothing else waits, so that the zones and the solver hear of what moved in the same order as ever.
+    // A move changes neither its scale nor its body (it has none), and once it is filed among what moves it has
+    // nothing to wait for.
+    if (stale_.size() != 1 || &*stale_.front() != &proxy || proxy.needsShape || proxy.hasBodyOrIgnored ||
+        proxy.gridEntry < 0)
+        return;
+    stale_.clear();
+    proxy.isStale = false;
+    Follow(proxy);
+}
+
+void ColliderIndex::Follow(Proxy& proxy) {
     Place(proxy);
     proxy.isOn = true;
     PhysicsWorld::Get().zones.NoteMoved(proxy);
@@ -403,6 +420,7 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     proxy.layer = collider.object().layer();
     proxy.body = collider.body();
     proxy.bodyObject = proxy.body ? &proxy.body->object() : nullptr;
+    proxy.hasBodyOrIgnored = proxy.body || !proxy.ignored.empty();
     proxy.geometry = {};
     collider.BuildGeometry(proxy.geometry, scale);
     proxy.posed.shape = proxy.geometry.shape;
@@ -422,14 +440,15 @@ void ColliderIndex::Place(Proxy& proxy) {
         proxy.bounds = proxy.posed.bounds();
     }
 
+    // Most moves stay inside the slack, which the grid tells without a visit to the leaf. What is filed in the grid
+    // has a leaf in the tree of what moves.
+    MovingGrid& grid = grids_[proxy.isTrigger][proxy.layer];
+    if (proxy.gridEntry >= 0 && grid.Holds(proxy, proxy.bounds)) return;
     if (!proxy.hasMoved && (proxy.leaf || proxy.packedSlot >= 0)) {
         Unplace(proxy);
         proxy.hasMoved = true;
     }
     if (proxy.leaf) {
-        MovingGrid& grid = grids_[proxy.isTrigger][proxy.layer];
-        // Most moves stay inside the slack, which the grid tells without a visit to the leaf.
-        if (proxy.hasMoved && grid.Holds(proxy, proxy.bounds)) return;
         btDbvtVolume leafBounds = proxy.bounds;
         // The grid hears only when the leaf's slack no longer holds it.
         if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)

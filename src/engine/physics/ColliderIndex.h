@@ -58,6 +58,8 @@ struct alignas(64) Proxy : InBlocks {
     // Zones and Dynamics
     bool awaitsZones = false;
     bool awaitsDynamics = false;
+    /// Whether `Meets` must look at its body and ignored pairs, two lines on, which most colliders have neither of.
+    bool hasBodyOrIgnored = false;
     int packedSlot = -1;    ///< Where it lies among what has never moved, once that has been packed.
     Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any, which a mover asks of each obstacle.
 
@@ -70,8 +72,10 @@ struct alignas(64) Proxy : InBlocks {
 
     alignas(64) PosedShape posed;
 
+    /// Its entry in the grid of what moves, while it has a leaf there. In the line of its origin, which a move writes,
+    /// so that a move that stays in its slack reads no more.
+    std::int32_t gridEntry = -1;
     Vec3 scale;
-    std::int32_t gridEntry = -1;  ///< Its entry in the grid of what moves, while it has a leaf there.
     Ref<SceneObject> bodyObject;
     Geometry geometry;
 
@@ -318,6 +322,9 @@ public:
     void SwitchOff(Proxy& proxy);
     void Remove(Proxy& proxy);
     void Refresh();
+    /// Catches up at once with a move of the collider's own object, where that move is all that has changed since
+    /// the last refresh: a mover's move has all of its proxy at hand, which the next question would read again.
+    void FollowMove(Proxy& proxy);
 
     /// Visits the proxies that are switched on, are on one of `layers`, and whose boxes pass `reaches`. Solids come
     /// before triggers.
@@ -380,6 +387,8 @@ private:
     void File(Proxy& proxy) { grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.bounds); }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
+    /// Places it anew and tells the zones and the solver that it has moved.
+    void Follow(Proxy& proxy);
     void Place(Proxy& proxy);
     void Unplace(Proxy& proxy);
     void Balance();
