@@ -98,10 +98,11 @@ private:
     void SetVisible(bool visible);
     void MakeOwn(Asset<Material>& material) const;
 
-    Asset<Material> material_;
-    std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
+    // These two lie beside `sortingOrder`, on the component's first line, which the pass over renderers reads anyway.
     bool isVisible_ = false;
     bool isListed_ = false;  ///< `Graphics` has it; it notices by itself when the renderer is no longer live.
+    Asset<Material> material_;
+    std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
 };
 
 }  // namespace kova
