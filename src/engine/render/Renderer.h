@@ -59,6 +59,8 @@ class Renderer : public Component {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
 
+    ~Renderer() override;
+
     /// Among see-through things a higher order is drawn later, whatever their distance.
     int sortingOrder = 0;
 

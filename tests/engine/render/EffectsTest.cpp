@@ -90,6 +90,22 @@ TEST_F(EffectsTest, AnEffectIsDoneOnceWhatKeptItBurningLeavesIt) {
     }
 }
 
+TEST_F(EffectsTest, ASystemInTheRoomOfADestroyedOneIsAnimatedOnceAFrame) {
+    // The new one most likely takes the memory of the old; had the renderers' pass kept the old one's entry, it
+    // would animate the new one twice a frame, and its particles would age twice as fast.
+    const auto burst = [](ParticleSystem& system) {
+        system.burst = 5;
+        system.lifetime = {1, 1};
+    };
+    Place<ParticleSystem>({}, burst)->object().Destroy();
+    Step();
+    const auto sparks = Place<ParticleSystem>({}, burst);
+    RunFor(0.7s);
+    EXPECT_EQ(sparks->particleCount(), 5);
+    RunFor(0.5s);
+    EXPECT_EQ(sparks->particleCount(), 0);
+}
+
 TEST_F(EffectsTest, ATrailCoversOnlyTheLastOfTheWay) {
     const auto trail = Place<TrailRenderer>();
     for (int frame = 0; frame < 60; ++frame) {
