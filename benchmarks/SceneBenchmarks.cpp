@@ -22,6 +22,12 @@ private:
     int count_ = 0;
 };
 
+/// A component of several cache lines, which comes from the general heap beside its object, as most of the game's do.
+class LargeCounter : public Counter {
+public:
+    std::array<std::uint64_t, 24> padding{};
+};
+
 class Prop : public Component {
 public:
     static void Describe(TypeBuilder<Prop>& type);
@@ -66,6 +72,7 @@ void RunCrowd(benchmark::State& state, int count) {
 }
 
 void Tick10000(benchmark::State& state) { RunCrowd<Counter>(state, kCrowd); }
+void Tick10000Large(benchmark::State& state) { RunCrowd<LargeCounter>(state, kCrowd); }
 void Idle10000(benchmark::State& state) { RunCrowd<Prop>(state, kCrowd); }
 void Idle10000Floor(benchmark::State& state) { RunCrowd<Prop>(state, 0); }
 
@@ -131,6 +138,7 @@ void Resume1000(benchmark::State& state) {
 
 BENCHMARK(Tick10000);
 BENCHMARK(Tick10000Floor);
+BENCHMARK(Tick10000Large);
 BENCHMARK(Idle10000);
 BENCHMARK(Idle10000Floor);
 BENCHMARK(Spawn10);

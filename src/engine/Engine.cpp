@@ -98,7 +98,7 @@ void Engine::RunFrame(double seconds) {
 
     RunPhase("late tick", [] { World::Get().Run(World::LateTick); });
     RunPhase("late tweens", [] { Tween::RunPhase(TweenPhase::Late); });
-    RunPhase("sound", [] { Audio::RunFrame(Time::unscaledDelta()); });
+    RunPhase("sound", [] { Audio::RunFrame(Time::realDelta()); });
 
     RunPhase("layout", UISystem::UpdateLayout);
     RunPhase("particles and visibility", Graphics::Update);

@@ -67,14 +67,14 @@ void Driver::DownloadBundleOf(const std::string& scene) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        app_->RunFrame(1.0 / kFramesPerSecond);
+        app_->RunFrame(1.0 / settings_.framesPerSecond);
         ++frame_;
         FailOnLoggedErrors();
     }
 }
 
 bool Driver::WaitFor(const std::function<bool()>& isDone, float seconds) {
-    for (const std::int64_t last = frame_ + RoundToInt(seconds * kFramesPerSecond); !isDone(); Step()) {
+    for (const std::int64_t last = frame_ + FramesIn(seconds); !isDone(); Step()) {
         if (frame_ >= last) return false;
     }
     return true;
@@ -94,7 +94,7 @@ void Driver::Tap(Vec2 point) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Input::PressFinger(kPointingFinger, from);
     Step();
-    const int frames = std::max(RoundToInt(seconds * kFramesPerSecond), 1);
+    const int frames = std::max(FramesIn(seconds), 1);
     for (int i = 1; i <= frames; ++i) {
         Input::MoveFinger(kPointingFinger, Lerp(from, to, SmoothStep(0, 1, float(i) / frames)));
         Step();

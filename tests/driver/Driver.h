@@ -14,14 +14,13 @@ struct DriverSettings {
     AppSettings app;
     int width = 1280;
     int height = 720;
+    int framesPerSecond = 60;  ///< Play moves by a 30th of a second at most, so 30 stands for any slower phone.
     bool isVerbose = false;
 };
 
 /// Runs the real game in fixed frames, as fast as it can, and touches its screen.
 class Driver {
 public:
-    static constexpr int kFramesPerSecond = 60;
-
     /// Throws when the game cannot start.
     explicit Driver(DriverSettings settings);
     ~Driver();
@@ -36,7 +35,9 @@ public:
     // Time. Every frame fails the step if it logged an error.
 
     void Step(int frames = 1);
-    void Wait(float seconds) { Step(RoundToInt(seconds * kFramesPerSecond)); }
+    void Wait(float seconds) { Step(FramesIn(seconds)); }
+    int framesPerSecond() const { return settings_.framesPerSecond; }
+    int FramesIn(float seconds) const { return RoundToInt(seconds * float(settings_.framesPerSecond)); }
     /// Asks `isDone` before each frame, and says whether it held in time.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
     /// Fails when the patience runs out.

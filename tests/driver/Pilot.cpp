@@ -447,7 +447,7 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
     constexpr float kStandOffSlack = 0.5f;
     if (standOff) reach = *standOff + 1;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
-    const std::int64_t reactionFrames = RoundToInt(reaction * Driver::kFramesPerSecond);
+    const std::int64_t reactionFrames = driver_.FramesIn(reaction);
     struct Opening {
         std::int64_t start = 0;
         int hpAtStart = 0;
@@ -497,8 +497,8 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
                 throw StepFailure(fmt::format(
                     "A blow struck {:.2f} s into an opening, from {:.1f} units off, had not landed when it closed "
                     "after {:.2f} s ({} landed before it).",
-                    reaction, opening->distance, float(driver_.frame() - opening->start) / Driver::kFramesPerSecond,
-                    landed));
+                    reaction, opening->distance,
+                    float(driver_.frame() - opening->start) / float(driver_.framesPerSecond()), landed));
             }
             if (opening->struck) ++landed;
             opening.reset();
@@ -610,7 +610,7 @@ void Pilot::HeadFor(Vec3 destination) {
     while (!route_.empty() && DistanceFromHero(route_.front()) < kArrived) {
         route_.pop_front();
         // Where the mesh ends short, at a ledge or a gap, the hero needs a moment to go straight on and hop.
-        if (route_.empty()) routeExpiry_ = driver_.frame() + Driver::kFramesPerSecond;
+        if (route_.empty()) routeExpiry_ = driver_.frame() + driver_.framesPerSecond();
     }
     SteerTowards(route_.empty() ? destination : route_.front());
 }
@@ -629,7 +629,7 @@ bool Pilot::Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt) {
     hero->characterController->Stop();
     driver_.Wait(0.3f);
     bool hasDashed = false;
-    for (int frame = 0; frame < kLeapSeconds * Driver::kFramesPerSecond && hero->object().isActive(); ++frame) {
+    for (int frame = 0; frame < driver_.FramesIn(kLeapSeconds) && hero->object().isActive(); ++frame) {
         if (DismissInterruption() || AreControlsWithheld()) return Leap(from, to, dashAt);
         if (DistanceFromHero(to) < kArrived) break;
         SteerTowards(to);

@@ -54,6 +54,8 @@ void DeclareFlags(CLI::App& flags, Options& options) {
         ->expected(2)
         ->allow_extra_args(false)
         ->check(CLI::Range(240, 8192));
+    flags.add_option("--fps", options.driver.framesPerSecond, "Frames a second: 60, or 30 or fewer for a slow phone")
+        ->check(CLI::Range(1, 120));
     flags.add_option_function<std::string>("--now", setDate, "The date and time at which the game starts");
     flags.add_option("--server", options.driver.app.server,
                      "The game server's URL; without one, the game runs its own");

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Blocks.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -24,6 +25,15 @@ Routine Repeated(Ref<Component> host, float delay, float interval, std::function
 KOVA_TYPE(Component) {
     KOVA_PROPERTY(enabled_, SetEnabled);
     KOVA_METHODS(SetEnabled, DestroyComponent);
+}
+
+void* Component::operator new(std::size_t size) {
+    return size <= kCacheLine ? Blocks::Take(kCacheLine) : ::operator new(size);
+}
+
+void Component::operator delete(void* component, std::size_t size) noexcept {
+    if (size <= kCacheLine) return Blocks::Give(component, kCacheLine);
+    ::operator delete(component);
 }
 
 void Component::SetEnabled(bool enabled) {

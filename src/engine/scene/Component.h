@@ -21,14 +21,11 @@ class Component : public Object {
 public:
     static void Describe(TypeBuilder<Component>& type);
 
-    // A component that fits in a cache line gets one of its own, so that a visit to it reads one line, not two.
-    static void* operator new(std::size_t size) {
-        return size <= kCacheLine ? ::operator new(size, std::align_val_t(kCacheLine)) : ::operator new(size);
-    }
-    static void operator delete(void* component, std::size_t size) noexcept {
-        if (size <= kCacheLine) return ::operator delete(component, std::align_val_t(kCacheLine));
-        ::operator delete(component);
-    }
+    // A component that fits in a cache line gets one of its own, so that a visit to it reads one line, not two. Those
+    // lines lie side by side in the order they were made, so that a tick pass over many small components reads
+    // memory straight on, which the processor fetches ahead by itself.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* component, std::size_t size) noexcept;
 
     SceneObject& object() const { return *object_; }
     const TypeInfo& typeInfo() const { return *type_; }

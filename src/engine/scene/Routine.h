@@ -13,7 +13,16 @@ class Scheduler;
 
 /// What a routine is waiting for. Made by the functions at the end of this file.
 struct Wait {
-    enum class Kind : std::uint8_t { Frame, ScaledTime, RealTime, EndOfFrame, PhysicsStep, Condition, Routine };
+    enum class Kind : std::uint8_t {
+        Frame,
+        ScaledTime,
+        UnscaledTime,
+        WallTime,
+        EndOfFrame,
+        PhysicsStep,
+        Condition,
+        Routine
+    };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -93,7 +102,10 @@ private:
 
 /// Timed waits take at least a frame, even for 0 seconds.
 [[nodiscard]] inline Wait Seconds(double seconds) { return {Wait::Kind::ScaledTime, seconds}; }
-[[nodiscard]] inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
+/// Ignores the time scale, but slows down with the rest of the game when a slow device's frames are long.
+[[nodiscard]] inline Wait RealSeconds(double seconds) { return {Wait::Kind::UnscaledTime, seconds}; }
+/// Keeps pace with the wall clock, however long the frames: for what must end with a sound.
+[[nodiscard]] inline Wait WallSeconds(double seconds) { return {Wait::Kind::WallTime, seconds}; }
 [[nodiscard]] inline Wait NextFrame() { return {Wait::Kind::Frame}; }
 /// After drawing; this frame's if still to come.
 [[nodiscard]] inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }

@@ -108,7 +108,8 @@ bool Scheduler::IsDue(Task& task, Phase phase) {
     switch (task.wait.kind) {
         case Wait::Kind::Frame: return isLaterFrame;
         case Wait::Kind::ScaledTime: return isLaterFrame && clock.scaledTime + kRoundingSlack >= task.dueTime;
-        case Wait::Kind::RealTime: return isLaterFrame && clock.unscaledTime + kRoundingSlack >= task.dueTime;
+        case Wait::Kind::UnscaledTime: return isLaterFrame && clock.unscaledTime + kRoundingSlack >= task.dueTime;
+        case Wait::Kind::WallTime: return isLaterFrame && clock.realTime + kRoundingSlack >= task.dueTime;
         case Wait::Kind::PhysicsStep: return phase == Phase::PhysicsStep && clock.physicsStep > task.since;
         case Wait::Kind::EndOfFrame: return phase == Phase::EndOfFrame && std::int64_t(pass_) > task.since;
         case Wait::Kind::Condition:
@@ -152,7 +153,10 @@ void Scheduler::Suspend(const Wait& wait) {
     const Clock& clock = Clock::Get();
     Task& task = *current_;
     task.wait = wait;
-    task.dueTime = wait.seconds + (wait.kind == Wait::Kind::RealTime ? clock.unscaledTime : clock.scaledTime);
+    const double clockTime = wait.kind == Wait::Kind::UnscaledTime ? clock.unscaledTime
+                             : wait.kind == Wait::Kind::WallTime   ? clock.realTime
+                                                                   : clock.scaledTime;
+    task.dueTime = clockTime + wait.seconds;
     switch (wait.kind) {
         case Wait::Kind::PhysicsStep: task.since = clock.physicsStep; break;
         case Wait::Kind::EndOfFrame: task.since = std::int64_t(pass_); break;

@@ -274,19 +274,23 @@ void World::Visit(Phase phase, const char* callName) {
     Settle(phase);
     TickList& list = tickLists_[phase];
     const std::uint8_t bit = Bit(phase);
-    // The members lie all over the heap, so each is fetched a few calls ahead of its turn.
-    constexpr std::size_t kAhead = 8;
-    Component* const* const members = list.members.data();
-    const std::size_t count = list.members.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(members[i + kAhead]);
-        Component* const component = members[i];
+    const auto visit = [&](Component* component) {
         if (component->tickingPhases_ & bit) [[likely]] {
             Guarded(component, callName, [&] { (component->*Call)(); });
         } else {
             list.hasLeavers = true;
         }
+    };
+    // Large members lie all over the heap, so each is fetched a few calls ahead of its turn.
+    constexpr std::size_t kAhead = 8;
+    Component* const* const members = list.members.data();
+    const std::size_t count = list.members.size();
+    std::size_t i = 0;
+    for (; i + kAhead < count; ++i) {
+        __builtin_prefetch(members[i + kAhead]);
+        visit(members[i]);
     }
+    for (; i < count; ++i) visit(members[i]);
 }
 
 void World::Run(Phase phase) {

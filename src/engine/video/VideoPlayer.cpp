@@ -40,7 +40,7 @@ void VideoPlayer::LateTick() {
     }
     if (!isPrepared_) return;
 
-    const bool isRunning = projector_ && projector_->Advance(Time::unscaledDelta(), volume, !isPlaying_);
+    const bool isRunning = projector_ && projector_->Advance(Time::realDelta(), volume, !isPlaying_);
     if (isRunning || !isPlaying_) return;
 
     isPlaying_ = false;

@@ -45,7 +45,7 @@ void Monkey(Driver& driver, float seconds) {
     RandomStream random(driver.frame());
     const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} * Screen::size(); };
 
-    for (const auto end = driver.frame() + RoundToInt(seconds * Driver::kFramesPerSecond); driver.frame() < end;) {
+    for (const auto end = driver.frame() + driver.FramesIn(seconds); driver.frame() < end;) {
         std::vector<Vec2> controls;
         for (const Ref<SceneObject>& root : Scenes::roots()) {
             std::ranges::copy(TappablePointsUnder(*root), std::back_inserter(controls));

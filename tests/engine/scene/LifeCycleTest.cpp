@@ -21,6 +21,40 @@ TEST_F(LifeCycle, PhasesRunInOrderAndComponentsInTheOrderTheyWereMade) {
     EXPECT_EQ(Witness::Take(), "a.step b.step a.tick b.tick a.late b.late");
 }
 
+// Longer than the pass fetches ahead, so that its last few are visited apart from the rest.
+TEST_F(LifeCycle, ALongTickPassVisitsEachOnceInOrderAndSkipsWhatLeavesDuringIt) {
+    constexpr int kCrowd = 20;
+    std::vector<int> ticked;
+    std::vector<Ref<Witness>> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(Witness::Make(fmt::format("w{}", i)));
+        crowd.back()->on["tick"] = [&ticked, i] { ticked.push_back(i); };
+    }
+    const auto allBut = [](std::set<int> left) {
+        std::vector<int> expected;
+        for (int i = 0; i < kCrowd; ++i) {
+            if (!left.contains(i)) expected.push_back(i);
+        }
+        return expected;
+    };
+    Step();
+    EXPECT_EQ(std::exchange(ticked, {}), allBut({}));
+
+    // One that has ticked already leaves, one among the first of the pass and one among its last.
+    const auto plain = crowd[5]->on["tick"];
+    crowd[5]->on["tick"] = [&] {
+        plain();
+        for (const int i : {2, 9, 17}) crowd[i]->SetEnabled(false);
+    };
+    Step();
+    EXPECT_EQ(std::exchange(ticked, {}), allBut({9, 17}));
+
+    crowd[5]->on["tick"] = plain;
+    for (const int i : {2, 9, 17}) crowd[i]->SetEnabled(true);
+    Step();
+    EXPECT_EQ(ticked, allBut({}));
+}
+
 TEST_F(LifeCycle, PhysicsStepsFollowScaledTime) {
     const struct {
         float scale;

@@ -50,12 +50,24 @@ TEST_F(Routines, EachWaitTakesItsTime) {
         Wait wait;
         float timeScale;
         int frames;
+        double frame = 1.0 / 60;
     } cases[] = {
-        {Seconds(0), 1, 1},  {Seconds(0.1f), 1, 6},     {Seconds(0.1f), 0.5f, 12},  {Seconds(0.1f), 0, -1},
-        {NextFrame(), 0, 1}, {RealSeconds(0.1f), 0, 6}, {NextPhysicsStep(), 0, -1}, {EndOfFrame(), 1, 1},
+        {Seconds(0), 1, 1},
+        {Seconds(0.1f), 1, 6},
+        {Seconds(0.1f), 0.5f, 12},
+        {Seconds(0.1f), 0, -1},
+        {NextFrame(), 0, 1},
+        {RealSeconds(0.1f), 0, 6},
+        {NextPhysicsStep(), 0, -1},
+        {EndOfFrame(), 1, 1},
+        // A slow device's frames of 0.3 s count as 0.16 s on the game's clocks, and wholly on the wall's.
+        {Seconds(0.64), 1, 4, 0.3},
+        {RealSeconds(0.64), 0, 4, 0.3},
+        {WallSeconds(0.64), 0, 3, 0.3},
     };
-    for (const auto& [wait, timeScale, frames] : cases) {
+    for (const auto& [wait, timeScale, frames, frame] : cases) {
         Time::SetScale(timeScale);
+        frameTime = frame;
         a->Start(a->NoteAfter(wait, "done"));
         EXPECT_EQ(FramesUntilNoted(), frames) << "case with kind " << int(wait.kind);
         a->StopAllRoutines();

@@ -88,6 +88,23 @@ TEST_F(DamageTest, TheDamageWindowRunsInRealTime) {
     EXPECT_EQ(dummy->hp(), 7);
 }
 
+// A slow device draws three frames a second, and the window runs in the game's unscaled time, so a foe's steady fire
+// lands no more often in a second of play than at sixty.
+TEST_F(DamageTest, TheDamageWindowLastsItsTimeInPlayAtAnyFrameRate) {
+    dummy->infiniteHp = true;
+    dummy->damageDuration = 0.8f;
+    int hits = 0;
+    dummy->HurtEvent.Subscribe(dummy, [&hits](Entity&, Ref<Entity>) { ++hits; });
+    for (const double frame : {1.0 / 60, 0.3}) {
+        SCOPED_TRACE(frame);
+        frameTime = frame;
+        hits = 0;
+        for (const double start = Time::now(); Time::now() - start < 8; Step()) dummy->ApplyDamage({1});
+        EXPECT_NEAR(hits, 8 / 0.8, 1);
+        RunFor(1s);
+    }
+}
+
 TEST_F(DamageTest, DiesOnceAndNamesNoAttacker) {
     std::vector<Ref<Entity>> killers;
     dummy->DeathEvent.Subscribe([&](Entity&, Ref<Entity> attacker) { killers.push_back(attacker); });

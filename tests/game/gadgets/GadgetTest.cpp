@@ -47,6 +47,24 @@ TEST_F(GadgetTest, AToggleSwitchesItselfOffWhenTheEnergyRunsOut) {
     EXPECT_NEAR(GameDataManager::gameData()->gameStatistics().usageTime_SCANRA, 10 / 3.f, 0.05f);
 }
 
+// A slow device draws three frames a second: the fur drains in the game's unscaled time, so it lasts as long in play.
+TEST_F(GadgetTest, TheFurLastsItsTimeInPlayAtAnyFrameRate) {
+    constexpr float kDrain = 2.8f;  // a second, at the first level
+    SpawnWith(GadgetId::InvisibleFur);
+    for (const double frame : {1.0 / 60, 0.3}) {
+        SCOPED_TRACE(frame);
+        frameTime = 1.0 / 60;
+        hero->SetEnergy(hero->energyMax);
+        Tap(kGadget);
+        ASSERT_TRUE(hero->invisible());
+        const double start = Time::now();
+        const float energy = hero->energy();
+        frameTime = frame;
+        ASSERT_TRUE(RunUntil([&] { return !hero->invisible(); }, 20s));
+        EXPECT_NEAR(Time::now() - start, energy / kDrain, 0.2);
+    }
+}
+
 TEST_F(GadgetTest, ASecondDashDuringTheFirstIsFree) {
     SpawnWith(GadgetId::DashBoots);
     actions().EquipGadget(GadgetId::DashPaws, 1);

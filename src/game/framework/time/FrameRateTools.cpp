@@ -23,7 +23,7 @@ void FPSDisplay::OnCreate() {
 
 void FPSDisplay::Tick() {
     constexpr float kSmoothing = 0.1f;
-    deltaTime_ += (Time::unscaledDelta() - deltaTime_) * kSmoothing;
+    deltaTime_ += (Time::realDelta() - deltaTime_) * kSmoothing;
 
     canvas_->designSize = Screen::size();
     label_->size = float(Screen::height() * 2 / 50);

@@ -79,7 +79,7 @@ void ArenaResultViewController::ActivateView() {
 
 Routine ArenaResultViewController::PlayMusic() {
     GameUIManager::CrossFadeMusic(music, false);
-    co_await RealSeconds(music ? music->length() : 0);
+    co_await WallSeconds(music ? music->length() : 0);
     if (!GameSceneManager::IsTransitioning()) GameUIManager::CrossFadeMusic(backgroundMusic, true);
 }
 

@@ -33,7 +33,7 @@ void RunEndViewController::ActivateView() {
 
 Routine RunEndViewController::PlayMusic() {
     GameUIManager::CrossFadeMusic(music, false);
-    co_await RealSeconds(music ? music->length() : 0);
+    co_await WallSeconds(music ? music->length() : 0);
     if (!GameSceneManager::IsTransitioning()) GameUIManager::CrossFadeMusic(backgroundMusic, true);
 }
 
