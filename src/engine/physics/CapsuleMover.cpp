@@ -48,8 +48,16 @@ public:
         Fall(std::max(0.0, -offset.y()) + stepped_);
     }
 
+    /// What it met, without a visit to each collider: most movers' objects have nobody to tell.
+    struct Hit {
+        const Proxy* obstacle;
+        Vec3 point;
+        Vec3 normal;
+        Vec3 moveDirection;
+    };
+
     const btVector3& center() const { return capsule_.pose.getOrigin(); }
-    std::span<const MoverHit> hits() const { return {hits_.data(), hitCount_}; }
+    std::span<const Hit> hits() const { return {hits_.data(), hitCount_}; }
     bool isGrounded() const { return isGrounded_; }
 
 private:
@@ -107,11 +115,9 @@ private:
     }
 
     void Record(const Block& block, const btVector3& direction) {
-        Collider& collider = block.obstacle->collider;
-        if (hitCount_ == kMaxHits ||
-            std::ranges::any_of(hits(), [&](const MoverHit& hit) { return hit.collider == collider; }))
-            return;
-        hits_[hitCount_++] = {collider, FromBullet(block.touch.point), FromBullet(block.touch.normal),
+        const std::span<const Hit> met = hits();
+        if (hitCount_ == kMaxHits || std::ranges::find(met, block.obstacle, &Hit::obstacle) != met.end()) return;
+        hits_[hitCount_++] = {block.obstacle, FromBullet(block.touch.point), FromBullet(block.touch.normal),
                               FromBullet(direction)};
     }
 
@@ -175,7 +181,7 @@ private:
     double minFloorNormal_;
     std::vector<const Proxy*>& obstacles_;
     double stepped_ = 0;  ///< How far it has been lifted to clear steps, and must come down again.
-    std::array<MoverHit, kMaxHits> hits_;
+    std::array<Hit, kMaxHits> hits_;
     std::size_t hitCount_ = 0;
     bool isGrounded_ = false;
 };
@@ -200,9 +206,19 @@ void CapsuleMover::Move(Vec3 offset) {
     const Slide slide(*this, self, ToBullet(offset));
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
-    if (travel.length() >= kMinMove) object().Move(FromBullet(travel));
+    if (travel.length() >= kMinMove) {
+        object().Move(FromBullet(travel));
+        PhysicsWorld::Get().index.FollowMove(proxy());
+    }
     if (crowd) LearnOrder();
-    for (const MoverHit& hit : slide.hits()) object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
+    if (slide.hits().empty() || !object().mayHearMoverHits()) return;
+    // All told before any is heard, as a listener may switch off or reshape what was met.
+    std::array<MoverHit, kMaxHits> hits;
+    std::ranges::transform(slide.hits(), hits.begin(), [](const Slide::Hit& hit) {
+        return MoverHit{hit.obstacle->collider, hit.point, hit.normal, hit.moveDirection};
+    });
+    for (const MoverHit& hit : std::span(hits).first(slide.hits().size()))
+        object().Notify("OnMoverHit", &Component::OnMoverHit, hit);
 }
 
 // Counted first, so that the count stays true should the collider's own call fail.
@@ -230,7 +246,6 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
                       .object = &object(),
                       .components = object().components().data(),
                       .proxy = &self,
-                      .leaf = self.leaf,
                       .slot = &detail::objectSlots[objectId().slot]};
     for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
         where.obstacles[i] = obstacles[i];
@@ -238,21 +253,20 @@ CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* co
 }
 
 void CapsuleMover::FetchNext(const Proxy& self) const {
-    // What a move reads of a proxy ends with its scale, and what a search reads of one it finds ends before it; this
-    // mover's own proxy tells how far into one that is.
+    // What a move reads of a proxy ends with its entry in the grid, and what a search reads of one it finds ends
+    // before it; this mover's own proxy tells how far into one that is.
     const auto* base = reinterpret_cast<const char*>(&self);
-    const auto read = std::size_t(reinterpret_cast<const char*>(&self.scale + 1) - base);
-    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.scale) - base);
+    const auto read = std::size_t(reinterpret_cast<const char*>(&self.gridEntry + 1) - base);
+    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.gridEntry) - base);
     // Its step height and slope limit, its switches, and what it learns in turn of the mover after it.
     Fetch(next_.mover, sizeof(CapsuleMover));
-    // Its pose, which the move reads and writes and the refresh of its proxy reads again, and its children.
+    // Its pose, which the move reads and writes and its proxy is placed from, and its children.
     Fetch(next_.object, sizeof(SceneObject));
     // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
     Fetch(next_.components, sizeof(HeldComponent));
-    // Its box, layer and posed shape, which the slide starts from, and its origin, which the refresh writes.
+    // Its box, layer and posed shape, which the slide starts from, and its origin, which the move writes. Its leaf in
+    // the tree of what moves is read only when it leaves its slack, which its entry in the grid tells.
     Fetch(next_.proxy, read);
-    // Its leaf in the tree of what moves, which the refresh updates.
-    Fetch(next_.leaf, sizeof(btDbvtNode));
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
     Fetch(next_.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.

@@ -51,7 +51,6 @@ private:
         const void* object = nullptr;
         const void* components = nullptr;
         const void* proxy = nullptr;
-        const void* leaf = nullptr;
         const void* slot = nullptr;
         std::array<const void*, kObstacles> obstacles{};
     };

@@ -11,6 +11,9 @@ constexpr double kLeafSlack = 0.3;
 constexpr float kScaleTolerance = 1e-4f;
 constexpr int kMinInsertionsToBalance = 32;
 constexpr int kBottomUpLeaves = 4;
+/// A leaf of what moves that has left its slack goes back in from this many levels above where it was taken out,
+/// rather than from the root: a mover rarely goes far in one step, and each level is a node to read.
+constexpr int kReinsertionLevels = 0;
 /// Scenery that a search of a box finds through cells rather than through its tree, from this many on.
 constexpr std::size_t kCrowdForCells = 64;
 constexpr float kLeavesPerCell = 2;
@@ -222,6 +225,20 @@ void MovingGrid::Remove(Proxy& proxy) {
     }
 }
 
+bool MovingGrid::Holds(const Proxy& proxy, const btDbvtVolume& bounds) const {
+    const PackedTree::Box& box = entries_[std::size_t(proxy.gridEntry)].box;
+    // The box is rounded outwards to the float at or past each side of the slack, so the slack's side lies less than
+    // a float's step inside it. A side of `bounds` twice that far in is inside the slack.
+    const auto step = [](float side) { return std::abs(double(side)) * 0x1p-22 + 1e-38; };
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto at = std::size_t(axis);
+        if (!(bounds.Mins()[axis] >= box.lowest[at] + step(box.lowest[at]) &&
+              bounds.Maxs()[axis] <= box.highest[at] - step(box.highest[at])))
+            return false;
+    }
+    return true;
+}
+
 void MovingGrid::Grow() {
     std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(std::max<std::size_t>(64, 2 * cells_.size())));
     for (const Cell& cell : old) {
@@ -238,13 +255,20 @@ void Geometry::MakeCapsule(float radius, float height) {
 }
 
 bool Proxy::Meets(const Proxy& other) const {
-    if (&owner == &other.owner || (body && body == other.body)) return false;
+    if (&owner == &other.owner || (hasBodyOrIgnored && body && body == other.body)) return false;
     if (!Layers::CollidingWith(layer).Contains(other.layer)) return false;
-    return std::ranges::none_of(ignored, [&](const Ref<Collider>& each) { return each == other.collider; });
+    return !hasBodyOrIgnored ||
+           std::ranges::none_of(ignored, [&](const Ref<Collider>& each) { return each == other.collider; });
 }
 
 RayHit Proxy::HitFrom(const Touch& touch) const {
     return {collider, FromBullet(touch.point), FromBullet(touch.normal), float(touch.distance)};
+}
+
+ColliderIndex::ColliderIndex() {
+    for (auto& layers : trees_) {
+        for (auto& [fresh, moved] : layers) moved.m_lkhd = kReinsertionLevels;
+    }
 }
 
 void ColliderIndex::MarkStale(Proxy& proxy) {
@@ -268,7 +292,7 @@ void ColliderIndex::Remove(Proxy& proxy) {
 void ColliderIndex::Insert(Proxy& proxy) {
     inUse_[proxy.isTrigger] = inUse_[proxy.isTrigger] | LayerMask::Of(proxy.layer);
     proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
-    if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.leaf->volume);
+    if (proxy.hasMoved && proxy.gridEntry < 0) File(proxy);
 }
 
 void ColliderIndex::Unplace(Proxy& proxy) {
@@ -298,6 +322,12 @@ void ColliderIndex::Balance() {
     }
 
     std::array<std::array<std::vector<Proxy*>, Layers::kCount>, 2> newcomers;
+    // Movers are filed in the grid in the order they came, which is most likely the order they move in, so that a
+    // frame's moves walk its entries straight on; the tree takes them out of order, to stay balanced.
+    std::ranges::sort(unplaced_, {}, &Proxy::serial);
+    for (Proxy* proxy : unplaced_) {
+        if (proxy->hasMoved) File(*proxy);
+    }
     std::ranges::sort(unplaced_, {}, [](const Proxy* proxy) { return Scrambled(proxy->serial); });
     for (Proxy* proxy : unplaced_) {
         if (proxy->hasMoved) {
@@ -351,6 +381,22 @@ void ColliderIndex::Refresh(Proxy& proxy) {
     const bool isEmptyMesh = proxy.posed.shape.kind == Shape::Kind::Mesh && !proxy.posed.shape.mesh;
     if (isEmptyMesh || (proxy.body && !proxy.body->detectsCollisions())) return SwitchOff(proxy);
 
+    Follow(proxy);
+}
+
+void ColliderIndex::FollowMove(Proxy& proxy) {
+    // Only where nothing else waits, so that the zones and the solver hear of what moved in the same order as ever.
+    // A move changes neither its scale nor its body (it has none), and once it is filed among what moves it has
+    // nothing to wait for.
+    if (stale_.size() != 1 || &*stale_.front() != &proxy || proxy.needsShape || proxy.hasBodyOrIgnored ||
+        proxy.gridEntry < 0)
+        return;
+    stale_.clear();
+    proxy.isStale = false;
+    Follow(proxy);
+}
+
+void ColliderIndex::Follow(Proxy& proxy) {
     Place(proxy);
     proxy.isOn = true;
     PhysicsWorld::Get().zones.NoteMoved(proxy);
@@ -374,6 +420,7 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     proxy.layer = collider.object().layer();
     proxy.body = collider.body();
     proxy.bodyObject = proxy.body ? &proxy.body->object() : nullptr;
+    proxy.hasBodyOrIgnored = proxy.body || !proxy.ignored.empty();
     proxy.geometry = {};
     collider.BuildGeometry(proxy.geometry, scale);
     proxy.posed.shape = proxy.geometry.shape;
@@ -393,6 +440,10 @@ void ColliderIndex::Place(Proxy& proxy) {
         proxy.bounds = proxy.posed.bounds();
     }
 
+    // Most moves stay inside the slack, which the grid tells without a visit to the leaf. What is filed in the grid
+    // has a leaf in the tree of what moves.
+    MovingGrid& grid = grids_[proxy.isTrigger][proxy.layer];
+    if (proxy.gridEntry >= 0 && grid.Holds(proxy, proxy.bounds)) return;
     if (!proxy.hasMoved && (proxy.leaf || proxy.packedSlot >= 0)) {
         Unplace(proxy);
         proxy.hasMoved = true;
@@ -401,7 +452,7 @@ void ColliderIndex::Place(Proxy& proxy) {
         btDbvtVolume leafBounds = proxy.bounds;
         // The grid hears only when the leaf's slack no longer holds it.
         if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)
-            grids_[proxy.isTrigger][proxy.layer].Update(proxy, proxy.leaf->volume);
+            grid.Update(proxy, proxy.leaf->volume);
     } else {
         unplaced_.push_back(&proxy);
         if (proxy.hasMoved) ++insertionsSinceBalancing_;

@@ -58,6 +58,8 @@ struct alignas(64) Proxy : InBlocks {
     // Zones and Dynamics
     bool awaitsZones = false;
     bool awaitsDynamics = false;
+    /// Whether `Meets` must look at its body and ignored pairs, two lines on, which most colliders have neither of.
+    bool hasBodyOrIgnored = false;
     int packedSlot = -1;    ///< Where it lies among what has never moved, once that has been packed.
     Ref<RigidBody> partOf;  ///< The dynamic body it is part of, if any, which a mover asks of each obstacle.
 
@@ -70,8 +72,10 @@ struct alignas(64) Proxy : InBlocks {
 
     alignas(64) PosedShape posed;
 
+    /// Its entry in the grid of what moves, while it has a leaf there. In the line of its origin, which a move writes,
+    /// so that a move that stays in its slack reads no more.
+    std::int32_t gridEntry = -1;
     Vec3 scale;
-    std::int32_t gridEntry = -1;  ///< Its entry in the grid of what moves, while it has a leaf there.
     Ref<SceneObject> bodyObject;
     Geometry geometry;
 
@@ -226,6 +230,9 @@ public:
         Remove(proxy);
         Insert(proxy, slack);
     }
+    /// True only where the slack box that it is filed under, and so its leaf in the tree, surely holds `bounds`: a
+    /// move that stays inside need not read the leaf. False may still be inside, where rounding leaves it unsure.
+    bool Holds(const Proxy& proxy, const btDbvtVolume& bounds) const;
 
     /// Visits the proxies that are switched on and whose boxes meet `box` and pass `reaches`.
     template <class Reaches, class Visit>
@@ -305,6 +312,8 @@ private:
 /// Knows where every collider is. Changes only leave a note, and are caught up with before the next question.
 class ColliderIndex {
 public:
+    ColliderIndex();
+
     void Register(Proxy& proxy) {
         proxy.serial = ++serial_;
         proxy.hasMoved = proxy.collider.keepsMoving();
@@ -313,6 +322,9 @@ public:
     void SwitchOff(Proxy& proxy);
     void Remove(Proxy& proxy);
     void Refresh();
+    /// Catches up at once with a move of the collider's own object, where that move is all that has changed since
+    /// the last refresh: a mover's move has all of its proxy at hand, which the next question would read again.
+    void FollowMove(Proxy& proxy);
 
     /// Visits the proxies that are switched on, are on one of `layers`, and whose boxes pass `reaches`. Solids come
     /// before triggers.
@@ -370,10 +382,13 @@ private:
     }
 
     btDbvt& TreeOf(const Proxy& proxy) { return trees_[proxy.isTrigger][proxy.layer][proxy.hasMoved]; }
-    /// Puts it in its tree, and files it in the grid too if it has moved.
+    /// Puts it in its tree, and files it in the grid too if it has moved, unless it is filed there already.
     void Insert(Proxy& proxy);
+    void File(Proxy& proxy) { grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.bounds); }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
+    /// Places it anew and tells the zones and the solver that it has moved.
+    void Follow(Proxy& proxy);
     void Place(Proxy& proxy);
     void Unplace(Proxy& proxy);
     void Balance();

@@ -119,6 +119,7 @@ void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) {
         std::vector<Ref<Collider>>& ignored = one->proxy().ignored;
         std::erase_if(ignored, [&](const Ref<Collider>& each) { return !each || each == other; });
         if (ignore) ignored.push_back(other);
+        one->proxy().hasBodyOrIgnored = true;
         one->Reshape();
     }
 }

@@ -62,6 +62,7 @@ void Component::PhysicsTick() { World::MarkIdle(*this, World::PhysicsTick); }
 void Component::Tick() { World::MarkIdle(*this, World::Tick); }
 void Component::LateTick() { World::MarkIdle(*this, World::LateTick); }
 void Component::OnZoneStay(Collider&) { type_->idlePhases |= World::kZoneStayBit; }
+void Component::OnMoverHit(const MoverHit&) { type_->idlePhases |= World::kMoverHitBit; }
 
 bool Component::PrepareForCall() {
     if (!hasStarted_) World::Get().RunFirstFrame(*this);

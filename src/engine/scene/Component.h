@@ -93,7 +93,7 @@ public:
     virtual void OnContact(const Contact& /*contact*/) {}
     virtual void OnContactStay(const Contact& /*contact*/) {}
     virtual void OnContactEnd(const Contact& /*contact*/) {}
-    virtual void OnMoverHit(const MoverHit& /*hit*/) {}
+    virtual void OnMoverHit(const MoverHit& hit);
 
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}

@@ -297,10 +297,13 @@ void SceneObject::AncestryChanged() {
 
 void SceneObject::NotifyZoneStay(Collider& other) { Notify("OnZoneStay", &Component::OnZoneStay, other); }
 
-bool SceneObject::mayHearZoneStay() const {
-    return std::ranges::any_of(
-        components_, [](const auto& component) { return !(component->type_->idlePhases & World::kZoneStayBit); });
+bool SceneObject::MayHear(std::uint8_t idleBit) const {
+    return std::ranges::any_of(components_,
+                               [&](const auto& component) { return !(component->type_->idlePhases & idleBit); });
 }
+
+bool SceneObject::mayHearZoneStay() const { return MayHear(World::kZoneStayBit); }
+bool SceneObject::mayHearMoverHits() const { return MayHear(World::kMoverHitBit); }
 
 Ref<Component> SceneObject::Add(const TypeInfo& type) {
     Component& component = Attach(type);

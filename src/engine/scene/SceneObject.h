@@ -288,7 +288,8 @@ public:
     void Notify(const char* callName, void (Component::*call)(Parameters...), Args&&... args);
 
     void NotifyZoneStay(Collider& other);
-    bool mayHearZoneStay() const;  ///< False once it is known that none of its components listens.
+    bool mayHearZoneStay() const;   ///< False once it is known that none of its components listens.
+    bool mayHearMoverHits() const;  ///< The same for `OnMoverHit`.
 
     ~SceneObject() override;
 
@@ -309,6 +310,7 @@ private:
     void AncestryChanged();
     void PoseChanged();
     void UpdatePose() const;
+    bool MayHear(std::uint8_t idleBit) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

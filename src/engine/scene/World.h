@@ -11,6 +11,7 @@ class World {
 public:
     enum Phase : std::uint8_t { PhysicsTick, Tick, LateTick, PhaseCount };
     static constexpr std::uint8_t kZoneStayBit = 1 << PhaseCount;  ///< Beside the phases in `TypeInfo::idlePhases`.
+    static constexpr std::uint8_t kMoverHitBit = kZoneStayBit << 1;
 
     static World& Get();
 

@@ -109,7 +109,7 @@ TEST_F(PhysicsTest, SceneryOfEverySizeIsFoundWhereAnExhaustiveCheckFindsIt) {
 TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
     // Small steps stay within what the index allows for; large ones move a collider elsewhere in it. Crowds that come
     // and go at once have it laid out anew. One in ten is larger than a few movers side by side, and one search in
-    // eight reaches over the whole crowd.
+    // eight reaches over the whole crowd. Rays across it are checked as well.
     const auto uniform = [](float low, float high) { return Random::Range(low, high); };
     std::vector<Ref<SphereCollider>> crowd;
     const auto join = [&](int count) {
@@ -135,6 +135,19 @@ TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
             std::set<Collider*> found;
             for (const Ref<Collider>& each : Physics::FindInSphere(where, radius)) found.insert(each.get());
             EXPECT_EQ(found, expected) << "round " << round << ", query " << query;
+        }
+        // Rays go down the tree of what moves, which hears of a move only once it leaves its slack.
+        for (int ray = 0; ray < 10; ++ray) {
+            const Vec3 from(uniform(0, 30), uniform(0, 3), -60);
+            const Vec3 direction = Normalized({uniform(-0.4f, 0.4f), 0, 1});
+            std::set<Collider*> expected;
+            for (const Ref<SphereCollider>& sphere : crowd) {
+                if (sphere && sphere->object().isActiveInScene() && sphere->CastRay(from, direction, 150))
+                    expected.insert(sphere.get());
+            }
+            std::set<Collider*> found;
+            for (const RayHit& hit : Physics::CastRayThrough(from, direction, 150)) found.insert(hit.collider.get());
+            EXPECT_EQ(found, expected) << "round " << round << ", ray " << ray;
         }
     };
 

@@ -22,6 +22,17 @@ TEST_F(PhysicsTest, BothSidesHearOfEnteringStayingAndLeaving) {
     }
 }
 
+TEST_F(PhysicsTest, AMoverThatWalksThroughAZoneOnItsOwnIsHeardComingAndGoing) {
+    const auto zone = Zone("Zone", {3, 0.5f, 0});
+    const auto mover = Mover(kZero);
+    for (int i = 0; i < 60; ++i) {
+        mover->Move({0.1f, 0, 0});
+        Step();
+    }
+    EXPECT_THAT(Heard(zone), ElementsAre("enter Mover", "exit Mover"));
+    EXPECT_THAT(Heard(mover), ElementsAre("enter Zone", "exit Zone"));
+}
+
 TEST_F(PhysicsTest, SwitchingOffReportsNoExitAndSwitchingOnEntersAfresh) {
     const auto zone = Zone("Zone", kZero);
     const auto crate = Solid("Crate", kZero);
