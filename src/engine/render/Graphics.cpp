@@ -39,8 +39,19 @@ private:
     LayerMask layers_;
 };
 
+/// A renderer in the list, and whether it is still there to be read.
+struct Listed {
+    Renderer* renderer;
+    ObjectId id;
+};
+
+/// Set when a renderer is destroyed, which happens only at the end of a frame: until then, the renderers in the list
+/// need not be asked whether they are still there, which at a crowd's size is a read from memory for each. Outside
+/// the state, which a renderer may outlive at shutdown.
+bool rendererWasDestroyed = true;
+
 struct GraphicsState {
-    std::vector<Ref<Renderer>> renderers;
+    std::vector<Listed> renderers;
     // Kept from frame to frame, so that a frame allocates nothing for them.
     std::vector<Renderer*> listed;  ///< Of `renderers`, those found there at the start of an update.
     std::vector<Ref<Camera>> cameras;
@@ -72,9 +83,9 @@ View ViewOf(const Camera& camera, Rect pixels) {
 void Gather(DrawList& list, const Camera& camera, const View& view, Vec3 reach) {
     list.Begin({camera.position(), camera.object().right(), camera.object().up(), camera.forward()});
     const Frustum frustum(view.toClip, camera.visibleLayers);
-    for (const Ref<Renderer>& renderer : state->renderers) {
-        if (!renderer || !renderer->isLive()) continue;
-        Guarded(renderer.get(), "Draw", [&] {
+    for (const auto& [renderer, id] : state->renderers) {
+        if (!id.isAlive() || !renderer->isLive()) continue;
+        Guarded(renderer, "Draw", [&] {
             const Bounds bounds = renderer->bounds();
             const Bounds widened{bounds.center + reach / 2.f, bounds.size + glm::abs(reach)};
             if (!frustum.Sees(renderer->object().layer(), widened)) return;
@@ -182,9 +193,10 @@ void Graphics::Update() {
     // the pass below need not ask again: at a crowd's size each asking is a read from memory.
     std::vector<Renderer*>& listed = state->listed;
     listed.clear();
-    std::erase_if(state->renderers, [&](const Ref<Renderer>& renderer) {
-        Renderer* const alive = renderer.get();
-        if (!alive) return true;
+    const bool mayHoldDestroyed = std::exchange(rendererWasDestroyed, false);
+    std::erase_if(state->renderers, [&](const Listed& entry) {
+        if (mayHoldDestroyed && !entry.id.isAlive()) return true;
+        Renderer* const alive = entry.renderer;
         // Written only when it changes, since this pass should not dirty a line of every renderer in every frame.
         if (!alive->isLive()) {
             alive->isListed_ = false;
@@ -217,12 +229,14 @@ void Graphics::Update() {
         update(*listed[i]);
     }
     // By index, since what a renderer sets off may add more.
-    for (std::size_t i = count; i < state->renderers.size(); ++i) update(*state->renderers[i]);
+    for (std::size_t i = count; i < state->renderers.size(); ++i) update(*state->renderers[i].renderer);
 }
 
 void Graphics::Add(Renderer& renderer) {
-    if (!std::exchange(renderer.isListed_, true)) state->renderers.push_back(renderer);
+    if (!std::exchange(renderer.isListed_, true)) state->renderers.push_back({&renderer, renderer.objectId()});
 }
+
+void Graphics::NoteDestroyed() { rendererWasDestroyed = true; }
 
 Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {
     DrawAlone(camera, width, height);

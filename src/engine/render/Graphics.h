@@ -50,6 +50,7 @@ private:
     friend class Renderer;
 
     static void Add(Renderer& renderer);
+    static void NoteDestroyed();
     static Bitmap Photograph(const Camera& camera, int width, int height);
 };
 

@@ -33,6 +33,8 @@ void Renderer::SetMaterials(std::vector<Asset<Material>> materials) {
     overlays_.assign(materials.begin() + !materials.empty(), materials.end());
 }
 
+Renderer::~Renderer() { Graphics::NoteDestroyed(); }
+
 void Renderer::OnActivated() { Graphics::Add(*this); }
 
 void Renderer::OnDeactivated() { SetVisible(false); }

@@ -59,6 +59,8 @@ class Renderer : public Component {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
 
+    ~Renderer() override;
+
     /// Among see-through things a higher order is drawn later, whatever their distance.
     int sortingOrder = 0;
 
@@ -98,10 +100,11 @@ private:
     void SetVisible(bool visible);
     void MakeOwn(Asset<Material>& material) const;
 
-    Asset<Material> material_;
-    std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
+    // These two lie beside `sortingOrder`, on the component's first line, which the pass over renderers reads anyway.
     bool isVisible_ = false;
     bool isListed_ = false;  ///< `Graphics` has it; it notices by itself when the renderer is no longer live.
+    Asset<Material> material_;
+    std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
 };
 
 }  // namespace kova

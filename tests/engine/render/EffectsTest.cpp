@@ -59,6 +59,53 @@ TEST_F(EffectsTest, AnEffectReturnsToItsPoolAfterItsLastChildAndPlaysAgain) {
     }
 }
 
+TEST_F(EffectsTest, AnEffectIsDoneOnceWhatKeptItBurningLeavesIt) {
+    // Its long smoke keeps it going, until the smoke is switched off or taken out of it while still burning.
+    const std::vector<std::function<void(SceneObject&)>> leavings = {
+        [](SceneObject& smoke) { smoke.SetActive(false); },
+        [](SceneObject& smoke) { smoke.SetParent(nullptr); },
+    };
+    for (std::size_t leaving = 0; leaving < leavings.size(); ++leaving) {
+        const auto original = SceneObject::Create("Boom");
+        original->SetActive(false);
+        original->Add<ParticleSystem>()->recyclesWhenDone = true;
+        const auto puff = SceneObject::Create("Puff", original);
+        SceneObject::Create("Smoke", puff)->Add<ParticleSystem>([](ParticleSystem& smoke) {
+            smoke.burst = 3;
+            smoke.lifetime = {5, 5};
+        });
+        SceneObject::Create("Flash", original)->Add<ParticleSystem>([](ParticleSystem& flash) { flash.burst = 1; });
+        MakeTemplate(original);
+        original->SetActive(true);
+        Pool::Create(original);
+
+        const auto boom = Pool::Spawn(original);
+        const Ref<SceneObject> smoke = boom->FindChild("Puff")->FindChild("Smoke");
+        RunFor(1s);
+        EXPECT_EQ(Pool::CountWaiting(original), 0) << leaving;
+        leavings[leaving](*smoke);
+        RunFor(0.1s);
+        EXPECT_EQ(Pool::CountWaiting(original), 1) << leaving;
+        EXPECT_FALSE(boom->isActive()) << leaving;
+    }
+}
+
+TEST_F(EffectsTest, ASystemInTheRoomOfADestroyedOneIsAnimatedOnceAFrame) {
+    // The new one most likely takes the memory of the old; had the renderers' pass kept the old one's entry, it
+    // would animate the new one twice a frame, and its particles would age twice as fast.
+    const auto burst = [](ParticleSystem& system) {
+        system.burst = 5;
+        system.lifetime = {1, 1};
+    };
+    Place<ParticleSystem>({}, burst)->object().Destroy();
+    Step();
+    const auto sparks = Place<ParticleSystem>({}, burst);
+    RunFor(0.7s);
+    EXPECT_EQ(sparks->particleCount(), 5);
+    RunFor(0.5s);
+    EXPECT_EQ(sparks->particleCount(), 0);
+}
+
 TEST_F(EffectsTest, ATrailCoversOnlyTheLastOfTheWay) {
     const auto trail = Place<TrailRenderer>();
     for (int frame = 0; frame < 60; ++frame) {

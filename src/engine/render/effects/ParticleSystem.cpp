@@ -75,18 +75,36 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Animate() {
-    if (advancedFrame_ != Time::frame()) Simulate(usesRealTime ? Time::unscaledDelta() : Time::delta());
-    if (recyclesWhenDone && hasPlayed_ && !isPlaying_ && IsBurntOut(object())) Pool::Recycle(object());
+    // A spent system has nothing to simulate, and is asked only whether its effect is done.
+    if (isBurning() && advancedFrame_ != Time::frame()) Simulate(usesRealTime ? Time::unscaledDelta() : Time::delta());
+    if (hasPlayed_ && !isPlaying_ && recyclesWhenDone && IsEffectBurntOut()) Pool::Recycle(object());
 }
 
-bool ParticleSystem::IsBurntOut(const SceneObject& effect) {
-    if (!effect.isActive()) return true;
-    // A spent shot's effects ask this every frame, so it reads only the systems among the components.
+bool ParticleSystem::IsEffectBurntOut() {
+    // A spent shot's effects ask this every frame, and their systems burn out one after another: the one that kept
+    // the effect going when it last looked most likely still does. Asking it first spares a walk over every object and
+    // list of the effect. This system is live, so its object and those above it are active: the other's being active
+    // in the scene says that everything between the two is.
+    const auto* last = static_cast<const ParticleSystem*>(burning_.object());
+    if (last && last->isBurning() && last->object().isActiveInScene() && last->object().IsUnder(object())) {
+        return false;
+    }
+    const ParticleSystem* found = FindBurning(object());
+    burning_ = found ? found->objectId() : ObjectId{};
+    return !found;
+}
+
+ParticleSystem* ParticleSystem::FindBurning(const SceneObject& effect) {
+    if (!effect.isActive()) return nullptr;
+    // It reads only the systems among the components.
     for (const auto& component : effect.components()) {
         const auto system = detail::Narrow<ParticleSystem>(detail::FilterFor<ParticleSystem>().Match(component));
-        if (system && (system->isPlaying_ || !system->particles_.empty())) return false;
+        if (system && system->isBurning()) return system.get();
     }
-    return std::ranges::all_of(effect.children(), [](const Ref<SceneObject>& child) { return IsBurntOut(*child); });
+    for (const Ref<SceneObject>& child : effect.children()) {
+        if (ParticleSystem* found = FindBurning(*child)) return found;
+    }
+    return nullptr;
 }
 
 void ParticleSystem::Simulate(float seconds) {

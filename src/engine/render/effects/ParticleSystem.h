@@ -37,6 +37,18 @@ struct Particle {
 
 /// One emitter. An effect is a tree of them: the operations here reach the systems on its children too.
 class ParticleSystem : public Renderer {
+    // What every frame reads comes first, next to the renderer's own state, so that a spent system, which an effect
+    // keeps until its last sibling has burnt out, costs a frame two or three lines of memory rather than five.
+    bool isPlaying_ = false;
+    bool hasPlayed_ = false;
+    float time_ = 0;  ///< Since emission began; below 0 during the delay.
+    std::vector<Particle> particles_;
+    std::int64_t advancedFrame_ = -1;
+    int roundsBegun_ = 0;
+    float owed_ = 0;  ///< The fraction of a particle that the rates have built up.
+    std::optional<Vec3> lastPosition_;
+    ObjectId burning_;  ///< Of a system that recycles its effect: the one found still burning when it last looked.
+
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
@@ -118,17 +130,12 @@ private:
     Particle AsShown(Particle particle) const;
     void DrawSolid(DrawList& list, const Particle& particle) const;
     void DrawFlat(DrawList& list, const Particle& particle) const;
-    static bool IsBurntOut(const SceneObject& effect);
+    bool isBurning() const { return isPlaying_ || !particles_.empty(); }
+    bool IsEffectBurntOut();
+    /// A system of the effect's active objects that is still playing or has particles out, if any.
+    static ParticleSystem* FindBurning(const SceneObject& effect);
 
-    std::vector<Particle> particles_;
     RandomStream random_;
-    bool isPlaying_ = false;
-    bool hasPlayed_ = false;
-    float time_ = 0;  ///< Since emission began; below 0 during the delay.
-    int roundsBegun_ = 0;
-    float owed_ = 0;  ///< The fraction of a particle that the rates have built up.
-    std::optional<Vec3> lastPosition_;
-    std::int64_t advancedFrame_ = -1;
 };
 
 }  // namespace kova
