@@ -102,7 +102,12 @@ KOVA_TYPE(SceneObject) {
     KOVA_METHODS(SetActive, Destroy, DestroyAfter, SetLocalPosition, SetLocalScale, SetLocalEulerAngles);
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(SceneObject, name_) <= kFrameBytes, "What a frame reads should come first.");
+#pragma clang diagnostic pop
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     World& world = World::Get();

@@ -137,6 +137,9 @@ class SceneObject final : public Object {
 public:
     static void Describe(TypeBuilder<SceneObject>& type);
 
+    /// What the passes of a frame read of an object lies within its first bytes, for those that fetch it ahead.
+    static constexpr std::size_t kFrameBytes = 256;
+
     /// An empty, active object at its parent's origin.
     static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = {});
 
@@ -312,9 +315,11 @@ private:
     void UpdatePose() const;
     bool MayHear(std::uint8_t idleBit) const;
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What the passes of a frame read comes first and together: the way up and down the tree and the switches, which
+    // is all that telling a child of a move reads, then the components and the pose. The names and the rest, which no
+    // frame reads, come after them.
+    SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
+    std::vector<Ref<SceneObject>> children_;
     bool isActive_ = true;
     bool isActiveInScene_ = false;
     bool isTemplate_ = false;
@@ -324,21 +329,21 @@ private:
     bool isRecycled_ = false;
     bool hasPoseWatchers_ = false;
     mutable bool isPoseStale_ = true;
-    mutable std::uint32_t poseVersion_ = 0;
-
-    SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
-    std::vector<Ref<SceneObject>> children_;
+    int layer_ = 0;
     std::vector<HeldComponent> components_;
-    /// Its first `UIRect`. Layout asks every object on a canvas for its rectangle, several times over, and a search
-    /// of the components would touch each of them in memory.
-    AnyRef uiRect_;
-    ObjectId pool_;  ///< The template whose pool takes it back.
-
+    mutable std::uint32_t poseVersion_ = 0;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
     mutable Quat worldRotation_;
     mutable Mat4 worldMatrix_;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    /// Its first `UIRect`. Layout asks every object on a canvas for its rectangle, several times over, and a search
+    /// of the components would touch each of them in memory.
+    AnyRef uiRect_;
+    ObjectId pool_;  ///< The template whose pool takes it back.
 };
 
 }  // namespace kova
