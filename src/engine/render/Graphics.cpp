@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -45,15 +46,15 @@ struct Listed {
     ObjectId id;
 };
 
-/// Set when a renderer is destroyed, which happens only at the end of a frame: until then, the renderers in the list
-/// need not be asked whether they are still there, which at a crowd's size is a read from memory for each. Outside
-/// the state, which a renderer may outlive at shutdown.
-bool rendererWasDestroyed = true;
+/// What a pass fetches of a renderer ahead of the rest: its first lines, which tell what to fetch next.
+constexpr std::size_t kRendererFetched = 192;
 
 struct GraphicsState {
     std::vector<Listed> renderers;
-    // Kept from frame to frame, so that a frame allocates nothing for them.
-    std::vector<Renderer*> listed;  ///< Of `renderers`, those found there at the start of an update.
+    /// The slots of the listed renderers that have left or been destroyed since the last update: only those need be
+    /// looked at to take the ones that are gone out of the list, which spares a read of every renderer in a crowd.
+    std::vector<std::uint32_t> leavers;
+    std::vector<std::uint8_t> isLeaverSlot;  ///< By slot, while the list is swept. Kept, as are the lists below.
     std::vector<Ref<Camera>> cameras;
     std::vector<Frustum> frusta;
     Event<const Camera&, DrawList&> cameraDraw;
@@ -83,8 +84,9 @@ View ViewOf(const Camera& camera, Rect pixels) {
 void Gather(DrawList& list, const Camera& camera, const View& view, Vec3 reach) {
     list.Begin({camera.position(), camera.object().right(), camera.object().up(), camera.forward()});
     const Frustum frustum(view.toClip, camera.visibleLayers);
-    for (const auto& [renderer, id] : state->renderers) {
-        if (!id.isAlive() || !renderer->isLive()) continue;
+    for (const Listed& entry : state->renderers) {
+        Renderer* const renderer = entry.renderer;
+        if (!entry.id.isAlive() || !renderer->isLive()) continue;
         Guarded(renderer, "Draw", [&] {
             const Bounds bounds = renderer->bounds();
             const Bounds widened{bounds.center + reach / 2.f, bounds.size + glm::abs(reach)};
@@ -189,22 +191,7 @@ GraphicsQuality Graphics::quality() { return state->quality; }
 void Graphics::SetQuality(GraphicsQuality quality) { state->quality = quality; }
 
 void Graphics::Update() {
-    // Nothing is destroyed before the end of the frame, so what this pass finds alive stays so through the update, and
-    // the pass below need not ask again: at a crowd's size each asking is a read from memory.
-    std::vector<Renderer*>& listed = state->listed;
-    listed.clear();
-    const bool mayHoldDestroyed = std::exchange(rendererWasDestroyed, false);
-    std::erase_if(state->renderers, [&](const Listed& entry) {
-        if (mayHoldDestroyed && !entry.id.isAlive()) return true;
-        Renderer* const alive = entry.renderer;
-        // Written only when it changes, since this pass should not dirty a line of every renderer in every frame.
-        if (!alive->isLive()) {
-            alive->isListed_ = false;
-            return true;
-        }
-        listed.push_back(alive);
-        return false;
-    });
+    DropLeavers();
     std::vector<Frustum>& frusta = state->frusta;
     frusta.clear();
     Camera::all(state->cameras);
@@ -221,22 +208,46 @@ void Graphics::Update() {
             renderer.SetVisible(std::ranges::any_of(frusta, sees));
         });
     };
-    // Each is fetched a few turns ahead, as they lie all over the heap.
+    // They lie all over the heap, and so do their objects and what they hold: each renderer is fetched some turns
+    // ahead of its own, and halfway there, once it has come, what it will read. Nothing is destroyed before the end of
+    // the frame, so every listed renderer is there to be read; what one sets off may add more, hence the index.
     constexpr std::size_t kAhead = 8;
-    const std::size_t count = listed.size();
+    const std::size_t count = state->renderers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(listed[i + kAhead]);
-        update(*listed[i]);
+        if (i + 2 * kAhead < count) Prefetch(state->renderers[i + 2 * kAhead].renderer, kRendererFetched);
+        if (i + kAhead < count) state->renderers[i + kAhead].renderer->FetchAhead();
+        update(*state->renderers[i].renderer);
     }
-    // By index, since what a renderer sets off may add more.
     for (std::size_t i = count; i < state->renderers.size(); ++i) update(*state->renderers[i].renderer);
+}
+
+void Graphics::DropLeavers() {
+    std::vector<std::uint32_t>& leavers = state->leavers;
+    if (leavers.empty()) return;
+    std::vector<std::uint8_t>& isLeaver = state->isLeaverSlot;
+    for (const std::uint32_t slot : leavers) {
+        if (slot >= isLeaver.size()) isLeaver.resize(std::max<std::size_t>(slot + 1, 2 * isLeaver.size()));
+        isLeaver[slot] = true;
+    }
+    std::erase_if(state->renderers, [&](const Listed& entry) {
+        if (!isLeaver[entry.id.slot]) return false;
+        if (!entry.id.isAlive()) return true;
+        // Written only when it changes, since this pass should not dirty a line of every renderer in every frame.
+        if (entry.renderer->isLive()) return false;
+        entry.renderer->isListed_ = false;
+        return true;
+    });
+    for (const std::uint32_t slot : leavers) isLeaver[slot] = false;
+    leavers.clear();
 }
 
 void Graphics::Add(Renderer& renderer) {
     if (!std::exchange(renderer.isListed_, true)) state->renderers.push_back({&renderer, renderer.objectId()});
 }
 
-void Graphics::NoteDestroyed() { rendererWasDestroyed = true; }
+void Graphics::NoteLeft(const Renderer& renderer) {
+    if (renderer.isListed_ && state.exists()) state->leavers.push_back(renderer.objectId().slot);
+}
 
 Bitmap Graphics::Photograph(const Camera& camera, int width, int height) {
     DrawAlone(camera, width, height);

@@ -50,7 +50,9 @@ private:
     friend class Renderer;
 
     static void Add(Renderer& renderer);
-    static void NoteDestroyed();
+    /// When a listed renderer stops being live or is destroyed.
+    static void NoteLeft(const Renderer& renderer);
+    static void DropLeavers();
     static Bitmap Photograph(const Camera& camera, int width, int height);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Graphics.h"
 
 namespace kova {
@@ -33,11 +34,16 @@ void Renderer::SetMaterials(std::vector<Asset<Material>> materials) {
     overlays_.assign(materials.begin() + !materials.empty(), materials.end());
 }
 
-Renderer::~Renderer() { Graphics::NoteDestroyed(); }
+Renderer::~Renderer() { Graphics::NoteLeft(*this); }
 
 void Renderer::OnActivated() { Graphics::Add(*this); }
 
-void Renderer::OnDeactivated() { SetVisible(false); }
+void Renderer::OnDeactivated() {
+    SetVisible(false);
+    Graphics::NoteLeft(*this);
+}
+
+void Renderer::FetchAhead() const { Prefetch(&object(), SceneObject::kFrameBytes); }
 
 const Material& Renderer::plainMaterial() const {
     static const Material plain({.shading = Shading::Unlit, .blending = Blending::Alpha, .isTwoSided = true});

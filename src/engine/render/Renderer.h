@@ -82,6 +82,9 @@ public:
 
     /// Runs once a frame after every `LateTick`, seen or not.
     virtual void Animate() {}
+    /// Asks for what `Animate` and `bounds` will read, some turns before the renderer's own, once the renderer's first
+    /// lines have come: by default its object's pose.
+    virtual void FetchAhead() const;
     /// Adds its triangles for one camera. Must not change the game: a run is the same whether it is drawn or not.
     virtual void Draw(DrawList& list) const = 0;
 
@@ -102,7 +105,7 @@ private:
 
     // These two lie beside `sortingOrder`, on the component's first line, which the pass over renderers reads anyway.
     bool isVisible_ = false;
-    bool isListed_ = false;  ///< `Graphics` has it; it notices by itself when the renderer is no longer live.
+    bool isListed_ = false;  ///< `Graphics` has it, and hears when it stops being live.
     Asset<Material> material_;
     std::vector<Asset<Material>> overlays_;  ///< The materials after the first; a mesh is drawn once more with each.
 };

@@ -1,5 +1,6 @@
 #include "engine/render/effects/LineRenderer.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/effects/Motif.h"
 
@@ -76,22 +77,59 @@ TrailRenderer::TrailRenderer() {
     endColor.a = 0;
 }
 
+void TrailRenderer::Clear() {
+    points_.clear();
+    times_.clear();
+    oldest_ = 0;
+}
+
+Bounds TrailRenderer::bounds() const {
+    // The same box that the knots give, in the same order, without working out how far along each one lies.
+    const Vec3 here = position();
+    const float width = std::max(startWidth, endWidth);
+    if (sampleCount() == 0) return {here, Vec3(width)};
+    const bool leadsFromHere = isEmitting && points_.back() != here;
+    Bounds bounds{leadsFromHere ? here : points_.back()};
+    if (leadsFromHere) bounds.Include(here);
+    for (std::size_t i = points_.size(); i-- > oldest_;) bounds.Include(points_[i]);
+    bounds.size += width;
+    return bounds;
+}
+
 void TrailRenderer::OnDeactivated() {
     RibbonRenderer::OnDeactivated();
     Clear();
 }
 
 void TrailRenderer::Animate() {
-    std::erase_if(samples_, [&](const Sample& sample) { return Time::now() - sample.time > lifetime; });
-    if (isEmitting && (samples_.empty() || Distance(samples_.back().position, position()) >= spacing)) {
-        samples_.push_back({position(), Time::now()});
+    // Times only grow from the oldest to the newest, so those that have gone are the first ones.
+    const double now = Time::now();
+    while (oldest_ < times_.size() && now - times_[oldest_] > lifetime) ++oldest_;
+    if (oldest_ == times_.size()) Clear();
+    if (isEmitting && (sampleCount() == 0 || Distance(points_.back(), position()) >= spacing)) Note(position(), now);
+}
+
+void TrailRenderer::FetchAhead() const {
+    RibbonRenderer::FetchAhead();
+    if (sampleCount() == 0) return;
+    Prefetch(&points_[oldest_], sampleCount() * sizeof(Vec3));
+    Prefetch(&times_[oldest_], sizeof(double));
+}
+
+void TrailRenderer::Note(Vec3 position, double time) {
+    if (oldest_ > 0 && points_.size() == points_.capacity()) {
+        points_.erase(points_.begin(), points_.begin() + std::ptrdiff_t(oldest_));
+        times_.erase(times_.begin(), times_.begin() + std::ptrdiff_t(oldest_));
+        oldest_ = 0;
     }
+    points_.push_back(position);
+    times_.push_back(time);
 }
 
 void TrailRenderer::ListKnots(std::vector<Knot>& knots) const {
-    if (isEmitting && !samples_.empty() && samples_.back().position != position()) knots.push_back({position(), 0});
-    for (const Sample& sample : samples_ | std::views::reverse) {
-        knots.push_back({sample.position, InverseLerp(0, lifetime, float(Time::now() - sample.time))});
+    if (isEmitting && sampleCount() > 0 && points_.back() != position()) knots.push_back({position(), 0});
+    for (std::size_t i = points_.size(); i-- > oldest_;) {
+        knots.push_back({points_[i], InverseLerp(0, lifetime, float(Time::now() - times_[i]))});
     }
 }
 

@@ -63,21 +63,25 @@ public:
     float spacing = 0.1f;   ///< The least distance between two points.
     bool isEmitting = true;
 
-    void Clear() { samples_.clear(); }
+    void Clear();
 
+    Bounds bounds() const override;
     void OnDeactivated() override;
     void Animate() override;
+    void FetchAhead() const override;
 
 protected:
     void ListKnots(std::vector<Knot>& knots) const override;
 
 private:
-    struct Sample {
-        Vec3 position;
-        double time;
-    };
+    void Note(Vec3 position, double time);
+    std::size_t sampleCount() const { return points_.size() - oldest_; }
 
-    std::vector<Sample> samples_;  ///< Oldest first.
+    // Its points and their times, oldest first, from `oldest_` on: the times of those that go are read from the
+    // front, and the bounds read only the points. What went before `oldest_` is dropped once the room is full.
+    std::vector<Vec3> points_;
+    std::vector<double> times_;
+    std::size_t oldest_ = 0;
 };
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Pool.h"
 
@@ -78,6 +79,14 @@ void ParticleSystem::Animate() {
     // A spent system has nothing to simulate, and is asked only whether its effect is done.
     if (isBurning() && advancedFrame_ != Time::frame()) Simulate(usesRealTime ? Time::unscaledDelta() : Time::delta());
     if (hasPlayed_ && !isPlaying_ && recyclesWhenDone && IsEffectBurntOut()) Pool::Recycle(object());
+}
+
+void ParticleSystem::FetchAhead() const {
+    Renderer::FetchAhead();
+    // A spent system reads no more than its first lines, which have come by now.
+    if (!isBurning()) return;
+    Prefetch(this, sizeof(ParticleSystem));
+    Prefetch(particles_.data(), particles_.size() * sizeof(Particle));
 }
 
 bool ParticleSystem::IsEffectBurntOut() {

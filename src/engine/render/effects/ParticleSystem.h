@@ -110,6 +110,7 @@ public:
 
     Bounds bounds() const override;
     void Animate() override;
+    void FetchAhead() const override;
     void Draw(DrawList& list) const override;
 
     void OnCreate() override;
