@@ -405,6 +405,25 @@ TEST_F(HazardsTest, UpdraftLiftsAHeroAndSavesNothingUpInAPause) {
     EXPECT_TRUE(RunUntil([&] { return feet().y > 3; }, 2s));
 }
 
+// A slow phone's hero floats as high: each frame's push is worth the time that the frame stands for.
+TEST_F(HazardsTest, UpdraftLiftsAHeroAsHighAtThirtyFramesASecondAndBelow) {
+    Put("Updraft", kZero);
+    std::vector<float> peaks;
+    for (const double fps : {60, 30, 15}) {
+        frameTime = 1 / fps;
+        StandAt({6, 0, 0});
+        StandAt(kZero);
+        float& peak = peaks.emplace_back(feet().y);
+        for (double played = 0; played < 2; played += std::min(frameTime, 1.0 / 30)) {
+            Step();
+            peak = std::max(peak, feet().y);
+        }
+    }
+    EXPECT_GT(peaks[0], 2);
+    EXPECT_NEAR(peaks[1], peaks[0], 0.05f * peaks[0]);
+    EXPECT_NEAR(peaks[2], peaks[0], 0.05f * peaks[0]);
+}
+
 // Each valve turned clears the hall ahead of it and sends the steam back into the hall behind, and turning it back
 // trades them again; a hall whose inlet is shut blows whatever its outlet does.
 TEST_F(HazardsTest, SteamHallsTradeTheirSteamAsTheValvesBetweenThemTurn) {
