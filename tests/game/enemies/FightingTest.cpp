@@ -7,8 +7,6 @@
 #include "game/enemies/soldier/CodeSoldierAnimators.h"
 #include "game/enemies/soldier/EnemyCodeSoldier_Baton.h"
 #include "game/entities/combat/HitBox.h"
-#include "game/entities/status/StatusEffect.h"
-#include "game/entities/status/StatusEffectController.h"
 #include "game/gadgets/projectiles/Grenade.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
 
@@ -113,20 +111,6 @@ TEST_F(FightingTest, AKillerDroneIsDisarmedByABlowThatBreaksDefense) {
     RunFor(0.8s);
     EXPECT_EQ(hero->hp(), kHeroHp);
     EXPECT_TRUE(HeroGetsHurt(1s));
-}
-
-TEST_F(FightingTest, AStunnedHunterBitesNobodyUntilItComesRound) {
-    const auto hunter = Spawn("CodeCatHunter", {0, 0, 3});
-    hunter->updateWhenVisibleOnly = false;
-    Step();
-    hunter->statusEffectController->Add<StatusEffect_Stun>(3);
-    EXPECT_FALSE(WalkTo({0, 0, 3}, 2s));
-    EXPECT_TRUE(hunter->isImmobilize());
-    EXPECT_EQ(hero->hp(), kHeroHp);
-
-    ReleaseStick();
-    MoveHero({0, 0, -2});
-    EXPECT_TRUE(HeroGetsHurt(5s));
 }
 
 TEST_F(FightingTest, ADroneGoesHomeAndForgets) {

@@ -258,9 +258,8 @@ void GenericEnemy::OnContact(const Contact& collision) {
     WakeBody();
 }
 
-// A dazed or pinned foe is no threat to whoever bumps into it: a scratch that stuns a hunter keeps its bite off.
 void GenericEnemy::OnCollidedWithEntity(Entity& entity, Vec3 contactPoint) {
-    if (isHurt() || isImmobilize() || (entity.invisible() && !applyDamageToInvisibleTargetOnContact)) return;
+    if (isHurt() || (entity.invisible() && !applyDamageToInvisibleTargetOnContact)) return;
     if (entity.ShouldIgnoreDamageCollision(object())) return entity.OnDamagePassedBy(this);
 
     entity.ApplyDamage({finalContactDamage(), contactPoint, this, contactDamageBreakDefense});
