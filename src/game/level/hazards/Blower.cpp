@@ -9,11 +9,6 @@
 #include "game/framework/transforms/AutoMotion.h"
 
 namespace kova {
-namespace {
-
-constexpr float kPushTime = 1.f / 60;
-
-}  // namespace
 
 KOVA_TYPE(Blower, SwitchableMachine) {
     KOVA_FIELDS(triggerArea, triggerAreaCollider, blowForce, blowDistance, obstacleLayers, obstacleCheckRadius,
@@ -45,13 +40,12 @@ void Blower::Tick() {
     // A paused hero would save the pushes up, and take off when the game goes on.
     if (!isActivated() || triggerEntities_.isEmpty() || IsGamePaused()) return;
 
-    // The force is a push for each sixtieth of a second, on the clock of a hero who keeps his pace in slow motion: a
-    // long frame gets the pushes of the frames it stands for, or a slow phone's updraft would not lift.
-    const float pushes = GameTime::unscaledDeltaTime() / kPushTime;
+    // The push is a change of speed: given whole in every frame, a slow phone's wind would blow half as hard.
+    const Vec3 push = blowDirection() * blowForce * GameTime::tunedFrames();
     for (const auto& [entity, collider] : triggerEntities_) {
         const Ref<WindResistor> resistor = entity->Get<WindResistor>();
         if ((resistor && resistor->isEnabled()) || IsBlockedByObstacle(*entity)) continue;
-        entity->AddForce(blowDirection() * blowForce * pushes);
+        entity->AddForce(push);
     }
 }
 
