@@ -11,7 +11,6 @@
 #include "game/gadgets/projectiles/Projectile.h"
 #include "game/gadgets/weapons/LaserWeapon.h"
 #include "game/gadgets/weapons/ProjectileWeapon.h"
-#include "game/level/movers/ObjectCarrier.h"
 
 namespace kova {
 namespace {
@@ -281,45 +280,6 @@ TEST_F(MachinesTest, AHammerHeadPutAwayMidSlamSlamsAgainWhenItComesBack) {
     ASSERT_EQ(Spawn<EnemyCodeHammerHead>("CodeHammerHead", {0, 0, 6}), hammerHead);
     EXPECT_FALSE(hammerHead->isUnleashingGroundSlam);
     EXPECT_TRUE(HeroGetsHurt(8s));
-}
-
-// The hero stands across a two-unit gap from the hammer head's floor, with nothing in it, or a deck that carries only
-// the squad (as a crane's load does), or one that carries enemies too. Only the last is floor to its charge.
-TEST_F(MachinesTest, AHammerHeadsChargePullsUpAtARimAndShortOfADeckThatWouldNotCarryIt) {
-    using namespace ProjectConstants::Layers;
-    const struct {
-        const char* gap;
-        std::optional<LayerMask> deckCarries;
-        bool crosses;
-    } cases[] = {
-        {"nothing", std::nullopt, false},
-        {"a deck for the squad", LayerMask::Of(PLAYER, COMPANION, PROP), false},
-        {"a deck for anyone", LayerMask::Of(PLAYER, COMPANION, ENEMY, PROP), true},
-    };
-    constexpr float kRim = 3.5f;
-    RemoveFloor();
-    PlaceBlock({-3, -1, -3}, {3, 0, 1.5f});
-    PlaceBlock({-3, -1, kRim}, {3, 0, 10});
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.gap);
-        MoveHero(kZero);
-        hero->SetHp(kHeroHp);
-        Ref<SceneObject> deck;
-        if (test.deckCarries) {
-            deck = PlaceBlock({-3, -1, 1.5f}, {3, 0, kRim});
-            deck->Add<ObjectCarrier>()->passengerLayers = *test.deckCarries;
-        }
-        const auto hammerHead = Spawn<EnemyCodeHammerHead>("CodeHammerHead", {0, 0, 6});
-        const float height = hammerHead->position().y;
-
-        EXPECT_EQ(HeroGetsHurt(4s), test.crosses);
-        EXPECT_NEAR(hammerHead->position().y, height, 0.05f) << "It left its floor's height.";
-        if (!test.crosses) EXPECT_GT(hammerHead->position().z, kRim) << "It went past the rim.";
-
-        hammerHead->object().Destroy();
-        if (deck) deck->Destroy();
-        RunFor(0.1s);
-    }
 }
 
 }  // namespace

@@ -4,15 +4,12 @@
 #include "game/data/run/RunState.h"
 #include "game/entities/Effects.h"
 #include "game/framework/time/GameTime.h"
-#include "game/level/movers/ObjectCarrier.h"
 
 namespace kova {
 
 namespace {
 
 constexpr float kSlamHurtDuration = 0.1f;
-constexpr float kProbeLift = 0.25f;       // Where the look for floor ahead starts, above the feet.
-constexpr float kLargestStepDown = 0.8f;  // A charge goes down a step of this much, and stops short of a deeper drop.
 
 }  // namespace
 
@@ -52,28 +49,8 @@ void EnemyCodeHammerHead::UpdateAction() {
         }
     }
 
-    if (move && !HasFloorAhead()) {
-        // It charges blind, in a line: at a floor's rim it pulls up instead of running out over the drop, or onto a
-        // load, after a hero who has stepped onto something that moves away.
-        chargeDuration = 0;
-        SetVelocity(kZero);
-        return;
-    }
     if (!move) return Brake(drag);
     SetVelocity(ClampLength(velocity() + forward() * accel * GameTime::deltaTime(), maxSpeed));
-}
-
-bool EnemyCodeHammerHead::HasFloorAhead() const {
-    if (!groundCheckOrigin) return true;
-
-    const Vec3 ahead = groundCheckOrigin->position() + forward() * radius + object().up() * kProbeLift;
-    const auto hit = Physics::CastSphere(ahead, groundCheckRadius, -object().up(), kProbeLift + kLargestStepDown,
-                                         platformLayers, Triggers::Ignore);
-    if (!hit) return false;
-
-    // A deck that would not carry it, such as a crane's load, is no floor to it: it would move off from under it.
-    const Ref<ObjectCarrier> carrier = hit->collider->object().GetInParents<ObjectCarrier>();
-    return !carrier || carrier->passengerLayers.Contains(object().layer());
 }
 
 Routine EnemyCodeHammerHead::GroundSlam() {

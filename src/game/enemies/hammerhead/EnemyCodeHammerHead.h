@@ -9,7 +9,7 @@ class EnemyCodeHammerHeadAnimationController;
 
 /// A charger with a hammer for a head. It turns until its target is nearly straight ahead, charges in a line for as
 /// long as the distance needs, and slams the ground once it is close, knocking back everything round it. The slam's
-/// clip deals the blow. A charge stops at a floor's rim, and short of a deck that would not carry it.
+/// clip deals the blow.
 class EnemyCodeHammerHead : public GenericEnemy {
 public:
     static void Describe(TypeBuilder<EnemyCodeHammerHead>& type);
@@ -40,8 +40,6 @@ protected:
 
 private:
     Routine GroundSlam();
-    /// Whether there is floor a body's width ahead, no more than a step down, that it may stand on.
-    bool HasFloorAhead() const;
 };
 
 /// Plays a hammer head's moves, and passes the moment of the blow back. It sits beside the animator.
