@@ -42,23 +42,10 @@ public:
     void OnDeactivated() override;
 
 private:
-    /// Where a mover's records lie in memory, to be fetched ahead of its move. Only ever prefetched, never read
-    /// through, so an address that has gone stale costs a wasted fetch and nothing more.
-    struct Whereabouts {
-        static constexpr std::size_t kObstacles = 4;
-
-        const void* mover = nullptr;
-        const void* object = nullptr;
-        const void* components = nullptr;
-        const void* proxy = nullptr;
-        const void* slot = nullptr;
-        std::array<const void*, kObstacles> obstacles{};
-    };
-
-    /// Tells the mover that moved last that this one follows it.
-    void LearnOrder();
-    Whereabouts WhereaboutsNow(std::span<const physics::Proxy* const> obstacles);
+    /// Puts its record in the crowd's array right after that of the mover that moved last, unless it lies before it.
+    void FollowInOrder();
     void FetchNext(const physics::Proxy& self) const;
+    void NoteMet(std::span<const physics::Proxy* const> obstacles) const;
 
     void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;
     bool blocksBodies() const override { return detectsCollisions_ && !isTrigger(); }
@@ -68,10 +55,7 @@ private:
     float height_ = 1;
     bool detectsCollisions_ = true;
     bool isGrounded_ = false;
-    /// Those of the mover that was moved right after this one last time: the game moves its movers in the same order
-    /// frame after frame, and with thousands of them their records are no longer in the cache from one frame to the
-    /// next. Fetching them while this one moves lets the waits overlap with its work.
-    Whereabouts next_;
+    std::int32_t record_ = -1;  ///< Its place in the crowd's array while it is live.
 };
 
 }  // namespace kova

@@ -265,10 +265,23 @@ Vec3 SceneObject::DirectionToLocal(Vec3 worldDirection) const { return Inverse(r
 void SceneObject::PoseChanged() {
     if (std::exchange(isPoseStale_, true)) return;
     for (const Ref<SceneObject>& child : children_) child->PoseChanged();
-    if (!hasPoseWatchers_) return;
+    if (poseWatchers_ == 0) return;
     for (const auto& component : components_) {
         if (component->watchesPose_) component->OnPoseChanged();
     }
+}
+
+SceneObject::LoneMove SceneObject::MoveAlone(Vec3 worldOffset, const Component& watcher) {
+    if (isPoseStale_ || parent() || poseWatchers_ != 1 || !watcher.watchesPose_ || watcher.object_ != this)
+        return LoneMove::Refused;
+    // At the top the local position is the world's, the last column of the matrix, and the rest of the matrix stays
+    // as the last update left it: the same pose, to the bit, as marking it stale and updating it would give.
+    const Vec3 position = Vec3(worldMatrix_[3]) + worldOffset;
+    if (std::exchange(localPosition_, position) == position) return LoneMove::Unchanged;
+    worldMatrix_[3] = Vec4(position, 1);
+    ++poseVersion_;
+    for (const Ref<SceneObject>& child : children_) child->PoseChanged();
+    return LoneMove::Moved;
 }
 
 void SceneObject::UpdatePose() const {
@@ -328,6 +341,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
 }
 
 void SceneObject::Remove(Component& component) {
+    if (component.watchesPose_) --poseWatchers_;
     std::erase_if(components_, [&](const auto& owned) { return &component == owned.get(); });
     if (uiRect_) return;
     for (const auto& each : components_) {
