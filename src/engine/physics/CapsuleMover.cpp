@@ -28,13 +28,15 @@ constexpr std::size_t kLine = 64;
 /// lies beside its own, while its own work hides the wait. Only ever fetched, never read through, so an address that
 /// has gone stale costs a wasted fetch and nothing more.
 struct alignas(kLine) MoverRecord {
-    static constexpr std::size_t kMet = 3;
+    static constexpr std::size_t kMet = 2;
 
     CapsuleMover* mover;
     const SceneObject* object;
     const HeldComponent* components;
     const Proxy* proxy;
-    std::uint32_t slot;  ///< Of its object's handles, in an array that may move as it grows.
+    // These two lie in arrays that move as they grow, and are noted anew at each move.
+    const void* slot = nullptr;   ///< Of its object's handles.
+    const void* entry = nullptr;  ///< Its entry in the grid of what moves.
     std::array<const Proxy*, kMet> met{};
 };
 
@@ -236,7 +238,7 @@ void CapsuleMover::Move(Vec3 offset) {
         }
         index.FollowMove(self);
     }
-    if (inCrowd) NoteMet(*obstacleScratch);
+    if (inCrowd) NoteMet(self, *obstacleScratch);
     if (slide.hits().empty() || !object().mayHearMoverHits()) return;
     // All told before any is heard, as a listener may switch off or reshape what was met.
     std::array<MoverHit, kMaxHits> hits;
@@ -251,11 +253,8 @@ void CapsuleMover::Move(Vec3 offset) {
 void CapsuleMover::OnActivated() {
     std::vector<MoverRecord>& records = *crowd;
     record_ = std::int32_t(records.size());
-    records.push_back({.mover = this,
-                       .object = &object(),
-                       .components = object().components().data(),
-                       .proxy = &proxy(),
-                       .slot = objectId().slot});
+    records.push_back(
+        {.mover = this, .object = &object(), .components = object().components().data(), .proxy = &proxy()});
     Collider::OnActivated();
 }
 
@@ -283,9 +282,13 @@ void CapsuleMover::FollowInOrder() {
     *lastMoved = std::size_t(record_);
 }
 
-void CapsuleMover::NoteMet(std::span<const Proxy* const> obstacles) const {
+void CapsuleMover::NoteMet(const Proxy& self, std::span<const Proxy* const> obstacles) const {
     MoverRecord& record = (*crowd)[std::size_t(record_)];
-    for (std::size_t i = 0; i < MoverRecord::kMet; ++i) record.met[i] = i < obstacles.size() ? obstacles[i] : nullptr;
+    record.slot = &detail::objectSlots[objectId().slot];
+    record.entry = PhysicsWorld::Get().index.GridEntryOf(self);
+    // The last in the order of making: the floor that every search finds, and that stays in the cache, comes first.
+    const std::span<const Proxy* const> last = obstacles.last(std::min(obstacles.size(), MoverRecord::kMet));
+    std::ranges::fill(std::ranges::copy(last, record.met.begin()).out, record.met.end(), nullptr);
 }
 
 void CapsuleMover::FetchNext(const Proxy& self) const {
@@ -295,24 +298,36 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     const MoverRecord& next = records[at];
     // The entry after that one, which the next move reads to fetch in turn.
     Fetch(&records[after(at)], sizeof(MoverRecord));
-    // What a move reads of a proxy ends with its entry in the grid, and what a search reads of one it finds ends
-    // before it; this mover's own proxy tells how far into one that is.
-    const auto* base = reinterpret_cast<const char*>(&self);
-    const auto read = std::size_t(reinterpret_cast<const char*>(&self.gridEntry + 1) - base);
-    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.gridEntry) - base);
     // Its step height and slope limit, its switches, and its place in this array.
     Fetch(next.mover, sizeof(CapsuleMover));
     // Its pose, which the move reads and writes and its proxy is placed from, and its children.
     Fetch(next.object, sizeof(SceneObject));
     // The list of its components, walked to learn whether any hears what it hit.
     Fetch(next.components, sizeof(HeldComponent));
-    // Its box, layer and posed shape, which the slide starts from, and its origin, which the move writes. Its leaf in
-    // the tree of what moves is read only when it leaves its slack, which its entry in the grid tells.
-    Fetch(next.proxy, read);
+    // Its box, its layer and switches, its shape, which the slide starts from, and its origin, which the move writes
+    // with its entry in the grid beside it. What lies between is for bodies and ignored pairs, which movers lack.
+    // This mover's own proxy tells where in one those lie.
+    const auto offset = [&](const void* field) {
+        return std::size_t(static_cast<const char*>(field) - reinterpret_cast<const char*>(&self));
+    };
+    const std::size_t flagsEnd = offset(&self.partOf + 1);
+    const std::size_t shapeAt = offset(&self.posed.shape), shapeSize = sizeof(Shape);
+    const std::size_t originAt = offset(&self.posed.pose.getOrigin()), originEnd = offset(&self.gridEntry + 1);
+    const std::size_t posedAt = offset(&self.posed), posedSize = sizeof(PosedShape);
+    const auto part = [](const Proxy* proxy, std::size_t at, std::size_t size) {
+        if (proxy) Fetch(reinterpret_cast<const char*>(proxy) + at, size);
+    };
+    part(next.proxy, 0, flagsEnd);
+    part(next.proxy, shapeAt, shapeSize);
+    part(next.proxy, originAt, originEnd - originAt);
+    Fetch(next.entry, kLine);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
-    Fetch(&detail::objectSlots[next.slot], sizeof(detail::ObjectSlot));
+    Fetch(next.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
-    for (const Proxy* obstacle : next.met) Fetch(obstacle, searched);
+    for (const Proxy* obstacle : next.met) {
+        part(obstacle, 0, flagsEnd);
+        part(obstacle, posedAt, posedSize);
+    }
 }
 
 void CapsuleMover::SetRadius(float radius) {

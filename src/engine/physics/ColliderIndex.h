@@ -233,6 +233,8 @@ public:
     /// True only where the slack box that it is filed under, and so its leaf in the tree, surely holds `bounds`: a
     /// move that stays inside need not read the leaf. False may still be inside, where rounding leaves it unsure.
     bool Holds(const Proxy& proxy, const btDbvtVolume& bounds) const;
+    /// Where its entry lies, to be fetched ahead; the entries move as they grow in number.
+    const void* EntryOf(const Proxy& proxy) const { return &entries_[std::size_t(proxy.gridEntry)]; }
 
     /// Visits the proxies that are switched on and whose boxes meet `box` and pass `reaches`.
     template <class Reaches, class Visit>
@@ -288,11 +290,14 @@ private:
         return cell < kFarthest ? std::int64_t(std::floor(cell)) : std::int64_t(kFarthest);
     }
     static std::int64_t KeyOf(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
-    /// The slot of the cell with `key`, or the empty slot where it would go.
+    /// The slot of the cell with `key`, or the empty slot where it would go. Cells lie in blocks of four by four, each
+    /// block in one run of slots, so that the few cells of one search share a cache line or two.
     std::size_t Find(std::int64_t key) const {
         const std::size_t mask = cells_.size() - 1;
-        for (std::size_t slot = std::size_t(std::uint64_t(key) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
-             slot = (slot + 1) & mask) {
+        const std::int64_t x = key >> 32, z = std::int32_t(key);
+        const auto block = std::uint64_t(KeyOf(x >> 2, z >> 2)) * 0x9e3779b97f4a7c15ULL >> 32;
+        const auto within = std::size_t((x & 3) << 2 | (z & 3));
+        for (std::size_t slot = std::size_t(block << 4 | within) & mask;; slot = (slot + 1) & mask) {
             if (cells_[slot].key == key || cells_[slot].key == kNoKey) return slot;
         }
     }
@@ -325,6 +330,10 @@ public:
     /// Catches up at once with a move of the collider's own object, where that move is all that has changed since
     /// the last refresh: a mover's move has all of its proxy at hand, which the next question would read again.
     void FollowMove(Proxy& proxy);
+    /// Its entry in the grid of what moves, where it has one, to be fetched ahead of its next move.
+    const void* GridEntryOf(const Proxy& proxy) const {
+        return proxy.gridEntry < 0 ? nullptr : grids_[proxy.isTrigger][proxy.layer].EntryOf(proxy);
+    }
 
     /// Visits the proxies that are switched on, are on one of `layers`, and whose boxes pass `reaches`. Solids come
     /// before triggers.
