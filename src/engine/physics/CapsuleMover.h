@@ -17,6 +17,10 @@ class CapsuleMover : public Collider {
 public:
     static void Describe(TypeBuilder<CapsuleMover>& type);
 
+    // On a cache line of its own, so that a move reads two lines of it rather than three.
+    static void* operator new(std::size_t size) { return ::operator new(size, kAlignment); }
+    static void operator delete(void* mover) noexcept { ::operator delete(mover, kAlignment); }
+
     static constexpr float kSkin = 0.01f;  ///< The gap it keeps to everything.
     /// From this many live movers on, each move fetches ahead the records of the one that followed it last time.
     /// That pays once a frame's movers, with what they meet, no longer fit in the cache of one core (some 2 KB a
@@ -42,6 +46,8 @@ public:
     void OnDeactivated() override;
 
 private:
+    static constexpr std::align_val_t kAlignment{64};
+
     /// Puts its record in the crowd's array right after that of the mover that moved last, unless it lies before it.
     void FollowInOrder();
     void FetchNext(const physics::Proxy& self) const;

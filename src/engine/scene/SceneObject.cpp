@@ -316,7 +316,12 @@ bool SceneObject::MayHear(std::uint8_t idleBit) const {
 }
 
 bool SceneObject::mayHearZoneStay() const { return MayHear(World::kZoneStayBit); }
-bool SceneObject::mayHearMoverHits() const { return MayHear(World::kMoverHitBit); }
+bool SceneObject::mayHearMoverHits() const {
+    // Classes only ever learn that they do not hear, so the answer holds until a component comes.
+    if (isDeafToMoverHits_) return false;
+    isDeafToMoverHits_ = !MayHear(World::kMoverHitBit);
+    return !isDeafToMoverHits_;
+}
 
 Ref<Component> SceneObject::Add(const TypeInfo& type) {
     Component& component = Attach(type);
@@ -332,6 +337,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
         throw DataError(type.name + " is no component.");
 
     const HeldComponent& held = components_.emplace_back(static_cast<Component*>(made.release()), type);
+    isDeafToMoverHits_ = false;
     Component& component = *held;
     component.object_ = this;
     component.type_ = &type;

@@ -332,6 +332,8 @@ private:
     bool isRecycled_ = false;
     mutable bool isPoseStale_ = true;
     std::uint16_t poseWatchers_ = 0;  ///< Its components that watch its pose.
+    /// None of its components hears `OnMoverHit`, as learnt since the last was added: a mover asks at every hit.
+    mutable bool isDeafToMoverHits_ = false;
     mutable std::uint32_t poseVersion_ = 0;
     Vec3 localPosition_;
     mutable Mat4 worldMatrix_;
