@@ -75,6 +75,8 @@ struct alignas(64) Proxy : InBlocks {
     /// Its entry in the grid of what moves, while it has a leaf there. In the line of its origin, which a move writes,
     /// so that a move that stays in its slack reads no more.
     std::int32_t gridEntry = -1;
+    /// Its last move out of its slack that the tree of what moves has yet to hear of, as a place in the index's list.
+    std::int32_t pendingLeaf = -1;
     Vec3 scale;
     Ref<SceneObject> bodyObject;
     Geometry geometry;
@@ -358,6 +360,7 @@ private:
     template <class NodeReaches, class Reaches, class Visit>
     void SearchWith(bool withSolids, bool withTriggers, NodeReaches& nodeReaches, Reaches& reaches, Visit& visit,
                     LayerMask layers, const PackedTree::Box* box) const {
+        if (!box) CatchUpLeaves();
         for (const bool triggers : {false, true}) {
             if (!(triggers ? withTriggers : withSolids)) continue;
             for (auto rest = std::uint32_t((layers & inUse_[triggers]).bits); rest != 0; rest &= rest - 1) {
@@ -401,13 +404,27 @@ private:
     void Place(Proxy& proxy);
     void Unplace(Proxy& proxy);
     void Balance();
+    /// Takes the leaves that have left their slack out of the trees of what moves and puts them back, in the order
+    /// they first left it, before anything else reads or changes those trees.
+    void CatchUpLeaves() const {
+        if (!pendingLeaves_.empty()) ApplyPendingLeaves();
+    }
+    void ApplyPendingLeaves() const;
 
     // A proxy keeps its leaf while it is switched off, so pooled objects come and go without allocating.
     // Solids and triggers are apart, and each layer has a tree of its own, so that a search for what meets a layer
     // never wades through a crowd on a layer that it ignores. Within a layer, what has never moved has a tree of its
     // own too, while the leaves of movers are taken out and put back in the other. What has never moved is packed from
     // time to time, and its tree only holds what came since.
-    std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
+    mutable std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
+    /// A leaf of what moves that leaves its slack is filed in the grid under its new slack at once, which is what
+    /// searches of a box read; the tree, which only other searches read, hears of it when one comes. Most frames of
+    /// a crowd have no such search, and then a move that leaves its slack reads no node of the tree.
+    struct PendingLeaf {
+        Proxy* proxy;
+        btDbvtVolume slack;
+    };
+    mutable std::vector<PendingLeaf> pendingLeaves_;
     std::array<std::array<PackedTree, Layers::kCount>, 2> packed_;
     /// What the trees of what moves hold, for searches of a box.
     std::array<std::array<MovingGrid, Layers::kCount>, 2> grids_;

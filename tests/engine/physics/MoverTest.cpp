@@ -174,6 +174,20 @@ TEST_F(PhysicsTest, WhatAMoverCarriesAndItsOtherCollidersFollowEachMove) {
     }
 }
 
+// The tree of what moves, which rays go down, hears of a mover's moves out of its slack only when a search needs it.
+TEST_F(PhysicsTest, RaysFindMoversWhereTheirLastMovesTookThem) {
+    std::vector<Ref<CapsuleMover>> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(Mover({float(i) * 3, 0, 0}));
+    for (int step = 0; step < 8; ++step) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i]->Move(Vec3(0.5f, 0, float(i % 2) * 0.2f));
+        for (const auto& mover : crowd) {
+            const auto hit = Physics::CastRay(mover->position() + kUp * 5.f, kDown);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, mover);
+        }
+    }
+}
+
 // In a great crowd each move fetches ahead what the mover that followed it last time will read. What it has learnt goes
 // stale as members are destroyed and made anew, which must neither crash nor change where anyone ends.
 TEST_F(PhysicsTest, AMoverInAGreatCrowdThatComesAndGoesEndsWhereItWouldAlone) {
