@@ -406,11 +406,11 @@ void ColliderIndex::FollowMove(Proxy& proxy) {
         return;
     stale_.clear();
     proxy.isStale = false;
-    Follow(proxy);
+    Follow(proxy, true);
 }
 
-void ColliderIndex::Follow(Proxy& proxy) {
-    Place(proxy);
+void ColliderIndex::Follow(Proxy& proxy, bool isOwnMove) {
+    Place(proxy, isOwnMove);
     proxy.isOn = true;
     PhysicsWorld::Get().zones.NoteMoved(proxy);
     if (proxy.blocksBodies) PhysicsWorld::Get().dynamics.NoteMoved(proxy);
@@ -441,7 +441,7 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     if (proxy.isUpright) proxy.posed.pose.setBasis(btMatrix3x3::getIdentity());
 }
 
-void ColliderIndex::Place(Proxy& proxy) {
+void ColliderIndex::Place(Proxy& proxy, bool isOwnMove) {
     const SceneObject& object = proxy.collider.object();
     const btVector3 origin = ToBullet(object.PointToWorld(proxy.collider.center()));
     if (proxy.isUpright) {
@@ -470,6 +470,9 @@ void ColliderIndex::Place(Proxy& proxy) {
         // One that leaves its slack again before the tree has heard goes there once, from where it was.
         if (pending) {
             pending->slack = slack;
+        } else if (!isOwnMove) {
+            CatchUpLeaves();
+            TreeOf(proxy).update(proxy.leaf, slack);
         } else {
             proxy.pendingLeaf = std::int32_t(pendingLeaves_.size());
             pendingLeaves_.push_back({&proxy, slack});

@@ -399,9 +399,10 @@ private:
     void File(Proxy& proxy) { grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.bounds); }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
-    /// Places it anew and tells the zones and the solver that it has moved.
-    void Follow(Proxy& proxy);
-    void Place(Proxy& proxy);
+    /// Places it anew and tells the zones and the solver that it has moved. A mover's own move may leave the tree of
+    /// what moves to hear of it later.
+    void Follow(Proxy& proxy, bool isOwnMove = false);
+    void Place(Proxy& proxy, bool isOwnMove);
     void Unplace(Proxy& proxy);
     void Balance();
     /// Takes the leaves that have left their slack out of the trees of what moves and puts them back, in the order
@@ -417,9 +418,11 @@ private:
     // own too, while the leaves of movers are taken out and put back in the other. What has never moved is packed from
     // time to time, and its tree only holds what came since.
     mutable std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
-    /// A leaf of what moves that leaves its slack is filed in the grid under its new slack at once, which is what
-    /// searches of a box read; the tree, which only other searches read, hears of it when one comes. Most frames of
-    /// a crowd have no such search, and then a move that leaves its slack reads no node of the tree.
+    /// A mover's leaf that leaves its slack in its own move is filed in the grid under its new slack at once, which is
+    /// what searches of a box read; the tree, which only other searches read, hears of it when one comes, or before
+    /// the index changes otherwise. A frame of a crowd of movers may have no such search, and then a move that leaves
+    /// its slack reads no node of the tree. What is caught up with in a refresh goes in at once: a shot leaves its
+    /// slack at every step, and reading it again later would cost more than the tree.
     struct PendingLeaf {
         Proxy* proxy;
         btDbvtVolume slack;
