@@ -76,9 +76,13 @@ void Driver::Step(int frames) {
 
 // Below 30 frames a second the whole game slows down, so a time-out counts seconds of play, not of the wall: a slow
 // phone's hero gets as long to cross a room as a fast one's.
-bool Driver::WaitFor(const std::function<bool()>& isDone, float seconds) {
+int Driver::FramesOfPlay(float seconds) const {
     const double playedPerFrame = std::min(1.0 / settings_.framesPerSecond, Clock::kLongestFrame);
-    for (const std::int64_t last = frame_ + RoundToInt(float(seconds / playedPerFrame)); !isDone(); Step()) {
+    return RoundToInt(float(seconds / playedPerFrame));
+}
+
+bool Driver::WaitFor(const std::function<bool()>& isDone, float seconds) {
+    for (const std::int64_t last = frame_ + FramesOfPlay(seconds); !isDone(); Step()) {
         if (frame_ >= last) return false;
     }
     return true;

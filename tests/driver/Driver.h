@@ -38,6 +38,8 @@ public:
     void Wait(float seconds) { Step(FramesIn(seconds)); }
     int framesPerSecond() const { return settings_.framesPerSecond; }
     int FramesIn(float seconds) const { return RoundToInt(seconds * float(settings_.framesPerSecond)); }
+    /// How many frames play for that long: below 30 frames a second, a frame plays a 30th of a second.
+    int FramesOfPlay(float seconds) const;
     /// Asks `isDone` before each frame, and says whether it held within that many seconds of play.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& isDone, float seconds);
     /// Fails when the patience runs out.

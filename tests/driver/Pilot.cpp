@@ -34,11 +34,12 @@ constexpr float kStrikingDistance = 1.3f;
 constexpr float kWaitingDistance = 3.5f;  ///< From a shimmering foe: out of its blades' reach, near enough to close in.
 constexpr float kWaitingDistanceFromWalker =
     6;  ///< Out of an armoured walker's charge, near enough to strike it when stunned.
-constexpr int kFramesPerRoute = 20;
-constexpr int kFramesPerBlow = 10;
-constexpr int kFramesUntilStuck = 30;
-constexpr int kQuietFrames = 30;
-constexpr int kFramesToTurn = 15;  ///< For a hero to turn round to a foe behind him.
+// A player's pace is in seconds of play, so that a script plays alike at any frame rate.
+constexpr float kSecondsPerRoute = 1.f / 3;
+constexpr float kSecondsPerBlow = 1.f / 6;  ///< From one tap of the action button to the next, in a fight.
+constexpr float kSecondsUntilStuck = 0.5f;
+constexpr float kQuietSeconds = 0.5f;    ///< Without a dialog, before the story is taken to have let go.
+constexpr float kSecondsToTurn = 0.25f;  ///< For a hero to turn round to a foe behind him.
 
 Ref<VirtualJoystick> LiveStick() {
     const Ref<VirtualJoystick> stick = Scenes::Find<VirtualJoystick>();
@@ -128,6 +129,13 @@ bool Pilot::Press(int button) {
 
 void Pilot::Release(int button) { Input::LiftFinger(kStickFinger + button); }
 
+bool Pilot::IsBlowDue() const { return driver_.frame() % driver_.FramesOfPlay(kSecondsPerBlow) == 0; }
+
+bool Pilot::IsBlowOver() const {
+    const int framesPerBlow = driver_.FramesOfPlay(kSecondsPerBlow);
+    return driver_.frame() % framesPerBlow == framesPerBlow / 2;
+}
+
 void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
     float nearest = kInfinity;
     int framesWithoutProgress = 0;
@@ -140,7 +148,9 @@ void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
         const float distance = DistanceFromHero(*goal);
         framesWithoutProgress = distance < nearest - 0.01f ? 0 : framesWithoutProgress + 1;
         nearest = std::min(nearest, distance);
-        if (distance < kArrived || (distance < kTouching && framesWithoutProgress > kFramesUntilStuck)) return true;
+        if (distance < kArrived ||
+            (distance < kTouching && framesWithoutProgress > driver_.FramesOfPlay(kSecondsUntilStuck)))
+            return true;
 
         HeadFor(*goal);
         return false;
@@ -187,7 +197,7 @@ void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarge
 
 void Pilot::FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget) {
     const auto fight = [&] {
-        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsBlowOver()) Release(kActionButton);
         if (IsLevelWon()) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
@@ -197,7 +207,7 @@ void Pilot::FightFor(float seconds, float range, const std::function<bool(const 
             HeadFor(enemy->position());
         } else {
             SteerTowards(enemy->position());
-            if (driver_.frame() % kFramesPerBlow == 0 && IsDown(kStickFinger)) Press(kActionButton);
+            if (IsBlowDue() && IsDown(kStickFinger)) Press(kActionButton);
         }
         return false;
     };
@@ -326,7 +336,7 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
                  std::string_view what) {
     constexpr float kStepAside = 3;
     const auto hold = [&] {
-        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsBlowOver()) Release(kActionButton);
         if (isDone() || IsLevelWon()) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
@@ -338,7 +348,7 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
             SteerTowards(WithY(point, HeroPosition().y));
         } else {
             PushStick({});
-            if (driver_.frame() % kFramesPerBlow == 0) Press(kActionButton);
+            if (IsBlowDue()) Press(kActionButton);
         }
         return false;
     };
@@ -356,7 +366,7 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
     std::optional<Vec3> chosen;
     const auto rest = [&] {
-        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsBlowOver()) Release(kActionButton);
         if (isDone() || IsLevelWon()) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
@@ -386,8 +396,7 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
             HeadFor(*chosen);
         } else {
             PushStick({});
-            if (NearestTarget(kStrikingDistance * 2, isEnemy) && driver_.frame() % kFramesPerBlow == 0)
-                Press(kActionButton);
+            if (NearestTarget(kStrikingDistance * 2, isEnemy) && IsBlowDue()) Press(kActionButton);
         }
         return false;
     };
@@ -407,7 +416,7 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
         return illusion && illusion->isIllusionary();
     };
     const auto fight = [&] {
-        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsBlowOver()) Release(kActionButton);
         if (IsLevelWon() || (isDone && isDone())) return true;
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
@@ -431,7 +440,7 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
             HeadFor(enemy->position());
         } else {
             SteerTowards(enemy->position());
-            if (driver_.frame() % kFramesPerBlow == 0 && IsDown(kStickFinger)) Press(kActionButton);
+            if (IsBlowDue() && IsDown(kStickFinger)) Press(kActionButton);
         }
         return false;
     };
@@ -468,7 +477,7 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
         return nullptr;
     };
     const auto read = [&] {
-        if (driver_.frame() % kFramesPerBlow == kFramesPerBlow / 2) Release(kActionButton);
+        if (IsBlowOver()) Release(kActionButton);
         if (landed >= count || IsLevelWon()) return true;
         const bool isHeld = DismissInterruption() || AreControlsWithheld();
         if (isHeld) {
@@ -517,7 +526,8 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
             } else if (!opening->struck && IsInSight(*enemy)) {
                 Press(kActionButton);
                 opening->struck = true;
-            } else if (!opening->struck && driver_.frame() >= opening->start + reactionFrames + kFramesToTurn) {
+            } else if (!opening->struck &&
+                       driver_.frame() >= opening->start + reactionFrames + driver_.FramesOfPlay(kSecondsToTurn)) {
                 opening->counts = false;
             }
         } else {
@@ -574,7 +584,7 @@ void Pilot::Skip() {
     driver_.Until(
         [&] {
             quietFrames = DismissInterruption() || AreControlsWithheld() ? 0 : quietFrames + 1;
-            return quietFrames > kQuietFrames;
+            return quietFrames > driver_.FramesOfPlay(kQuietSeconds);
         },
         "the story to let go of the controls");
 }
@@ -605,7 +615,7 @@ void Pilot::HeadFor(Vec3 destination) {
     if (const Ref<Navigation> navigation = Navigation::current(); navigation && driver_.frame() >= routeExpiry_) {
         const std::vector<Vec3> points = navigation->FindPath(HeroPosition(), destination).points;
         route_.assign(points.begin() + (points.empty() ? 0 : 1), points.end());
-        routeExpiry_ = driver_.frame() + kFramesPerRoute;
+        routeExpiry_ = driver_.frame() + driver_.FramesOfPlay(kSecondsPerRoute);
     }
     while (!route_.empty() && DistanceFromHero(route_.front()) < kArrived) {
         route_.pop_front();

@@ -73,6 +73,9 @@ public:
     bool Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt = {});
 
 private:
+    /// In a fight the action button is pressed a few times a second, and let go half-way to the next press.
+    bool IsBlowDue() const;
+    bool IsBlowOver() const;
     bool DismissInterruption();
     bool IsLevelWon();
     void HeadFor(Vec3 destination);

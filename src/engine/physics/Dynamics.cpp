@@ -315,15 +315,20 @@ void Dynamics::CollectPairs() {
     std::ranges::sort(pairs_, {}, &Pair::key);
 }
 
-void Dynamics::Report() {
+void Dynamics::Report(bool isCatchingUp) {
     if (!hasSimulated_) return;
     const auto findIn = [](const std::vector<Pair>& pairs, const Pair& pair) {
         const auto found = std::ranges::lower_bound(pairs, pair.key, {}, &Pair::key);
         return found != pairs.end() && found->key == pair.key && found->first && found->second;
     };
+    std::vector<Pair> held;
     for (const Pair& pair : previousPairs_) {
-        if (!findIn(pairs_, pair))
+        if (findIn(pairs_, pair)) continue;
+        if (isCatchingUp && pair.first && pair.second) {
+            held.push_back({.key = pair.key, .first = pair.first, .second = pair.second});
+        } else {
             Report({.first = pair.first, .second = pair.second}, "OnContactEnd", &Component::OnContactEnd);
+        }
     }
     for (const Pair& pair : pairs_) {
         if (!findIn(previousPairs_, pair)) {
@@ -332,6 +337,10 @@ void Dynamics::Report() {
             Report(pair, "OnContactStay", &Component::OnContactStay);
         }
     }
+    if (held.empty()) return;
+
+    std::ranges::move(held, std::back_inserter(pairs_));
+    std::ranges::sort(pairs_, {}, &Pair::key);
 }
 
 void Dynamics::Report(Pair pair, const char* callName, void (Component::*call)(const Contact&)) {

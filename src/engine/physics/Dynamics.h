@@ -30,7 +30,11 @@ public:
     void Detach(Proxy& proxy);
 
     void Simulate();
-    void Report();
+    /// In a step that catches up with a long frame nothing has been moved by hand since the step before, so a body
+    /// drifting a hair away from a mover that follows it every frame would seem to leave it and touch it again at the
+    /// next frame. A contact that ends in such a step is held, and ends only if the next frame's first step misses it
+    /// too: contacts begin and end as often at 30 frames a second as at 60.
+    void Report(bool isCatchingUp);
 
 private:
     class Dispatcher;

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace kova {
@@ -131,7 +132,7 @@ void Physics::Step() {
     world.dynamics.Simulate();
     world.zones.Update(PhysicsWorld::FreshIndex());
     world.zones.Report();
-    world.dynamics.Report();
+    world.dynamics.Report(Clock::Get().stepsThisFrame > 1);
 }
 
 }  // namespace kova

@@ -165,7 +165,7 @@ const Command kVolley(
         const Comparison until(arguments);
         const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
         // The round that ends the fight may end the level too, and take the button away with the pad.
-        const std::int64_t lastFrame = driver.frame() + driver.FramesIn(driver.patience);
+        const std::int64_t lastFrame = driver.frame() + driver.FramesOfPlay(driver.patience);
         while (!until.Holds()) {
             if (driver.frame() > lastFrame) {
                 throw StepFailure(fmt::format("Waited {} s for {}.", driver.patience, until.Describe()));

@@ -103,6 +103,31 @@ TEST_F(BodyTest, FeelsAMoverThatWalksIntoItEvenInItsSleep) {
     EXPECT_THAT(guard->position(), IsNear({0, 1, 2}, 0.01f));
 }
 
+// A slow frame takes two steps, and in the second nothing is moved by hand: a hero pressing on a foe that drifts off
+// must not meet it afresh at every frame, or what hits on contact hits far more often at 30 frames a second.
+TEST_F(BodyTest, AMoverFollowingADriftingBodyMeetsItOnceAtAnyFrameRate) {
+    constexpr float kDrift = 1;
+    constexpr float kChase = 3;
+    float x = 0;
+    for (const int framesPerSecond : {15, 30, 60, 120}) {
+        SCOPED_TRACE(framesPerSecond);
+        frameTime = 1.0 / framesPerSecond;
+        const auto guard = Walker({x, 1, 1});
+        guard->useGravity = false;
+        guard->SetVelocity(kForward * kDrift);
+        const auto hero = Mover({x, 0, 0});
+        x += 10;
+
+        const double start = Time::now();
+        while (Time::now() - start < 2) {
+            hero->Move(kForward * kChase * Time::delta());
+            Step();
+        }
+        EXPECT_THAT(Heard(guard), ElementsAre("contact Mover"));
+        EXPECT_GT(guard->position().z, 2.5f);
+    }
+}
+
 TEST_F(BodyTest, SeveralCollidersMakeOneBodyAndEachKeepsItsOwnIgnoredPairs) {
     Floor();
     const auto table = Body({0, 4, 0});

@@ -118,10 +118,12 @@ TEST_F(MovementTest, CoastsToAStopAtTheRimAndLeapsFromThere) {
             StandAt(kZero);
             PushStick({0, 1});
             ASSERT_TRUE(RunUntil([&] { return feet().z >= 3 - letGo; }, 2s));
+            // A long frame may already have carried it a little over the rim when the finger lifts.
+            const float lifted = feet().z;
             ReleaseStick();
             RunFor(1s);
             EXPECT_NEAR(feet().y, 0, 0.03f);
-            EXPECT_LT(feet().z, 3.05f);
+            EXPECT_LT(feet().z, std::max(lifted, 3.f) + 0.05f);
 
             PushStick({0, 1});
             RunFor(1.5s);
@@ -256,6 +258,64 @@ TEST_F(MovementTest, LockedDirectionAllowsOnlyItsAxis) {
          {std::pair{Vec2{-0.9f, 0.4f}, kLeft}, {{0.4f, 0.9f}, kZero}, {{1, 0}, kRight}}) {
         PushStick(stick);
         EXPECT_THAT(movement().planarMovementDirection(), IsNear(expected));
+    }
+}
+
+// A slow phone's hero goes as far and as high as the levels were laid out for: a dash from a standstill, a jump, and a
+// dash off a rim into a pit, each measured where the feet come to rest or drop a unit below the rim.
+TEST_F(MovementTest, DashesAndJumpsAlikeAtThirtyFramesASecondAndBelow) {
+    actions().EquipGadget(GadgetId::DashBoots, 0);
+    RemoveFloor();
+    PlaceBlock({-5, -40, -5}, {5, 0, 6});
+    struct Figures {
+        float dash = 0, jumpPeak = 0, jumpTime = 0, leapPeak = 0, leap = 0;
+    };
+    std::vector<Figures> figures;
+    for (const double fps : {60, 30, 15}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        frameTime = 1 / fps;
+        Figures& measured = figures.emplace_back();
+
+        StandAt(kZero);
+        Press(2);
+        ASSERT_TRUE(movement().isDashing());
+        ASSERT_TRUE(RunUntil([&] { return !movement().isDashing(); }, 1s));
+        Release(2);
+        RunFor(1s);
+        measured.dash = feet().z;
+
+        StandAt(kZero);
+        movement().Jump(1.2f);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                measured.jumpPeak = std::max(measured.jumpPeak, feet().y);
+                measured.jumpTime += float(std::min(frameTime, 1.0 / 30));
+                return movement().isGrounded() && measured.jumpTime > 0.1f;
+            },
+            2s));
+
+        StandAt(kForward * 3.5f);
+        PushStick({0, 1});
+        Press(2);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                measured.leapPeak = std::max(measured.leapPeak, feet().y);
+                return feet().y < -1;
+            },
+            3s));
+        measured.leap = feet().z;
+        Release(2);
+        ReleaseStick();
+    }
+    const Figures& atSixty = figures.front();
+    EXPECT_GT(atSixty.dash, 3);
+    EXPECT_GT(atSixty.leapPeak, 0.5f);
+    for (const Figures& slow : std::span(figures).subspan(1)) {
+        EXPECT_NEAR(slow.dash, atSixty.dash, 0.02f * atSixty.dash);
+        EXPECT_NEAR(slow.jumpPeak, atSixty.jumpPeak, 0.02f * atSixty.jumpPeak);
+        EXPECT_NEAR(slow.jumpTime, atSixty.jumpTime, 0.04f);
+        EXPECT_NEAR(slow.leapPeak, atSixty.leapPeak, 0.03f * atSixty.leapPeak);
+        EXPECT_NEAR(slow.leap, atSixty.leap, 0.02f * atSixty.leap);
     }
 }
 

@@ -393,6 +393,35 @@ TEST_F(HazardsTest, FanBlowsAHeroAwayUnlessSomethingStandsInItsWind) {
     EXPECT_GT(feet().z, 3);
 }
 
+// Wind pushes a little in every frame: a slow phone's fan and updraft must still carry a hero as far in a second of
+// play. Below 30 frames a second the whole game slows, so the rates are compared over the game's own seconds, from
+// the moment the wind has caught the hero.
+TEST_F(HazardsTest, FanAndUpdraftCarryAHeroAsFarAtEveryFrameRate) {
+    const auto carried = [&](std::string_view wind, Vec3 at, Vec3 along, double rate) {
+        StandAt(kZero);
+        const Ref<SceneObject> blower = Place(fmt::format("Kit/{}", wind), at);
+        frameTime = 1 / rate;
+        const auto travel = [&, start = feet()] { return Dot(feet() - start, along); };
+        EXPECT_TRUE(RunUntil([&] { return travel() > 0.2f; }, 1s));
+        const float caught = travel();
+        const double started = Time::now();
+        EXPECT_TRUE(RunUntil([&] { return Time::now() - started >= 0.25; }, 1s));
+        frameTime = 1.0 / 60;
+        blower->Destroy();
+        return travel() - caught;
+    };
+    const struct {
+        std::string_view wind;
+        Vec3 at, along;
+    } winds[] = {{"Fan", {0, 0.95f, -4}, kForward}, {"Updraft", kZero, kUp}};
+    for (const auto& [wind, at, along] : winds) {
+        const float tuned = carried(wind, at, along, 60);
+        for (const double rate : {15, 30, 120}) {
+            EXPECT_NEAR(carried(wind, at, along, rate), tuned, tuned * 0.15f) << wind << " at " << rate << " fps";
+        }
+    }
+}
+
 TEST_F(HazardsTest, UpdraftLiftsAHeroAndSavesNothingUpInAPause) {
     Put("Updraft", kZero);
     ASSERT_TRUE(RunUntil([&] { return feet().y > 1; }, 2s));

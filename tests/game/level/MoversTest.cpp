@@ -132,6 +132,44 @@ TEST_F(MoversTest, ElevatorTakesAHeroUpAndIsWaitingAtEitherLanding) {
     EXPECT_NEAR(feet().y, 3, 0.1f);
 }
 
+// A hero who steps on and stops short of the deck's middle has boarded it too, and rides it each way.
+TEST_F(MoversTest, ElevatorGoesForAHeroWhoStopsOnTheNearHalfOfItsDeck) {
+    PlaceBlock({-3, -1, -9}, {3, 0, -1});
+    PlaceBlock({-3, 0, 1}, {3, 3, 9});
+    StandAt({0, 0, -6});
+    const auto cab = Put<SimpleElevator>("Elevator", kZero);
+
+    ASSERT_TRUE(WalkTo({0, 0, -0.8f}));
+    RunFor(2s);
+    EXPECT_NEAR(feet().y, 3, 0.1f);
+
+    ASSERT_TRUE(WalkTo({0, 0, 2.5f}));
+    ASSERT_TRUE(WalkTo({0, 0, 0.8f}));
+    RunFor(2s);
+    EXPECT_NEAR(feet().y, 0, 0.1f);
+    EXPECT_THAT(cab->position(), IsNear(kZero));
+}
+
+// One who is still on the landing, though he brushes the deck's rim as he passes or stands there, has not boarded:
+// the cab waits for him, so that the step he takes next is onto its deck and not into the open shaft.
+TEST_F(MoversTest, ElevatorWaitsForAHeroWhoIsOnlyAtItsRim) {
+    PlaceBlock({-4, -1, -9}, {4, 0, -1});
+    PlaceBlock({-3, 0, 1}, {3, 3, 9});
+    const auto cab = Put<SimpleElevator>("Elevator", kZero);
+
+    StandAt({-3.5f, 0, -1.1f});
+    ASSERT_TRUE(WalkTo({3.5f, 0, -1.1f}));
+    RunFor(2s);
+    EXPECT_THAT(cab->position(), IsNear(kZero)) << "passing along the rim";
+
+    StandAt({0, 0, -1.1f});
+    RunFor(2s);
+    EXPECT_THAT(cab->position(), IsNear(kZero)) << "standing at the rim";
+    ASSERT_TRUE(WalkTo({0, 0, -0.6f}));
+    RunFor(2s);
+    EXPECT_NEAR(feet().y, 3, 0.1f) << "a step on";
+}
+
 TEST_F(MoversTest, TurntableAndSwingBridgeTurnTheirRiders) {
     const auto table = Put<RotatingPlatform>("Turntable", kZero);
     StandAt({0, 0, 2});

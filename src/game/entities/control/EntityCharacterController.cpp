@@ -21,6 +21,7 @@ constexpr float kMinSlopeAngle = 0.1f;     // Degrees.
 constexpr float kMaxLedgeLean = 0.01f;     // Of the face's normal, upwards.
 constexpr float kLedgeInset = 0.001f;      // Puts the ray for a ledge's top just behind its face.
 constexpr float kNormalTolerance = 1e-4f;  // On the dot product of two normals.
+constexpr float kSliceTolerance = 1e-3f;   // Of a slice: a frame a hair over a thirtieth is still two.
 
 std::optional<RayHit> CastSolid(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
     return Physics::CastRay(origin, direction, distance, layers, Triggers::Ignore);
@@ -81,14 +82,36 @@ void EntityCharacterController::Tick() {
     } else if (shouldProcessInput) {
         ProcessInput();
     }
-    UpdateMovement();
-    ProcessPlatformHop();
-    if (checkGrounded) GroundCheck();
-    UpdatePlayerState();
-    UpdateFaceDirection();
-    if (mayAct() && playerActionController) playerActionController->UpdateAction();
-    if (isDashing_) UpdateDash();
-    if (isHovering_) UpdateHover();
+    // A long frame moves in slices no longer than the frame the levels were tuned at, so that a dash, a jump or a leap
+    // off a rim goes as far and as high on a slow phone as the levels were laid out for. The actions still see the
+    // whole frame.
+    const float frameTime = deltaTime_;
+    const int slices = std::max(1, int(std::ceil(frameTime / GameTime::TunedDeltaTime - kSliceTolerance)));
+    const float slice = frameTime / float(slices);
+    Vec3 desired, achieved;
+    bool hasMoved = false;
+    for (int i = 1; i <= slices; ++i) {
+        deltaTime_ = slice;
+        if (i > 1) isGroundedPreviously_ = isGrounded_;
+        UpdateMovement();
+        desired += desiredMovement_;
+        if (updateMover) achieved += deltaMovement_;
+        hasMoved |= updateMover;
+        ProcessPlatformHop();
+        if (checkGrounded) GroundCheck();
+        UpdatePlayerState();
+        UpdateFaceDirection();
+        if (i == slices && mayAct() && playerActionController) {
+            deltaTime_ = frameTime;
+            playerActionController->UpdateAction();
+            deltaTime_ = slice;
+        }
+        if (isDashing_) UpdateDash();
+        if (isHovering_) UpdateHover();
+    }
+    deltaTime_ = frameTime;
+    desiredMovement_ = desired;
+    if (hasMoved) deltaMovement_ = achieved;
     UpdateAnimator();
 }
 

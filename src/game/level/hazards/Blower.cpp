@@ -5,6 +5,7 @@
 #include "game/data/run/RunState.h"
 #include "game/entities/Entity.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
+#include "game/framework/time/GameTime.h"
 #include "game/framework/transforms/AutoMotion.h"
 
 namespace kova {
@@ -39,10 +40,12 @@ void Blower::Tick() {
     // A paused hero would save the pushes up, and take off when the game goes on.
     if (!isActivated() || triggerEntities_.isEmpty() || IsGamePaused()) return;
 
+    // The push is a change of speed: given whole in every frame, a slow phone's wind would blow half as hard.
+    const Vec3 push = blowDirection() * blowForce * GameTime::tunedFrames();
     for (const auto& [entity, collider] : triggerEntities_) {
         const Ref<WindResistor> resistor = entity->Get<WindResistor>();
         if ((resistor && resistor->isEnabled()) || IsBlockedByObstacle(*entity)) continue;
-        entity->AddForce(blowDirection() * blowForce);
+        entity->AddForce(push);
     }
 }
 

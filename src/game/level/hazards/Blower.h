@@ -10,14 +10,15 @@ class BoxCollider;
 class CollisionMessageRelay;
 class ParticleSystem;
 
-/// A fan that pushes along its up axis, once a frame. Whatever stands first on that axis shelters everyone else.
+/// A fan that pushes along its up axis, as hard over a second at any frame rate. Whatever stands first on that axis
+/// shelters everyone else.
 class Blower : public SwitchableMachine {
 public:
     static void Describe(TypeBuilder<Blower>& type);
 
     Ref<CollisionMessageRelay> triggerArea;
     Ref<BoxCollider> triggerAreaCollider;
-    float blowForce = 10;
+    float blowForce = 10;  ///< The push of a 60th of a second.
     float blowDistance = 0;
     LayerMask obstacleLayers = LayerMask::All();
     float obstacleCheckRadius = 0.5f;

@@ -15,12 +15,6 @@
 #include "game/ui/hud/GameUIManager.h"
 
 namespace kova {
-namespace {
-
-/// The fuse burns only as far as the player can watch it: a slow frame counts no longer than this.
-constexpr float kLongestWatchedFrame = 1.f / 15;
-
-}  // namespace
 
 KOVA_TYPE(RevivalViewController, UIViewController) {
     KOVA_FIELDS(decisionTimerDuration, textRevivalCost, textTitle, titleFormat_standard,
@@ -71,7 +65,7 @@ bool RevivalViewController::isBeingAnswered() const { return buttonYes->isPresse
 void RevivalViewController::Tick() {
     if (!mobileAdsManager_ || !isWaitingForAnswer() || isBeingAnswered()) return;
 
-    SetElapsedDecisionTime(elapsedDecisionTime_ + std::min(Time::unscaledDelta(), kLongestWatchedFrame));
+    SetElapsedDecisionTime(elapsedDecisionTime_ + Time::unscaledDelta());
     if (elapsedDecisionTime_ >= decisionTimerDuration) Close();
 }
 

@@ -16,7 +16,8 @@ class RevivalViewController : public UIViewController {
 public:
     static void Describe(TypeBuilder<RevivalViewController>& type);
 
-    float decisionTimerDuration = 3;  ///< Seconds of real time, of which a slow frame counts only a fifteenth.
+    /// Seconds on the unscaled clock: the game's time scale does not hold it, and a slow frame counts a 30th at most.
+    float decisionTimerDuration = 3;
     Ref<Label> textRevivalCost;
     Ref<Label> textTitle;
     /// What the revival gives: health after a fall, time after a countdown ran out (the clock is set going again).
