@@ -292,14 +292,11 @@ private:
         return cell < kFarthest ? std::int64_t(std::floor(cell)) : std::int64_t(kFarthest);
     }
     static std::int64_t KeyOf(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
-    /// The slot of the cell with `key`, or the empty slot where it would go. Cells lie in blocks of four by four, each
-    /// block in one run of slots, so that the few cells of one search share a cache line or two.
+    /// The slot of the cell with `key`, or the empty slot where it would go.
     std::size_t Find(std::int64_t key) const {
         const std::size_t mask = cells_.size() - 1;
-        const std::int64_t x = key >> 32, z = std::int32_t(key);
-        const auto block = std::uint64_t(KeyOf(x >> 2, z >> 2)) * 0x9e3779b97f4a7c15ULL >> 32;
-        const auto within = std::size_t((x & 3) << 2 | (z & 3));
-        for (std::size_t slot = std::size_t(block << 4 | within) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = std::size_t(std::uint64_t(key) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
+             slot = (slot + 1) & mask) {
             if (cells_[slot].key == key || cells_[slot].key == kNoKey) return slot;
         }
     }
