@@ -13,10 +13,11 @@ public:
     /// which frame a timer of a multiple of a 30th ends.
     static constexpr float MaxDeltaTime = 0.0333333f;
     /// The frame that pushes given once a frame were tuned for. Scaling such a push by `tunedFrames()` gives it the
-    /// same strength over a second of play at any rate.
+    /// same strength over a second of play at any rate. It counts the unscaled frame, as a push given once a frame
+    /// does: slow motion or a blow's hitch changes nothing at 60 frames a second.
     static constexpr float TunedDeltaTime = 1.f / 60;
 
-    static float tunedFrames() { return deltaTime() / TunedDeltaTime; }
+    static float tunedFrames() { return unscaledDeltaTime() / TunedDeltaTime; }
 
     static float deltaTime() { return ClampDeltaTime(Time::delta()); }
     static float unscaledDeltaTime() { return ClampDeltaTime(Time::unscaledDelta()); }
