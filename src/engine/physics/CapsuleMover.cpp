@@ -19,11 +19,30 @@ const btVector3 kSkyward(0, 1, 0);
 btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }
 
 AppState<std::vector<const Proxy*>> obstacleScratch;
-/// The last mover to move, which learns that the next one follows it.
-AppState<Ref<CapsuleMover>> lastMoved;
-AppState<int> liveMovers;
 
 constexpr std::size_t kLine = 64;
+
+/// Where a live mover's records lie in memory, and what it met in its last move. The game moves its movers in the same
+/// order frame after frame, and with thousands of them their records leave the cache from one frame to the next; so
+/// these lie in one array in that order, and each move fetches ahead the records of the mover after it, whose entry
+/// lies beside its own, while its own work hides the wait. Only ever fetched, never read through, so an address that
+/// has gone stale costs a wasted fetch and nothing more.
+struct alignas(kLine) MoverRecord {
+    static constexpr std::size_t kMet = 2;
+
+    CapsuleMover* mover;
+    const SceneObject* object;
+    const HeldComponent* components;
+    const Proxy* proxy;
+    // These two lie in arrays that move as they grow, and are noted anew at each move.
+    const void* slot = nullptr;   ///< Of its object's handles.
+    const void* entry = nullptr;  ///< Its entry in the grid of what moves.
+    std::array<const Proxy*, kMet> met{};
+};
+
+AppState<std::vector<MoverRecord>> crowd;
+/// The place in `crowd` of the mover that moved last.
+AppState<std::size_t> lastMoved;
 
 void Fetch(const void* start, std::size_t size) {
     if (!start) return;
@@ -198,19 +217,28 @@ KOVA_TYPE(CapsuleMover, Collider) {
 void CapsuleMover::Move(Vec3 offset) {
     if (!isLive()) return;
     PhysicsWorld::FreshIndex();
-    const Proxy& self = proxy();
+    Proxy& self = proxy();
     if (!self.isOn) return object().Move(offset);
 
-    const bool crowd = *liveMovers >= kCrowdToFetchAhead;
-    if (crowd) FetchNext(self);
+    const bool inCrowd = crowd->size() >= std::size_t(kCrowdToFetchAhead);
+    if (inCrowd) {
+        FollowInOrder();
+        FetchNext(self);
+    }
     const Slide slide(*this, self, ToBullet(offset));
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
     if (travel.length() >= kMinMove) {
-        object().Move(FromBullet(travel));
-        PhysicsWorld::Get().index.FollowMove(proxy());
+        ColliderIndex& index = PhysicsWorld::Get().index;
+        switch (object().MoveAlone(FromBullet(travel), *this)) {
+            case SceneObject::LoneMove::Refused: object().Move(FromBullet(travel)); break;
+            // As the watch of its pose would have it, without a walk over the object's components.
+            case SceneObject::LoneMove::Moved: index.MarkStale(self); break;
+            case SceneObject::LoneMove::Unchanged: break;
+        }
+        index.FollowMove(self);
     }
-    if (crowd) LearnOrder();
+    if (inCrowd) NoteMet(self, *obstacleScratch);
     if (slide.hits().empty() || !object().mayHearMoverHits()) return;
     // All told before any is heard, as a listener may switch off or reshape what was met.
     std::array<MoverHit, kMaxHits> hits;
@@ -223,54 +251,83 @@ void CapsuleMover::Move(Vec3 offset) {
 
 // Counted first, so that the count stays true should the collider's own call fail.
 void CapsuleMover::OnActivated() {
-    ++*liveMovers;
+    std::vector<MoverRecord>& records = *crowd;
+    record_ = std::int32_t(records.size());
+    records.push_back(
+        {.mover = this, .object = &object(), .components = object().components().data(), .proxy = &proxy()});
     Collider::OnActivated();
 }
 
 void CapsuleMover::OnDeactivated() {
-    --*liveMovers;
+    std::vector<MoverRecord>& records = *crowd;
+    const auto at = std::size_t(std::exchange(record_, -1));
+    // The last takes its place, and finds its own place again in the order of moves as it moves.
+    if (at + 1 < records.size()) {
+        records[at] = records.back();
+        records[at].mover->record_ = std::int32_t(at);
+    }
+    records.pop_back();
     Collider::OnDeactivated();
 }
 
-void CapsuleMover::LearnOrder() {
-    Ref<CapsuleMover>& last = *lastMoved;
-    CapsuleMover* previous = last.get();
-    if (previous == this) return;
-    if (previous) previous->next_ = WhereaboutsNow(*obstacleScratch);
-    last = this;
+void CapsuleMover::FollowInOrder() {
+    std::vector<MoverRecord>& records = *crowd;
+    const std::size_t after = *lastMoved + 1;
+    // One that lies before the last to move begins a new round of moves, and stays where it is.
+    if (std::size_t(record_) > after) {
+        std::swap(records[std::size_t(record_)], records[after]);
+        records[std::size_t(record_)].mover->record_ = record_;
+        record_ = std::int32_t(after);
+    }
+    *lastMoved = std::size_t(record_);
 }
 
-CapsuleMover::Whereabouts CapsuleMover::WhereaboutsNow(std::span<const Proxy* const> obstacles) {
-    const Proxy& self = proxy();
-    Whereabouts where{.mover = this,
-                      .object = &object(),
-                      .components = object().components().data(),
-                      .proxy = &self,
-                      .slot = &detail::objectSlots[objectId().slot]};
-    for (std::size_t i = 0; i < std::min(obstacles.size(), Whereabouts::kObstacles); ++i)
-        where.obstacles[i] = obstacles[i];
-    return where;
+void CapsuleMover::NoteMet(const Proxy& self, std::span<const Proxy* const> obstacles) const {
+    MoverRecord& record = (*crowd)[std::size_t(record_)];
+    record.slot = &detail::objectSlots[objectId().slot];
+    record.entry = PhysicsWorld::Get().index.GridEntryOf(self);
+    // The last in the order of making: the floor that every search finds, and that stays in the cache, comes first.
+    const std::span<const Proxy* const> last = obstacles.last(std::min(obstacles.size(), MoverRecord::kMet));
+    std::ranges::fill(std::ranges::copy(last, record.met.begin()).out, record.met.end(), nullptr);
 }
 
 void CapsuleMover::FetchNext(const Proxy& self) const {
-    // What a move reads of a proxy ends with its entry in the grid, and what a search reads of one it finds ends
-    // before it; this mover's own proxy tells how far into one that is.
-    const auto* base = reinterpret_cast<const char*>(&self);
-    const auto read = std::size_t(reinterpret_cast<const char*>(&self.gridEntry + 1) - base);
-    const auto searched = std::size_t(reinterpret_cast<const char*>(&self.gridEntry) - base);
-    // Its step height and slope limit, its switches, and what it learns in turn of the mover after it.
-    Fetch(next_.mover, sizeof(CapsuleMover));
+    const std::vector<MoverRecord>& records = *crowd;
+    const auto after = [&](std::size_t at) { return at + 1 < records.size() ? at + 1 : 0; };
+    const std::size_t at = after(std::size_t(record_));
+    const MoverRecord& next = records[at];
+    // The entry after that one, which the next move reads to fetch in turn.
+    Fetch(&records[after(at)], sizeof(MoverRecord));
+    // Its step height and slope limit, its switches, and its place in this array.
+    Fetch(next.mover, sizeof(CapsuleMover));
     // Its pose, which the move reads and writes and its proxy is placed from, and its children.
-    Fetch(next_.object, sizeof(SceneObject));
-    // The list of its components, walked to tell its collider that it has moved and to tell them all what it hit.
-    Fetch(next_.components, sizeof(HeldComponent));
-    // Its box, layer and posed shape, which the slide starts from, and its origin, which the move writes. Its leaf in
-    // the tree of what moves is read only when it leaves its slack, which its entry in the grid tells.
-    Fetch(next_.proxy, read);
+    Fetch(next.object, sizeof(SceneObject));
+    // The list of its components, walked to learn whether any hears what it hit.
+    Fetch(next.components, sizeof(HeldComponent));
+    // Its box, its layer and switches, its shape, which the slide starts from, and its origin, which the move writes
+    // with its entry in the grid beside it. What lies between is for bodies and ignored pairs, which movers lack.
+    // This mover's own proxy tells where in one those lie.
+    const auto offset = [&](const void* field) {
+        return std::size_t(static_cast<const char*>(field) - reinterpret_cast<const char*>(&self));
+    };
+    const std::size_t flagsEnd = offset(&self.partOf + 1);
+    const std::size_t shapeAt = offset(&self.posed.shape), shapeSize = sizeof(Shape);
+    const std::size_t originAt = offset(&self.posed.pose.getOrigin()), originEnd = offset(&self.gridEntry + 1);
+    const std::size_t posedAt = offset(&self.posed), posedSize = sizeof(PosedShape);
+    const auto part = [](const Proxy* proxy, std::size_t at, std::size_t size) {
+        if (proxy) Fetch(reinterpret_cast<const char*>(proxy) + at, size);
+    };
+    part(next.proxy, 0, flagsEnd);
+    part(next.proxy, shapeAt, shapeSize);
+    part(next.proxy, originAt, originEnd - originAt);
+    Fetch(next.entry, kLine);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
-    Fetch(next_.slot, sizeof(detail::ObjectSlot));
+    Fetch(next.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
-    for (const void* obstacle : next_.obstacles) Fetch(obstacle, searched);
+    for (const Proxy* obstacle : next.met) {
+        part(obstacle, 0, flagsEnd);
+        part(obstacle, posedAt, posedSize);
+    }
 }
 
 void CapsuleMover::SetRadius(float radius) {

@@ -17,6 +17,10 @@ class CapsuleMover : public Collider {
 public:
     static void Describe(TypeBuilder<CapsuleMover>& type);
 
+    // On a cache line of its own, so that a move reads two lines of it rather than three.
+    static void* operator new(std::size_t size) { return ::operator new(size, kAlignment); }
+    static void operator delete(void* mover) noexcept { ::operator delete(mover, kAlignment); }
+
     static constexpr float kSkin = 0.01f;  ///< The gap it keeps to everything.
     /// From this many live movers on, each move fetches ahead the records of the one that followed it last time.
     /// That pays once a frame's movers, with what they meet, no longer fit in the cache of one core (some 2 KB a
@@ -42,23 +46,12 @@ public:
     void OnDeactivated() override;
 
 private:
-    /// Where a mover's records lie in memory, to be fetched ahead of its move. Only ever prefetched, never read
-    /// through, so an address that has gone stale costs a wasted fetch and nothing more.
-    struct Whereabouts {
-        static constexpr std::size_t kObstacles = 4;
+    static constexpr std::align_val_t kAlignment{64};
 
-        const void* mover = nullptr;
-        const void* object = nullptr;
-        const void* components = nullptr;
-        const void* proxy = nullptr;
-        const void* slot = nullptr;
-        std::array<const void*, kObstacles> obstacles{};
-    };
-
-    /// Tells the mover that moved last that this one follows it.
-    void LearnOrder();
-    Whereabouts WhereaboutsNow(std::span<const physics::Proxy* const> obstacles);
+    /// Puts its record in the crowd's array right after that of the mover that moved last, unless it lies before it.
+    void FollowInOrder();
     void FetchNext(const physics::Proxy& self) const;
+    void NoteMet(const physics::Proxy& self, std::span<const physics::Proxy* const> obstacles) const;
 
     void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;
     bool blocksBodies() const override { return detectsCollisions_ && !isTrigger(); }
@@ -68,10 +61,7 @@ private:
     float height_ = 1;
     bool detectsCollisions_ = true;
     bool isGrounded_ = false;
-    /// Those of the mover that was moved right after this one last time: the game moves its movers in the same order
-    /// frame after frame, and with thousands of them their records are no longer in the cache from one frame to the
-    /// next. Fetching them while this one moves lets the waits overlap with its work.
-    Whereabouts next_;
+    std::int32_t record_ = -1;  ///< Its place in the crowd's array while it is live.
 };
 
 }  // namespace kova

@@ -290,12 +290,14 @@ void ColliderIndex::Remove(Proxy& proxy) {
 }
 
 void ColliderIndex::Insert(Proxy& proxy) {
+    CatchUpLeaves();
     inUse_[proxy.isTrigger] = inUse_[proxy.isTrigger] | LayerMask::Of(proxy.layer);
     proxy.leaf = TreeOf(proxy).insert(proxy.bounds, &proxy);
     if (proxy.hasMoved && proxy.gridEntry < 0) File(proxy);
 }
 
 void ColliderIndex::Unplace(Proxy& proxy) {
+    CatchUpLeaves();
     if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
     if (proxy.hasMoved) grids_[proxy.isTrigger][proxy.layer].Remove(proxy);
     if (proxy.packedSlot >= 0) packed_[proxy.isTrigger][proxy.layer].Remove(proxy);
@@ -310,7 +312,18 @@ void ColliderIndex::Refresh() {
     Balance();
 }
 
+void ColliderIndex::ApplyPendingLeaves() const {
+    // In the order they first left their slack, which does not hang on where anything lies in memory.
+    for (PendingLeaf& pending : pendingLeaves_) {
+        Proxy& proxy = *pending.proxy;
+        proxy.pendingLeaf = -1;
+        trees_[proxy.isTrigger][proxy.layer][proxy.hasMoved].update(proxy.leaf, pending.slack);
+    }
+    pendingLeaves_.clear();
+}
+
 void ColliderIndex::Balance() {
+    CatchUpLeaves();
     // Levels list their colliders row by row, and a tree that takes them one at a time in that order grows lopsided.
     // So a crowd that comes at once is packed, or put in out of order, and all is packed again once enough has come
     // or moved since.
@@ -393,11 +406,11 @@ void ColliderIndex::FollowMove(Proxy& proxy) {
         return;
     stale_.clear();
     proxy.isStale = false;
-    Follow(proxy);
+    Follow(proxy, true);
 }
 
-void ColliderIndex::Follow(Proxy& proxy) {
-    Place(proxy);
+void ColliderIndex::Follow(Proxy& proxy, bool isOwnMove) {
+    Place(proxy, isOwnMove);
     proxy.isOn = true;
     PhysicsWorld::Get().zones.NoteMoved(proxy);
     if (proxy.blocksBodies) PhysicsWorld::Get().dynamics.NoteMoved(proxy);
@@ -428,7 +441,7 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     if (proxy.isUpright) proxy.posed.pose.setBasis(btMatrix3x3::getIdentity());
 }
 
-void ColliderIndex::Place(Proxy& proxy) {
+void ColliderIndex::Place(Proxy& proxy, bool isOwnMove) {
     const SceneObject& object = proxy.collider.object();
     const btVector3 origin = ToBullet(object.PointToWorld(proxy.collider.center()));
     if (proxy.isUpright) {
@@ -449,10 +462,22 @@ void ColliderIndex::Place(Proxy& proxy) {
         proxy.hasMoved = true;
     }
     if (proxy.leaf) {
-        btDbvtVolume leafBounds = proxy.bounds;
-        // The grid hears only when the leaf's slack no longer holds it.
-        if (TreeOf(proxy).update(proxy.leaf, leafBounds, kLeafSlack) && proxy.hasMoved)
-            grid.Update(proxy, proxy.leaf->volume);
+        // What has a leaf has moved, and is filed in the grid; the grid hears only when the slack no longer holds it.
+        PendingLeaf* pending = proxy.pendingLeaf >= 0 ? &pendingLeaves_[std::size_t(proxy.pendingLeaf)] : nullptr;
+        if ((pending ? pending->slack : proxy.leaf->volume).Contain(proxy.bounds)) return;
+        btDbvtVolume slack = proxy.bounds;
+        slack.Expand(btVector3(kLeafSlack, kLeafSlack, kLeafSlack));
+        // One that leaves its slack again before the tree has heard goes there once, from where it was.
+        if (pending) {
+            pending->slack = slack;
+        } else if (!isOwnMove) {
+            CatchUpLeaves();
+            TreeOf(proxy).update(proxy.leaf, slack);
+        } else {
+            proxy.pendingLeaf = std::int32_t(pendingLeaves_.size());
+            pendingLeaves_.push_back({&proxy, slack});
+        }
+        grid.Update(proxy, slack);
     } else {
         unplaced_.push_back(&proxy);
         if (proxy.hasMoved) ++insertionsSinceBalancing_;

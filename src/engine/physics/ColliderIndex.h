@@ -75,6 +75,8 @@ struct alignas(64) Proxy : InBlocks {
     /// Its entry in the grid of what moves, while it has a leaf there. In the line of its origin, which a move writes,
     /// so that a move that stays in its slack reads no more.
     std::int32_t gridEntry = -1;
+    /// Its last move out of its slack that the tree of what moves has yet to hear of, as a place in the index's list.
+    std::int32_t pendingLeaf = -1;
     Vec3 scale;
     Ref<SceneObject> bodyObject;
     Geometry geometry;
@@ -233,6 +235,8 @@ public:
     /// True only where the slack box that it is filed under, and so its leaf in the tree, surely holds `bounds`: a
     /// move that stays inside need not read the leaf. False may still be inside, where rounding leaves it unsure.
     bool Holds(const Proxy& proxy, const btDbvtVolume& bounds) const;
+    /// Where its entry lies, to be fetched ahead; the entries move as they grow in number.
+    const void* EntryOf(const Proxy& proxy) const { return &entries_[std::size_t(proxy.gridEntry)]; }
 
     /// Visits the proxies that are switched on and whose boxes meet `box` and pass `reaches`.
     template <class Reaches, class Visit>
@@ -325,6 +329,10 @@ public:
     /// Catches up at once with a move of the collider's own object, where that move is all that has changed since
     /// the last refresh: a mover's move has all of its proxy at hand, which the next question would read again.
     void FollowMove(Proxy& proxy);
+    /// Its entry in the grid of what moves, where it has one, to be fetched ahead of its next move.
+    const void* GridEntryOf(const Proxy& proxy) const {
+        return proxy.gridEntry < 0 ? nullptr : grids_[proxy.isTrigger][proxy.layer].EntryOf(proxy);
+    }
 
     /// Visits the proxies that are switched on, are on one of `layers`, and whose boxes pass `reaches`. Solids come
     /// before triggers.
@@ -349,6 +357,7 @@ private:
     template <class NodeReaches, class Reaches, class Visit>
     void SearchWith(bool withSolids, bool withTriggers, NodeReaches& nodeReaches, Reaches& reaches, Visit& visit,
                     LayerMask layers, const PackedTree::Box* box) const {
+        if (!box) CatchUpLeaves();
         for (const bool triggers : {false, true}) {
             if (!(triggers ? withTriggers : withSolids)) continue;
             for (auto rest = std::uint32_t((layers & inUse_[triggers]).bits); rest != 0; rest &= rest - 1) {
@@ -387,18 +396,35 @@ private:
     void File(Proxy& proxy) { grids_[proxy.isTrigger][proxy.layer].Insert(proxy, proxy.bounds); }
     void Refresh(Proxy& proxy);
     void Reshape(Proxy& proxy, Vec3 scale);
-    /// Places it anew and tells the zones and the solver that it has moved.
-    void Follow(Proxy& proxy);
-    void Place(Proxy& proxy);
+    /// Places it anew and tells the zones and the solver that it has moved. A mover's own move may leave the tree of
+    /// what moves to hear of it later.
+    void Follow(Proxy& proxy, bool isOwnMove = false);
+    void Place(Proxy& proxy, bool isOwnMove);
     void Unplace(Proxy& proxy);
     void Balance();
+    /// Takes the leaves that have left their slack out of the trees of what moves and puts them back, in the order
+    /// they first left it, before anything else reads or changes those trees.
+    void CatchUpLeaves() const {
+        if (!pendingLeaves_.empty()) ApplyPendingLeaves();
+    }
+    void ApplyPendingLeaves() const;
 
     // A proxy keeps its leaf while it is switched off, so pooled objects come and go without allocating.
     // Solids and triggers are apart, and each layer has a tree of its own, so that a search for what meets a layer
     // never wades through a crowd on a layer that it ignores. Within a layer, what has never moved has a tree of its
     // own too, while the leaves of movers are taken out and put back in the other. What has never moved is packed from
     // time to time, and its tree only holds what came since.
-    std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
+    mutable std::array<std::array<std::array<btDbvt, 2>, Layers::kCount>, 2> trees_;
+    /// A mover's leaf that leaves its slack in its own move is filed in the grid under its new slack at once, which is
+    /// what searches of a box read; the tree, which only other searches read, hears of it when one comes, or before
+    /// the index changes otherwise. A frame of a crowd of movers may have no such search, and then a move that leaves
+    /// its slack reads no node of the tree. What is caught up with in a refresh goes in at once: a shot leaves its
+    /// slack at every step, and reading it again later would cost more than the tree.
+    struct PendingLeaf {
+        Proxy* proxy;
+        btDbvtVolume slack;
+    };
+    mutable std::vector<PendingLeaf> pendingLeaves_;
     std::array<std::array<PackedTree, Layers::kCount>, 2> packed_;
     /// What the trees of what moves hold, for searches of a box.
     std::array<std::array<MovingGrid, Layers::kCount>, 2> grids_;

@@ -106,7 +106,11 @@ protected:
     // For the engine's own components, once created. These should take a note and no more.
 
     /// Asks for `OnPoseChanged` when the world pose changes for the first time since it was last read.
-    void WatchPose() { watchesPose_ = object_->hasPoseWatchers_ = true; }
+    void WatchPose() {
+        if (watchesPose_) return;
+        watchesPose_ = true;
+        ++object_->poseWatchers_;
+    }
     virtual void OnPoseChanged() {}
     virtual void OnAncestryChanged() {}  ///< Its object, or one above it, has a new parent.
     virtual void OnChildrenChanged() {}  ///< A child came, went or changed its place.

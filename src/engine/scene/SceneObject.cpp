@@ -265,10 +265,23 @@ Vec3 SceneObject::DirectionToLocal(Vec3 worldDirection) const { return Inverse(r
 void SceneObject::PoseChanged() {
     if (std::exchange(isPoseStale_, true)) return;
     for (const Ref<SceneObject>& child : children_) child->PoseChanged();
-    if (!hasPoseWatchers_) return;
+    if (poseWatchers_ == 0) return;
     for (const auto& component : components_) {
         if (component->watchesPose_) component->OnPoseChanged();
     }
+}
+
+SceneObject::LoneMove SceneObject::MoveAlone(Vec3 worldOffset, const Component& watcher) {
+    if (isPoseStale_ || parent() || poseWatchers_ != 1 || !watcher.watchesPose_ || watcher.object_ != this)
+        return LoneMove::Refused;
+    // At the top the local position is the world's, the last column of the matrix, and the rest of the matrix stays
+    // as the last update left it: the same pose, to the bit, as marking it stale and updating it would give.
+    const Vec3 position = Vec3(worldMatrix_[3]) + worldOffset;
+    if (std::exchange(localPosition_, position) == position) return LoneMove::Unchanged;
+    worldMatrix_[3] = Vec4(position, 1);
+    ++poseVersion_;
+    for (const Ref<SceneObject>& child : children_) child->PoseChanged();
+    return LoneMove::Moved;
 }
 
 void SceneObject::UpdatePose() const {
@@ -303,7 +316,12 @@ bool SceneObject::MayHear(std::uint8_t idleBit) const {
 }
 
 bool SceneObject::mayHearZoneStay() const { return MayHear(World::kZoneStayBit); }
-bool SceneObject::mayHearMoverHits() const { return MayHear(World::kMoverHitBit); }
+bool SceneObject::mayHearMoverHits() const {
+    // Classes only ever learn that they do not hear, so the answer holds until a component comes.
+    if (isDeafToMoverHits_) return false;
+    isDeafToMoverHits_ = !MayHear(World::kMoverHitBit);
+    return !isDeafToMoverHits_;
+}
 
 Ref<Component> SceneObject::Add(const TypeInfo& type) {
     Component& component = Attach(type);
@@ -319,6 +337,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
         throw DataError(type.name + " is no component.");
 
     const HeldComponent& held = components_.emplace_back(static_cast<Component*>(made.release()), type);
+    isDeafToMoverHits_ = false;
     Component& component = *held;
     component.object_ = this;
     component.type_ = &type;
@@ -328,6 +347,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
 }
 
 void SceneObject::Remove(Component& component) {
+    if (component.watchesPose_) --poseWatchers_;
     std::erase_if(components_, [&](const auto& owned) { return &component == owned.get(); });
     if (uiRect_) return;
     for (const auto& each : components_) {

@@ -204,6 +204,12 @@ public:
     void SetPose(Vec3 position, Quat rotation);
 
     void Move(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
+    /// What `MoveAlone` did.
+    enum class LoneMove { Refused, Unchanged, Moved };
+    /// `Move` for an object at the top whose one pose watcher is `watcher`, which follows the move itself: the world
+    /// pose is written once and stays fresh, and only the children hear of it. Refused, with nothing done, where the
+    /// pose is stale, the object lies under another, or others watch it.
+    LoneMove MoveAlone(Vec3 worldOffset, const Component& watcher);
     void Turn(Vec3 localDegrees);                           ///< About its own axes.
     void TurnAround(Vec3 point, Vec3 axis, float degrees);  ///< In world space; moves it too.
     void LookAt(Vec3 point, Vec3 worldUp = kUp);            ///< Does nothing when it stands on the point.
@@ -312,8 +318,10 @@ private:
     void UpdatePose() const;
     bool MayHear(std::uint8_t idleBit) const;
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What a move reads and writes comes first and close together: its switches, children and parent, then its local
+    // and world pose. The names and the rest of the lists are for rarer work.
+    std::vector<Ref<SceneObject>> children_;
+    SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
     int layer_ = 0;
     bool isActive_ = true;
     bool isActiveInScene_ = false;
@@ -322,23 +330,24 @@ private:
     bool isDying_ = false;
     bool isKept_ = false;
     bool isRecycled_ = false;
-    bool hasPoseWatchers_ = false;
     mutable bool isPoseStale_ = true;
+    std::uint16_t poseWatchers_ = 0;  ///< Its components that watch its pose.
+    /// None of its components hears `OnMoverHit`, as learnt since the last was added: a mover asks at every hit.
+    mutable bool isDeafToMoverHits_ = false;
     mutable std::uint32_t poseVersion_ = 0;
+    Vec3 localPosition_;
+    mutable Mat4 worldMatrix_;
+    Quat localRotation_;
+    Vec3 localScale_{1};
+    mutable Quat worldRotation_;
 
-    SceneObject* parent_ = nullptr;  ///< The world's own hidden root for an object at the top.
-    std::vector<Ref<SceneObject>> children_;
     std::vector<HeldComponent> components_;
     /// Its first `UIRect`. Layout asks every object on a canvas for its rectangle, several times over, and a search
     /// of the components would touch each of them in memory.
     AnyRef uiRect_;
     ObjectId pool_;  ///< The template whose pool takes it back.
-
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_{1};
-    mutable Quat worldRotation_;
-    mutable Mat4 worldMatrix_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace kova

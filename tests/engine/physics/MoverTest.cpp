@@ -125,6 +125,69 @@ TEST_F(PhysicsTest, TheMoverNeverSinksIntoClutterNorSticksOnTheSeamsOfATiledFloo
     }
 }
 
+// A move writes its object's pose at once where the mover alone watches it. What it carries and its object's other
+// colliders must follow all the same, and a mover under another object must move as far in the world.
+TEST_F(PhysicsTest, WhatAMoverCarriesAndItsOtherCollidersFollowEachMove) {
+    Floor();
+    struct Case {
+        const char* name;
+        bool carries;
+        bool hasSecondCollider;
+        bool isHeld;
+    };
+    const Vec3 lift = kUp * 2.f;
+    float lane = -9;
+    for (const Case& each : {Case{"alone", false, false, false}, Case{"carrying", true, false, false},
+                             Case{"with a second collider", false, true, false}, Case{"held", true, false, true}}) {
+        SCOPED_TRACE(each.name);
+        const auto mover = Mover({0, 0, lane += 3});
+        if (each.isHeld) {
+            const Ref<SceneObject> holder = SceneObject::Create("Holder");
+            holder->SetPose({1, 0, 0}, Euler({0, 90, 0}));
+            mover->object().SetParent(holder);
+        }
+        Ref<BoxCollider> carried;
+        if (each.carries) {
+            carried = Place<BoxCollider>(mover->position() + lift);
+            carried->SetIsTrigger(true);
+            carried->object().SetParent(mover->object());
+        }
+        Ref<SphereCollider> second;
+        if (each.hasSecondCollider) {
+            second = mover->object().Add<SphereCollider>();
+            second->SetIsTrigger(true);
+        }
+        const Vec3 start = mover->position();
+        const std::uint32_t version = mover->object().poseVersion();
+        for (int i = 1; i <= 10; ++i) {
+            mover->Move(kRight * 0.1f);
+            const Vec3 expected = start + kRight * 0.1f * float(i);
+            EXPECT_THAT(mover->position(), IsNear(expected));
+            EXPECT_THAT(mover->bounds().center, IsNear(expected + mover->center()));
+            if (carried) EXPECT_THAT(carried->bounds().center, IsNear(expected + lift));
+            if (second) EXPECT_THAT(second->bounds().center, IsNear(expected));
+        }
+        EXPECT_NE(mover->object().poseVersion(), version);
+        const Ref<SceneObject> holder = mover->object().parent();
+        const Vec3 local = mover->object().localPosition();
+        EXPECT_THAT(holder ? holder->PointToWorld(local) : local, IsNear(mover->position()));
+    }
+}
+
+// The tree of what moves, which rays go down, hears of a mover's moves out of its slack only when a search needs it.
+TEST_F(PhysicsTest, RaysFindMoversWhereTheirLastMovesTookThem) {
+    std::vector<Ref<CapsuleMover>> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(Mover({float(i) * 3, 0, 0}));
+    for (int step = 0; step < 8; ++step) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i]->Move(Vec3(0.5f, 0, float(i % 2) * 0.2f));
+        for (const auto& mover : crowd) {
+            const auto hit = Physics::CastRay(mover->position() + kUp * 5.f, kDown);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, mover);
+        }
+    }
+}
+
 // In a great crowd each move fetches ahead what the mover that followed it last time will read. What it has learnt goes
 // stale as members are destroyed and made anew, which must neither crash nor change where anyone ends.
 TEST_F(PhysicsTest, AMoverInAGreatCrowdThatComesAndGoesEndsWhereItWouldAlone) {

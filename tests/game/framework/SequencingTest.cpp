@@ -79,6 +79,21 @@ TEST_F(SequencingTest, AnUnscaledObjectIgnoresSlowMotionButNotAPause) {
     EXPECT_EQ(clock->deltaTime(), 0);
 }
 
+// The gameplay frame is capped at 0.0333333 s, a hair short of a 30th: nine frames at 30 a second fall short of 0.3 s,
+// so a timer of that length ends in the tenth, on both clocks and at any slower rate.
+TEST_F(SequencingTest, AGameplayFrameIsCappedJustShortOfAThirtieth) {
+    for (const double fps : {30, 15}) {
+        SCOPED_TRACE(fps);
+        frameTime = 1 / fps;
+        Step();
+        EXPECT_EQ(GameTime::deltaTime(), 0.0333333f);
+        EXPECT_EQ(GameTime::unscaledDeltaTime(), 0.0333333f);
+        float elapsed = 0;
+        for (int frame = 0; frame < 9; ++frame) elapsed += GameTime::deltaTime();
+        EXPECT_LT(elapsed, 0.3f);
+    }
+}
+
 TEST_F(SequencingTest, ALoopingClipAndTheFrameReadOutGoOnInAPause) {
     Time::SetScale(0);
     Step();
