@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleMover.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace kova {
@@ -43,13 +44,6 @@ struct alignas(kLine) MoverRecord {
 AppState<std::vector<MoverRecord>> crowd;
 /// The place in `crowd` of the mover that moved last.
 AppState<std::size_t> lastMoved;
-
-void Fetch(const void* start, std::size_t size) {
-    if (!start) return;
-    const auto* bytes = static_cast<const char*>(start);
-    for (std::size_t at = 0; at < size; at += kLine) __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + size - 1);
-}
 
 /// One move of a capsule among the obstacles within its reach: up, then across, then down.
 class Slide {
@@ -297,13 +291,13 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     const std::size_t at = after(std::size_t(record_));
     const MoverRecord& next = records[at];
     // The entry after that one, which the next move reads to fetch in turn.
-    Fetch(&records[after(at)], sizeof(MoverRecord));
+    Prefetch(&records[after(at)], sizeof(MoverRecord));
     // Its step height and slope limit, its switches, and its place in this array.
-    Fetch(next.mover, sizeof(CapsuleMover));
+    Prefetch(next.mover, sizeof(CapsuleMover));
     // Its pose, which the move reads and writes and its proxy is placed from, and its children.
-    Fetch(next.object, sizeof(SceneObject));
+    Prefetch(next.object, sizeof(SceneObject));
     // The list of its components, walked to learn whether any hears what it hit.
-    Fetch(next.components, sizeof(HeldComponent));
+    Prefetch(next.components, sizeof(HeldComponent));
     // Its box, its layer and switches, its shape, which the slide starts from, and its origin, which the move writes
     // with its entry in the grid beside it. What lies between is for bodies and ignored pairs, which movers lack.
     // This mover's own proxy tells where in one those lie.
@@ -315,14 +309,14 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     const std::size_t originAt = offset(&self.posed.pose.getOrigin()), originEnd = offset(&self.gridEntry + 1);
     const std::size_t posedAt = offset(&self.posed), posedSize = sizeof(PosedShape);
     const auto part = [](const Proxy* proxy, std::size_t at, std::size_t size) {
-        if (proxy) Fetch(reinterpret_cast<const char*>(proxy) + at, size);
+        if (proxy) Prefetch(reinterpret_cast<const char*>(proxy) + at, size);
     };
     part(next.proxy, 0, flagsEnd);
     part(next.proxy, shapeAt, shapeSize);
     part(next.proxy, originAt, originEnd - originAt);
-    Fetch(next.entry, kLine);
+    Prefetch(next.entry, kLine);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
-    Fetch(next.slot, sizeof(detail::ObjectSlot));
+    Prefetch(next.slot, sizeof(detail::ObjectSlot));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
     for (const Proxy* obstacle : next.met) {
         part(obstacle, 0, flagsEnd);
