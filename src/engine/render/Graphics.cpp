@@ -230,7 +230,8 @@ void Graphics::DropLeavers() {
         isLeaver[slot] = true;
     }
     std::erase_if(state->renderers, [&](const Listed& entry) {
-        if (!isLeaver[entry.id.slot]) return false;
+        // A renderer listed under a slot above every leaver's has not left.
+        if (entry.id.slot >= isLeaver.size() || !isLeaver[entry.id.slot]) return false;
         if (!entry.id.isAlive()) return true;
         // Written only when it changes, since this pass should not dirty a line of every renderer in every frame.
         if (entry.renderer->isLive()) return false;
