@@ -1,13 +1,9 @@
 #include <bit>
 #include <unordered_set>
 
-#include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "game/entities/Entity.h"
-#include "game/framework/ProjectConstants.h"
-#include "game/gadgets/projectiles/Projectile.h"
-#include "game/gadgets/weapons/ProjectileWeapon.h"
 #include "support/EngineTest.h"
+#include "support/game/Volley.h"
 
 namespace kova {
 namespace {
@@ -30,11 +26,11 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325;
 };
 
-/// The mech's rounds fired round one point into a spiral of targets, as `ShotsScaling` fires them, the gun refilled
-/// every frame. What the volley leaves after some seconds, every shot where it flies and every particle system of
-/// their hits and fizzles with its particles, is folded into digests that were taken before the engine's layout of
-/// shots, effects and particles last changed: such a change must leave every shot, hit and particle where it was.
-/// A change to the rounds' or the effects' content moves them too, and then they are taken anew.
+/// A volley as `ShotsScaling` fires it, the gun refilled every frame. What the volley leaves after some seconds, every
+/// shot where it flies and every particle system of their hits and fizzles with its particles, is folded into digests
+/// that were taken before the engine's layout of shots, effects and particles last changed: such a change must leave
+/// every shot, hit and particle where it was. A change to the rounds' or the effects' content moves them too, and then
+/// they are taken anew.
 class VolleyTest : public EngineTest {
 protected:
     struct Outcome {
@@ -45,37 +41,15 @@ protected:
     };
 
     Outcome Fire(int rounds, int frames) {
-        for (int i = 0; i < 60; ++i) {
-            const Ref<SceneObject> target = SceneObject::Create("Target");
-            target->SetLayer(ProjectConstants::Layers::ENEMY);
-            target->SetPosition(Euler(0, 137.5f * i, 0) * kForward * (7 + 0.2f * i));
-            target->Add<CapsuleCollider>();
-            target->Add<Entity>([](Entity& entity) {
-                entity.entityTag = EntityTag::Enemy;
-                entity.infiniteHp = true;
-            });
-        }
-        const Ref<SceneObject> turret = SceneObject::Create("Turret");
-        const Ref<ProjectileWeapon> gun = turret->Add<ProjectileWeapon>();
-        gun->ownerEntity = turret->Add<Entity>([](Entity& entity) { entity.entityTag = EntityTag::Player; });
-        gun->firingPoint = turret;
-        gun->projectileTemplate = LoadTemplate<Projectile>("Shots/MechRound");
-        gun->projectileSpeedMultiplier = 0.4f;
-        gun->projectileLifeMultiplier = 2.5f;
-
-        const Ref<SceneObject> round = gun->projectileTemplate->object();
-        Pool::Create(round, rounds);
-        Pool::Create(gun->projectileTemplate->hitEffectTemplate, rounds);
-        Pool::Create(gun->projectileTemplate->destructionEffectTemplate, rounds);
-
+        Volley volley(rounds);
         // A pooled round is fired many times over: each instance is heard once.
         int hits = 0;
         std::unordered_set<const Projectile*> heard;
-        gun->ProjectileSpawnedEvent.Subscribe([&](Projectile& shot) {
+        volley.gun->ProjectileSpawnedEvent.Subscribe([&](Projectile& shot) {
             if (heard.insert(&shot).second) shot.HitTargetEvent.Subscribe([&](Entity&) { ++hits; });
         });
         for (int frame = 0; frame < frames; ++frame) {
-            while (Pool::CountWaiting(round) > 0) gun->Fire(Euler(0, Random::Range(0.f, 360.f), 0) * kForward);
+            volley.Refill();
             Step();
         }
 
