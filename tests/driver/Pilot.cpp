@@ -129,11 +129,16 @@ bool Pilot::Press(int button) {
 
 void Pilot::Release(int button) { Input::LiftFinger(kStickFinger + button); }
 
-bool Pilot::IsBlowDue() const { return driver_.frame() % driver_.FramesOfPlay(kSecondsPerBlow) == 0; }
+void Pilot::StartBlows() { firstBlow_.reset(); }
+
+bool Pilot::IsBlowDue() {
+    if (!firstBlow_) firstBlow_ = driver_.frame();
+    return (driver_.frame() - *firstBlow_) % driver_.FramesOfPlay(kSecondsPerBlow) == 0;
+}
 
 bool Pilot::IsBlowOver() const {
     const int framesPerBlow = driver_.FramesOfPlay(kSecondsPerBlow);
-    return driver_.frame() % framesPerBlow == framesPerBlow / 2;
+    return firstBlow_ && (driver_.frame() - *firstBlow_) % framesPerBlow == framesPerBlow / 2;
 }
 
 void Pilot::WalkTo(const std::function<std::optional<Vec3>()>& destination) {
@@ -196,6 +201,7 @@ void Pilot::Advance(const std::vector<Vec3>& points) {
 void Pilot::Fight(float range, const std::function<bool(const Entity&)>& isTarget) { FightFor(-1, range, isTarget); }
 
 void Pilot::FightFor(float seconds, float range, const std::function<bool(const Entity&)>& isTarget) {
+    StartBlows();
     const auto fight = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (IsLevelWon()) return true;
@@ -335,6 +341,8 @@ void Pilot::Dive(const std::function<std::optional<Vec3>()>& target, const std::
 void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat, const std::function<bool()>& isDone,
                  std::string_view what) {
     constexpr float kStepAside = 3;
+    // A hold strikes at whatever comes past its spot, so its beat runs from its own start.
+    firstBlow_ = driver_.frame();
     const auto hold = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (isDone() || IsLevelWon()) return true;
@@ -365,6 +373,7 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
     constexpr float kPassingDistance = 5;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
     std::optional<Vec3> chosen;
+    StartBlows();
     const auto rest = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (isDone() || IsLevelWon()) return true;
@@ -409,6 +418,7 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
 
 void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget, const std::function<bool()>& isDone,
                  std::string_view what, bool waitsForOpenings) {
+    StartBlows();
     // A walker's armour turns every blow until something stuns it, so a player waits for that as for a shimmer.
     const auto shimmers = [](const Entity& enemy) {
         if (enemy.Get<EnemyCodeAssaultWalker>()) return !enemy.isImmobilize();
@@ -453,6 +463,7 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
 
 void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, const std::string& marker,
                            std::optional<float> standOff) {
+    StartBlows();
     constexpr float kStandOffSlack = 0.5f;
     if (standOff) reach = *standOff + 1;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
@@ -524,6 +535,7 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
             if (!opening->struck && hero && (hero->isHurt() || hero->isImmobilize())) {
                 opening->counts = false;
             } else if (!opening->struck && IsInSight(*enemy)) {
+                firstBlow_ = driver_.frame();
                 Press(kActionButton);
                 opening->struck = true;
             } else if (!opening->struck &&

@@ -73,8 +73,11 @@ public:
     bool Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt = {});
 
 private:
-    /// In a fight the action button is pressed a few times a second, and let go half-way to the next press.
-    bool IsBlowDue() const;
+    /// In a fight the action button is pressed a few times a second, and let go half-way to the next press. The fight's
+    /// first press comes as soon as a foe is in reach, and the rest follow it in seconds of play, so that how a fight
+    /// goes does not hang on the frame that it happens to begin on.
+    void StartBlows();
+    bool IsBlowDue();
     bool IsBlowOver() const;
     bool DismissInterruption();
     bool IsLevelWon();
@@ -86,6 +89,7 @@ private:
     Driver& driver_;
     std::deque<Vec3> route_;
     std::int64_t routeExpiry_ = 0;
+    std::optional<std::int64_t> firstBlow_;  ///< The frame of this fight's first press.
 };
 
 }  // namespace kova::drive

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
+#include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/navigation/GameSceneManager.h"
 
 namespace kova::drive {
@@ -26,6 +27,20 @@ Condition ReadCondition(Arguments& arguments) {
         return {[=] { return FindVisible(thing).has_value() == isWanted; },
                 [=] { return fmt::format("'{}' to be {}", thing, isWanted ? "visible" : "hidden"); }};
     }
+    if (arguments.Accept("near")) {
+        // A foe that comes within reach, as a player waits for one rather than walking into it.
+        const std::string name = arguments.Word();
+        const float range = arguments.Number();
+        const auto isNear = [=] {
+            const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+            return hero && std::ranges::any_of(EveryInLevel(name), [&](const Ref<SceneObject>& object) {
+                       const Ref<Entity> entity = object->Get<Entity>();
+                       return entity && entity->isLive() && entity->hp() > 0 &&
+                              Length(Flat(object->position() - hero->position())) <= range;
+                   });
+        };
+        return {isNear, [=] { return fmt::format("a live {} within {} units", name, range); }};
+    }
     const Comparison comparison(arguments);
     return {[=] { return comparison.Holds(); }, [=] { return comparison.Describe(); }};
 }
@@ -33,7 +48,8 @@ Condition ReadCondition(Arguments& arguments) {
 const Command kWait("wait", "SECONDS", "lets time pass",
                     [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); });
 
-const Command kUntil("until", "CONDITION", "scene NAME, visible THING, hidden THING or Class.field [< > != ...] VALUE",
+const Command kUntil("until", "CONDITION",
+                     "scene NAME, visible THING, hidden THING, near NAME RANGE or Class.field [< > != ...] VALUE",
                      [](Driver& driver, Arguments& arguments) {
                          const Condition condition = ReadCondition(arguments);
                          if (driver.WaitFor(condition.holds, driver.patience)) return;
