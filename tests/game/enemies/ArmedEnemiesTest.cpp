@@ -115,6 +115,28 @@ TEST_F(ArmedEnemiesTest, AMagnetDroidPullsWhatItSensesAndDropsWhenStunned) {
     EXPECT_NEAR(magnet->position().y, magnet->hoverHeight, 0.3f) << "It never climbed back.";
 }
 
+// The field pulls a little in every frame: a slow phone's magnet must still drag a hero as far in a second of play.
+// Below 30 frames a second the whole game slows, so the rates are compared over the game's own seconds.
+TEST_F(ArmedEnemiesTest, AMagnetDroidPullsAsFarAtEveryFrameRate) {
+    const auto pulled = [&](double rate) {
+        MoveHero(kZero);
+        movement().Stop();
+        const auto magnet = Spawn<EnemyCodeMagneticDroid>("CodeMagneticDroid", {0, 0, 5.5f});
+        EXPECT_TRUE(RunUntil([&] { return magnet->isMagneticFieldActivated(); }, 5s));
+        frameTime = 1 / rate;
+        const Vec3 start = hero->position();
+        const double started = Time::now();
+        EXPECT_TRUE(RunUntil([&] { return Time::now() - started >= 0.5; }, 2s));
+        frameTime = 1.0 / 60;
+        magnet->object().Destroy();
+        Step(2);
+        return Length(Flat(hero->position() - start));
+    };
+    const float tuned = pulled(60);
+    EXPECT_GT(tuned, 0.3f) << "It didn't pull.";
+    for (const double rate : {15, 30, 120}) EXPECT_NEAR(pulled(rate), tuned, tuned * 0.15f) << rate << " fps";
+}
+
 TEST_F(ArmedEnemiesTest, AMagnetDroidsReachTakesInATargetRightAtItsEdge) {
     const auto magnet = Spawn<EnemyCodeMagneticDroid>("CodeMagneticDroid", {0, 0, 6});
     ASSERT_TRUE(RunUntil([&] { return bool(magnet->currentTarget); }, 3s));

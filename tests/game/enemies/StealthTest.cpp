@@ -87,6 +87,29 @@ TEST_F(StealthTest, NoiseDrawsASoldierUnlessAWallIsBetween) {
     }
 }
 
+// A chaser who hardly gets on is stuck, and gives up after a second. How far he must get is set for a 60th of a
+// second: a slow phone's longer frame must not let the same crawl pass for a run, at any rate.
+TEST_F(StealthTest, AChaserWhoHardlyGetsOnGivesUpAsSoonAtEveryFrameRate) {
+    const auto givesUpAfter = [&](double rate) {
+        MoveHero(kZero);
+        const auto soldier = Spawn<EnemyCodeSoldier>("CodeSoldier_Baton", {0, 0, 5.5f});
+        soldier->runSpeed = 2;  // under the 3 units a second that count as getting on
+        Step(1);
+        const auto isSeeking = [&] { return soldier->stateMachine()->IsIn<EnemyCodeSoldierState_Seek>(); };
+        EXPECT_TRUE(RunUntil(isSeeking, 3s));
+        frameTime = 1 / rate;
+        const double started = Time::now();
+        EXPECT_TRUE(RunUntil([&] { return !isSeeking(); }, 3s)) << rate << " fps";
+        const double seeking = Time::now() - started;
+        frameTime = 1.0 / 60;
+        soldier->object().Destroy();
+        Step(2);
+        return seeking;
+    };
+    const double tuned = givesUpAfter(60);
+    for (const double rate : {15, 30, 120}) EXPECT_NEAR(givesUpAfter(rate), tuned, 0.1) << rate << " fps";
+}
+
 TEST_F(StealthTest, ATurretStandsDownWhenItsTargetHidesOrLeaves) {
     const auto turret = Spawn<EnemyCodeTurret>("CodeTwinLaserTurret", {0, 0, 4});
     turret->updateWhenPotentialTargetExistedOnly = true;

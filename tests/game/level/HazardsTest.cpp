@@ -361,6 +361,32 @@ TEST_F(HazardsTest, RamsHeldShortOfShutStillDrawBack) {
     EXPECT_TRUE(RunUntil([&] { return !walls[0]->isClosing() && !walls[1]->isClosing(); }, 3.5s));
 }
 
+// Whether a ram has come to rest is judged from how far its head went in a frame. A slow phone's frame is longer, and
+// the head covers more in it: a ram that bounces off the end of its track must still keep the same time shut at every
+// rate. How it bounces hangs on where the physics steps fall in the frames, so each rate starts a few frames in.
+TEST_F(HazardsTest, RamStaysShutAsLongAtEveryFrameRate) {
+    const auto shutFor = [&](double rate, int lead) {
+        const auto crusher = Put<CrushingWall>("Crusher", {-2, 0, 5}, kEast);
+        Step(2);
+        frameTime = 1 / rate;
+        Step(lead);
+        crusher->TriggerClose();
+        const double woke = Time::now();
+        EXPECT_TRUE(RunUntil([&] { return !crusher->isClosing(); }, 5s));
+        const double shut = Time::now() - woke;
+        frameTime = 1.0 / 60;
+        crusher->object().parent()->Destroy();
+        Step(2);
+        return shut;
+    };
+    for (int lead = 0; lead < 3; ++lead) {
+        const double tuned = shutFor(60, lead);
+        for (const double rate : {15, 30, 120}) {
+            EXPECT_NEAR(shutFor(rate, lead), tuned, 0.05) << rate << " fps, " << lead << " frames in";
+        }
+    }
+}
+
 TEST_F(HazardsTest, GasKillsOnlyThoseWhoStayForAWholeGauge) {
     const auto gas = Put<PoisonGasZone>("Gas", kZero);
     RunFor(4s);

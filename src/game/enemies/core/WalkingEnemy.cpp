@@ -273,7 +273,8 @@ void Pursuit::StartStuckWatch(const WalkingEnemy& walker) {
 }
 
 void Pursuit::GiveUpIfStuck(GuardEnemy& guard, float minStep, float patience) {
-    const bool isStuck = Distance(guard.position(), previousPosition_) < minStep;
+    // A longer frame stands for several sixtieths, and a chaser gets that much further in it.
+    const bool isStuck = Distance(guard.position(), previousPosition_) < minStep * GameTime::tunedFrames();
     elapsedStuckTime_ = isStuck ? elapsedStuckTime_ + GameTime::deltaTime() : 0;
     previousPosition_ = guard.position();
     if (elapsedStuckTime_ > patience) guard.GiveUp();

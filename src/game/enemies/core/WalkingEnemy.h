@@ -162,9 +162,9 @@ public:
     void StandAndWatch(GuardEnemy& guard);
     /// One more frame with nothing to go on; gives up once the guard's patience runs out.
     void Loiter(GuardEnemy& guard);
-    /// Counts from here the time spent moving less than a step a frame.
+    /// Counts from here the time spent moving less than a step a 60th of a second.
     void StartStuckWatch(const WalkingEnemy& walker);
-    /// Gives up once it has moved less than `minStep` a frame for longer than `patience`.
+    /// Gives up once it has moved less than `minStep` a 60th of a second, frame by frame, for longer than `patience`.
     void GiveUpIfStuck(GuardEnemy& guard, float minStep, float patience);
 
 private:

@@ -72,9 +72,11 @@ void EnemyCodeMagneticDroid::UpdateHovering() {
 void EnemyCodeMagneticDroid::UpdateMagneticAttraction() {
     if (!isMagneticFieldActivated_) return;
 
+    // The pull is a change of speed given in every frame: given whole, a slow phone's field would pull half as hard.
+    const float pull = attractionForce * GameTime::tunedFrames();
     for (const Ref<Entity>& entity : potentialTargets) {
         if (!entity || !entity->object().isActiveInScene()) continue;
-        entity->AddForce(Normalized(Flat(position() - entity->position())) * attractionForce, ForceMode::Force);
+        entity->AddForce(Normalized(Flat(position() - entity->position())) * pull, ForceMode::Force);
     }
 }
 

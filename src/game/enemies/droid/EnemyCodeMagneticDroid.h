@@ -23,7 +23,7 @@ public:
     float fallingForce = 10;  ///< Taken times the frame time, so it must be large.
     Ref<ParticleSystem> magneticFieldEffect;
     float attractionDistance = 5;
-    float attractionForce = 10;
+    float attractionForce = 10;  ///< The pull of a 60th of a second.
     Ref<DamageTrigger> magneticFieldDamageTrigger;
 
     bool isMagneticFieldActivated() const { return isMagneticFieldActivated_; }

@@ -65,7 +65,7 @@ public:
     virtual bool AttackIfWithinRange(Entity& currentTarget, float deltaTime);
 
 protected:
-    float maxDistanceConsideredAsMovementStuck = 0.05f;  ///< A frame: 3 units a second.
+    float maxDistanceConsideredAsMovementStuck = 0.05f;  ///< A 60th of a second: 3 units a second.
     float elapsedMovementStuckTimeToExit = 1;
     Pursuit pursuit;
 

@@ -58,7 +58,7 @@ public:
     void update(float deltaTime) override;
 
 private:
-    static constexpr float kMaxDistanceConsideredAsMovementStuck = 0.05f;  ///< A frame: 3 units a second.
+    static constexpr float kMaxDistanceConsideredAsMovementStuck = 0.05f;  ///< A 60th of a second: 3 units a second.
     static constexpr float kMovementStuckTimeToExit = 1;
 
     void Pause();

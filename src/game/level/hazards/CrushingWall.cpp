@@ -6,6 +6,7 @@
 #include "game/entities/camera/CameraShakeBehaviour.h"
 #include "game/entities/squad/PlayerCharactersManager.h"
 #include "game/framework/relays/CollisionMessageRelay.h"
+#include "game/framework/time/GameTime.h"
 #include "game/level/Axes.h"
 
 namespace kova {
@@ -13,9 +14,18 @@ namespace kova {
 namespace {
 
 constexpr float kOpenedTolerance = 0.1f;
-constexpr float kStalledDistance = 0.1f;  // A head that covers less in a frame is being held up.
+// How far a head goes in a 60th of a second, the frame these were tuned at.
+constexpr float kStalledDistance = 0.1f;  // A head that covers less is being held up.
 constexpr float kHeldDistance = 0.02f;    // One that covers less has come to rest.
 constexpr float kAlignedDot = 0.9f;
+
+// A longer frame stands for several sixtieths, and the same head goes that much further in it: judged by the whole
+// frame, a head bouncing off the end of its track on a slow phone would seem to move on, and keep the way shut longer.
+// A shorter one is judged as a sixtieth, since the head moves only in physics steps, and a frame sees a whole step or
+// none.
+bool CoversLessThan(float travel, float tunedDistance) {
+    return std::abs(travel) < tunedDistance * std::max(1.f, GameTime::tunedFrames());
+}
 
 }  // namespace
 
@@ -82,7 +92,8 @@ void CrushingWall::PhysicsTick() {
 // A head that something holds short of shut has come as far as it will: it keeps the time of a shut one, or a hero
 // who leans on it would keep it out, and the way shut, for as long as they stood there.
 void CrushingWall::Tick() {
-    const bool hasStopped = std::abs(headPosition() - std::exchange(lastHeadPosition_, headPosition())) < kHeldDistance;
+    const bool hasStopped =
+        CoversLessThan(headPosition() - std::exchange(lastHeadPosition_, headPosition()), kHeldDistance);
     // The head rebounds a little off the end of its track, so its rest runs from the first moment it is back.
     if (!isClosing_ && (openedFor_ >= 0 || isOpened())) openedFor_ = std::max(openedFor_, 0.f) + Time::delta();
     if (!isClosing_ || !isClosed()) TryCrushDetectedEntities();
@@ -119,7 +130,7 @@ void CrushingWall::TryCrushDetectedEntities() {
     if (detectedEntities_.empty()) return;
 
     const float progress = headPosition() - std::exchange(lastCollisionStayHeadPositionX_, headPosition());
-    const bool isStalled = std::abs(progress) < kStalledDistance;
+    const bool isStalled = CoversLessThan(progress, kStalledDistance);
     elapsedCollisonStayTime_ = isStalled ? elapsedCollisonStayTime_ + Time::delta() : 0;
     if (!isStalled || elapsedCollisonStayTime_ <= collisionStayDurationForCrushing) return;
 
