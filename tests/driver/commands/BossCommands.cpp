@@ -68,10 +68,27 @@ bool IsHeroWhole() {
     return !hero || hero->hp() >= hero->hpMax;
 }
 
-bool IsHeroDownToHalf() {
-    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
-    return hero && 2 * hero->hp() <= hero->hpMax;
-}
+/// Reads how hard the foes hit, as a player does: the hero is in danger once he is down to half his health, or once
+/// two more of the hardest blows that he has taken would finish him.
+class Danger {
+public:
+    bool IsNear() {
+        const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+        if (!hero) return false;
+        if (hero != hero_) {
+            hero_ = hero;
+            hp_ = hero->hp();
+        }
+        hardest_ = std::max(hardest_, hp_ - hero->hp());
+        hp_ = hero->hp();
+        return 2 * hero->hp() <= hero->hpMax || hero->hp() <= 2 * hardest_;
+    }
+
+private:
+    Ref<PlayerEntity> hero_;
+    int hp_ = 0;
+    int hardest_ = 0;
+};
 
 const Command kRest("rest", "SPOT FOE",
                     "waits on whichever SPOT lies farthest from FOE, crossing to another as FOE comes near, until the "
@@ -85,8 +102,8 @@ const Command kRest("rest", "SPOT FOE",
 
 const Command kEndure(
     "endure", "RANGE SPOT FOE CONDITION",
-    "fights as brawl does, and rests as rest does whenever the hero is down to half his health, until Class.field "
-    "[< > ...] VALUE",
+    "fights as brawl does, and rests as rest does whenever the hero is down to half his health or two more of the "
+    "hardest blows he has taken would finish him, until Class.field [< > ...] VALUE",
     [](Driver& driver, Arguments& arguments) {
         const float range = arguments.Number();
         const std::string spot = arguments.Word();
@@ -99,8 +116,9 @@ const Command kEndure(
                    (game && game->gameState() != GameState::Started);
         };
         Pilot pilot(driver);
+        Danger danger;
         while (!isOver()) {
-            pilot.Duel(range, isEnemy, [&] { return isOver() || IsHeroDownToHalf(); }, until.Describe());
+            pilot.Duel(range, isEnemy, [&] { return isOver() || danger.IsNear(); }, until.Describe());
             if (isOver()) break;
             pilot.Rest([&] { return EveryPlaceOf(spot); }, [&] { return PlaceOf(foe); },
                        [&] { return isOver() || IsHeroWhole(); }, until.Describe());
