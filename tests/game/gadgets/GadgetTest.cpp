@@ -174,6 +174,32 @@ TEST_F(GadgetTest, ACurveBulletIsSteeredAndOnlyTheCurrentOneEndsTheMode) {
     EXPECT_FALSE(gadget->isActivated());
 }
 
+// Steering pushes the bullet aside once a frame: on a slow phone the same second of steering must still bend it as
+// hard. Below 30 frames a second the whole game slows, so the rates are compared over the game's own seconds.
+TEST_F(GadgetTest, ACurveBulletBendsAsHardAtEveryFrameRate) {
+    const auto gadget = SpawnWith<CurveBulletGadget>(GadgetId::CurveBullet);
+    const auto bent = [&](double rate) {
+        hero->SetEnergy(hero->energyMax);
+        Tap(kGadget);
+        const auto bullet = gadget->curveBullet();
+        frameTime = 1 / rate;
+        const float across = bullet->velocity().x;
+        const double started = Time::unscaledNow();
+        PushStick({0.5f, 0});
+        EXPECT_TRUE(RunUntil([&] { return Time::unscaledNow() - started >= 0.3; }, 2s));
+        ReleaseStick();
+        frameTime = 1.0 / 60;
+        const float gained = bullet->velocity().x - across;
+        gadget->CancelGadget();
+        bullet->Kill();
+        RunFor(0.5s);
+        return gained;
+    };
+    const float tuned = bent(60);
+    EXPECT_GT(tuned, 5);
+    for (const double rate : {15, 30, 120}) EXPECT_NEAR(bent(rate), tuned, tuned * 0.1f) << rate << " fps";
+}
+
 TEST_F(GadgetTest, TheFlyingShieldComesBackAndNeverOutlivesItsGadget) {
     const auto gadget = SpawnWith<FlyingShieldGadget>(GadgetId::FlyingShield);
     const auto first = gadget->flyingShield();

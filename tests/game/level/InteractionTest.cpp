@@ -324,6 +324,32 @@ TEST_F(PushingTest, BoxWalkedIntoWithTheButtonHeldIsPushed) {
     }
 }
 
+// A box goes by the hero's step of the whole frame: on a slow phone, whose frame the hero moves in slices, it must go
+// as far in a second of play as at 60 frames a second.
+TEST_F(PushingTest, BoxIsPushedAsFarAtEveryFrameRate) {
+    const auto pushed = [&](double rate) {
+        StandAt({0, 0, -1});
+        const auto box = Put<PushableObject>("PushBox", {0, 0.76f, 1.5f});
+        Step(4);
+        TakeHold();
+        Steer({0, 1}, 1s);
+        const float start = box->position().z;
+        frameTime = 1 / rate;
+        const double started = Time::now();
+        EXPECT_TRUE(RunUntil([&] { return Time::now() - started >= 1; }, 3s));
+        frameTime = 1.0 / 60;
+        const float travel = box->position().z - start;
+        Release(1);
+        ReleaseStick();
+        box->object().Destroy();
+        Step(2);
+        return travel;
+    };
+    const float tuned = pushed(60);
+    EXPECT_GT(tuned, 0.5f) << "It wasn't pushed.";
+    for (const double rate : {15, 30}) EXPECT_NEAR(pushed(rate), tuned, tuned * 0.1f) << rate << " fps";
+}
+
 TEST_F(PushingTest, StepIsPushedUpToALedgeAndClimbed) {
     const auto step = Put<PushableObject>("PushStep", {0, 0.5f, 1.5f});
     PlaceBlock({-3, 0, 5}, {3, 2, 9});

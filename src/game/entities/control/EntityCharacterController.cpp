@@ -102,7 +102,10 @@ void EntityCharacterController::Tick() {
         UpdatePlayerState();
         UpdateFaceDirection();
         if (i == slices && mayAct() && playerActionController) {
+            // What an action reads of this frame's move is the whole frame's too: a pushed box goes by it.
             deltaTime_ = frameTime;
+            desiredMovement_ = desired;
+            if (hasMoved) deltaMovement_ = achieved;
             playerActionController->UpdateAction();
             deltaTime_ = slice;
         }

@@ -6,6 +6,7 @@
 #include "game/entities/PlayerEntity.h"
 #include "game/entities/camera/MainCameraController.h"
 #include "game/entities/control/GameInput.h"
+#include "game/framework/time/GameTime.h"
 #include "game/gadgets/Feats.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 #include "game/gadgets/weapons/SniperWeapon.h"
@@ -106,8 +107,11 @@ void CurveBullet::Tick() {
     if (!isInFlight()) return;
 
     if (isCurving) {
+        // A push given once a frame, tuned at 60 frames a second: a slow phone's frame gives the push of the
+        // sixtieths it stands for, or its player would bend the bullet half as hard.
         const Vec2 sideways{GameInput::instance()->GetMovementInputAxis().x, 0};
-        SetVelocity(velocity() + GameInput::ConvertInputDirectionToWorldDirectionInView(sideways, object()));
+        const Vec3 push = GameInput::ConvertInputDirectionToWorldDirectionInView(sideways, object());
+        SetVelocity(velocity() + push * GameTime::tunedFrames());
     }
     object().SetPose(position() + velocity() * deltaTime(), LookRotation(velocity()) * initialRotation_);
 }
