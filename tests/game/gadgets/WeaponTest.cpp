@@ -1,4 +1,5 @@
 #include "RangeTest.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/entities/combat/HitBox.h"
 #include "game/entities/combat/LockOnController.h"
@@ -40,6 +41,40 @@ TEST_F(WeaponTest, TheYoyoAndTheKerisHitOnceAndComeBackAtAnyRangeAndFrameRate) {
             EXPECT_THAT(ball->position(), IsNear(hero->position(), 1.7f));
             EXPECT_EQ(dummy->hp(), 8);
             dummy->Kill();
+        }
+    }
+}
+
+// A foe as broad as a boss holds the ball inside him for many frames of its way out and back; it meets him once a
+// throw all the same, however long a frame is. His damage window is shut here, so that a second contact would show.
+TEST_F(WeaponTest, OneThrowOfTheYoyoMeetsABroadFoeOnceAtAnyFrameRate) {
+    Spawn(CharacterId::Tavro);
+    const auto yoyo = weapon<YoyoWeapon>();
+    for (const int rate : {15, 30, 60, 120}) {
+        for (const float distance : {1.5f, 2.f, 2.5f, 3.f, 6.f}) {
+            SCOPED_TRACE(fmt::format("a foe {} units off, at {} frames a second", distance, rate));
+            frameTime = 1.0 / rate;
+            // Its middle stands higher than the hero's hand, as a boss's does.
+            const auto dummy = PlaceDummy({0, 0.85f, distance});
+            const auto body = dummy->Get<CapsuleCollider>();
+            body->SetRadius(1.1f);
+            body->SetHeight(3.2f);
+            dummy->damageDuration = 0;
+            dummy->hpMax = 1000;
+            dummy->SetHp(1000);
+            Step();
+
+            constexpr int kThrows = 6;  // It swerves to either side at random.
+            int blow = 0;
+            for (int i = 0; i < kThrows; ++i) {
+                yoyo->Throw(dummy->object());
+                const auto ball = Scenes::Find<YoyoBall>();
+                blow = ball->finalDamage();
+                EXPECT_TRUE(RunUntil([&] { return !ball->object().isActive(); }, 1.5s));
+            }
+            EXPECT_EQ((1000 - dummy->hp()) / blow, kThrows) << "blows";
+            dummy->Kill();
+            RunFor(0.3s);
         }
     }
 }

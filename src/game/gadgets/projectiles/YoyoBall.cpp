@@ -10,6 +10,10 @@ namespace kova {
 namespace {
 
 constexpr float kWallClearance = 0.3f;  ///< About the ball's radius, so that it stops against the wall, not in it.
+/// The turn towards the goal is tuned to frames of a 60th of a second. A longer frame is flown in slices of that:
+/// turned once for the whole of a 30th, the ball swung out wider past a boss's middle and came back through him, a
+/// second blow from the same throw.
+constexpr float kLongestSlice = 1.f / 60;
 
 }  // namespace
 
@@ -36,16 +40,27 @@ void ReturningProjectile::Kill(Ref<Entity> attacker, bool showDestructionEffect)
 void ReturningProjectile::Tick() {
     Projectile::Tick();
     if (!isInFlight()) return;
-    if (isReturning_ && !ownerWeapon_) return FinishLeg();
+    // A hair's allowance, so that a frame of a 60th is one slice whatever its rounding.
+    const int slices = std::max(1, int(std::ceil(deltaTime() / kLongestSlice - 1e-3f)));
+    for (int slice = 0; slice < slices && Fly(deltaTime() / float(slices)); ++slice) {
+    }
+}
+
+bool ReturningProjectile::Fly(float seconds) {
+    if (isReturning_ && !ownerWeapon_) {
+        FinishLeg();
+        return false;
+    }
 
     const Vec3 toGoal = (isReturning_ ? ownerWeapon_->position() : throwTargetPosition_) - position();
     const float distance = Length(toGoal);
-    if (distance > 0) object().SetRotation(Lerp(rotation(), LookRotation(toGoal), TurnRateAt(distance) * deltaTime()));
+    if (distance > 0) object().SetRotation(Lerp(rotation(), LookRotation(toGoal), TurnRateAt(distance) * seconds));
 
     SetVelocity(forward() * flightSpeed());
-    if (StopsAtWall(flightSpeed() * deltaTime())) return;
-    object().Move(velocity() * deltaTime());
+    if (StopsAtWall(flightSpeed() * seconds)) return false;
+    object().Move(velocity() * seconds);
     if (distance < reachTargetDistance) FinishLeg();
+    return isInFlight();
 }
 
 bool ReturningProjectile::StopsAtWall(float step) {

@@ -38,6 +38,8 @@ protected:
     void FinishLeg();
     /// Stops it short of a wall in the next `step` units, turned for home. False when the way is clear.
     bool StopsAtWall(float step);
+    /// One turn and move of `seconds`; false once the flight has stopped for this frame.
+    bool Fly(float seconds);
 
     Ref<PlayerWeapon> ownerWeapon_;
     Vec3 throwTargetPosition_;
