@@ -13,10 +13,20 @@ namespace kova {
 namespace {
 
 // Slot 0 is never handed out, and its generation is not the 0 of an empty id: so one comparison tells life from none.
-constinit detail::ObjectSlot firstSlot{nullptr, 1, 0};
+constinit detail::ObjectSlot firstSlot{nullptr};
+constinit std::uint32_t firstGeneration = 1;
 constinit std::uint32_t slotCount = 1;
 constinit std::uint32_t capacity = 1;
 constinit std::uint32_t firstFree = 0;
+
+/// Moves a table into one of `capacity` entries.
+template <class Entry>
+void Grow(Entry*& table, const Entry* first) {
+    auto* grown = new Entry[capacity];
+    std::copy_n(table, slotCount, grown);
+    if (table != first) delete[] table;
+    table = grown;
+}
 
 std::uint32_t TakeSlot() {
     using detail::objectSlots;
@@ -24,18 +34,17 @@ std::uint32_t TakeSlot() {
 
     if (slotCount == capacity) {
         capacity = std::max(capacity * 2, 4096u);
-        auto* grown = new detail::ObjectSlot[capacity];
-        std::copy_n(objectSlots, slotCount, grown);
-        if (objectSlots != &firstSlot) delete[] objectSlots;
-        objectSlots = grown;
+        Grow(objectSlots, &firstSlot);
+        Grow(detail::slotGenerations, &firstGeneration);
     }
-    objectSlots[slotCount].generation = 1;
+    detail::slotGenerations[slotCount] = 1;
     return slotCount++;
 }
 
 }  // namespace
 
 constinit detail::ObjectSlot* detail::objectSlots = &firstSlot;
+constinit std::uint32_t* detail::slotGenerations = &firstGeneration;
 
 std::string detail::HandleTargetName(const std::type_info& handleType) {
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr),
@@ -51,16 +60,13 @@ void detail::ThrowNone(const std::type_info& handleType) {
 
 Object::Object() {
     id_.slot = TakeSlot();
-    detail::ObjectSlot& slot = detail::objectSlots[id_.slot];
-    slot.object = this;
-    id_.generation = slot.generation;
+    detail::objectSlots[id_.slot].object = this;
+    id_.generation = detail::slotGenerations[id_.slot];
 }
 
 Object::~Object() {
-    detail::ObjectSlot& slot = detail::objectSlots[id_.slot];
-    slot.object = nullptr;
-    ++slot.generation;
-    slot.nextFree = std::exchange(firstFree, id_.slot);
+    ++detail::slotGenerations[id_.slot];
+    detail::objectSlots[id_.slot].nextFree = std::exchange(firstFree, id_.slot);
 }
 
 }  // namespace kova

@@ -23,17 +23,20 @@ struct ObjectId {
 };
 
 namespace detail {
-struct ObjectSlot {
+/// What a slot holds: its object while it has one, and the next free slot while it is free.
+union ObjectSlot {
     Object* object;
-    std::uint32_t generation;
     std::uint32_t nextFree;
 };
 extern ObjectSlot* objectSlots;
+/// The generation of each slot, apart from its object: telling a live handle from a dead one reads four bytes, and
+/// a crowd's handles, asked all through a frame, stay in the nearer caches where slots four times the size would not.
+extern std::uint32_t* slotGenerations;
 
 [[noreturn]] void ThrowNone(const std::type_info& handleType);
 }  // namespace detail
 
-inline bool ObjectId::isAlive() const { return detail::objectSlots[slot].generation == generation; }
+inline bool ObjectId::isAlive() const { return detail::slotGenerations[slot] == generation; }
 inline Object* ObjectId::object() const { return isAlive() ? detail::objectSlots[slot].object : nullptr; }
 
 /// Anything a `Ref` can point at: scene objects, components, and plain classes that want the same safety.

@@ -278,7 +278,7 @@ void CapsuleMover::FollowInOrder() {
 
 void CapsuleMover::NoteMet(const Proxy& self, std::span<const Proxy* const> obstacles) const {
     MoverRecord& record = (*crowd)[std::size_t(record_)];
-    record.slot = &detail::objectSlots[objectId().slot];
+    record.slot = &detail::slotGenerations[objectId().slot];
     record.entry = PhysicsWorld::Get().index.GridEntryOf(self);
     // The last in the order of making: the floor that every search finds, and that stays in the cache, comes first.
     const std::span<const Proxy* const> last = obstacles.last(std::min(obstacles.size(), MoverRecord::kMet));
@@ -316,7 +316,7 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     part(next.proxy, originAt, originEnd - originAt);
     Prefetch(next.entry, kLine);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
-    Prefetch(next.slot, sizeof(detail::ObjectSlot));
+    Prefetch(next.slot, sizeof(std::uint32_t));
     // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
     for (const Proxy* obstacle : next.met) {
         part(obstacle, 0, flagsEnd);

@@ -235,6 +235,27 @@ TEST_F(GadgetTest, TheHookPullsItsOwnerToAnAnchorAtAnyFrameRateWhateverOtherHook
     }
 }
 
+// A pull ends once its party has hardly moved for a moment, which is judged from how far it got in a 60th of a second:
+// a slow pull must end where it does at 60 frames a second, not run on because a slow phone's frame covers more.
+TEST_F(GadgetTest, ASlowPullEndsAsSoonAtEveryFrameRate) {
+    const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
+    gadget->Initialize(hero->object());
+    gadget->pullSpeed = 9;  // under the 12 units a second that count as getting on
+    PlaceZone({15, kCenterHeight, 8.3f}, kOne, layers::PROP)->Add<HookableObject>();
+    const auto pulledTo = [&](double rate) {
+        hero->object().SetPose({15, kCenterHeight, 0}, kIdentity);
+        RunFor(0.3s);
+        frameTime = 1 / rate;
+        Tap(kGadget);
+        EXPECT_TRUE(RunUntil([&] { return hero->position().z > 0.1f; }, 1s)) << rate << " fps";
+        EXPECT_TRUE(RunUntil([&] { return !gadget->isRunning(); }, 2s)) << rate << " fps";
+        frameTime = 1.0 / 60;
+        return hero->position().z;
+    };
+    const float tuned = pulledTo(60);
+    for (const double rate : {15, 30, 120}) EXPECT_NEAR(pulledTo(rate), tuned, 0.3f) << rate << " fps";
+}
+
 TEST_F(GadgetTest, TheHookCatchesAPostInWhicheverFrameItArrives) {
     const auto gadget = SpawnWith<YoyoHookGadget>(GadgetId::YoyoHook);
     const Ref<SceneObject> post = Place("Kit/HookPost");

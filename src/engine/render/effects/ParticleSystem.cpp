@@ -83,9 +83,12 @@ void ParticleSystem::Animate() {
 
 void ParticleSystem::FetchAhead() const {
     Renderer::FetchAhead();
-    // A spent system reads no more than its first lines, which have come by now.
+    // A spent system reads no more than its first lines, which have come by now, and one whose particles fly on after
+    // its emission no further than its drag.
     if (!isBurning()) return;
-    Prefetch(this, sizeof(ParticleSystem));
+    const auto* start = reinterpret_cast<const char*>(this);
+    const auto* simulated = reinterpret_cast<const char*>(&drag + 1);
+    Prefetch(this, isPlaying_ ? sizeof(ParticleSystem) : std::size_t(simulated - start));
     Prefetch(particles_.data(), particles_.size() * sizeof(Particle));
 }
 
@@ -94,12 +97,12 @@ bool ParticleSystem::IsEffectBurntOut() {
     // the effect going when it last looked most likely still does. Asking it first spares a walk over every object and
     // list of the effect. This system is live, so its object and those above it are active: the other's being active
     // in the scene says that everything between the two is.
-    const auto* last = static_cast<const ParticleSystem*>(burning_.object());
+    const ParticleSystem* last = burning_.get();
     if (last && last->isBurning() && last->object().isActiveInScene() && last->object().IsUnder(object())) {
         return false;
     }
     const ParticleSystem* found = FindBurning(object());
-    burning_ = found ? found->objectId() : ObjectId{};
+    burning_ = found;
     return !found;
 }
 

@@ -37,17 +37,24 @@ struct Particle {
 
 /// One emitter. An effect is a tree of them: the operations here reach the systems on its children too.
 class ParticleSystem : public Renderer {
-    // What every frame reads comes first, next to the renderer's own state, so that a spent system, which an effect
-    // keeps until its last sibling has burnt out, costs a frame two or three lines of memory rather than five.
+    // What a frame reads comes first, next to the renderer's own state. A spent system, which an effect keeps until its
+    // last sibling has burnt out, reads its switches and the ends of its particles, and the one that recycles the
+    // effect the system that it asks first; one whose particles fly reads on to its drag and gravity, and only one that
+    // emits reads the rest.
+public:
+    bool recyclesWhenDone = false;  ///< Hands its object to the pool once it and its children have burnt out.
+
+private:
     bool isPlaying_ = false;
     bool hasPlayed_ = false;
-    float time_ = 0;  ///< Since emission began; below 0 during the delay.
     std::vector<Particle> particles_;
+    /// Of a system that recycles its effect: the one found still burning when it last looked.
+    Ref<const ParticleSystem> burning_;
+    float time_ = 0;  ///< Since emission began; below 0 during the delay.
     std::int64_t advancedFrame_ = -1;
     int roundsBegun_ = 0;
     float owed_ = 0;  ///< The fraction of a particle that the rates have built up.
     std::optional<Vec3> lastPosition_;
-    ObjectId burning_;  ///< Of a system that recycles its effect: the one found still burning when it last looked.
 
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
@@ -61,11 +68,14 @@ public:
     };
 
     float duration = 0;  ///< Of one round of emission, in scaled seconds.
-    float delay = 0;
     bool loops = false;
-    bool playsOnActivation = true;
-    bool recyclesWhenDone = false;  ///< Hands its object to the pool once it and its children have burnt out.
     bool usesRealTime = false;
+    bool carriesParticles = false;  ///< They move with its object after they have left.
+    float gravity = 0;              ///< Units a second squared; below 0 they rise.
+    float drag = 0;
+
+    float delay = 0;
+    bool playsOnActivation = true;
     int burst = 0;          ///< At the start of each round.
     float rate = 0;         ///< Per second.
     float ratePerUnit = 0;  ///< Per unit that its object moves.
@@ -75,14 +85,11 @@ public:
     float radius = 0;
     float angle = 20;
     Vec3 box{1, 1, 1};
-    bool carriesParticles = false;  ///< They move with its object after they have left.
 
     Spread lifetime{0.5f, 0.5f};
     Spread speed;
     Spread size{0.3f, 0.3f};  ///< Across. Sizes and speeds follow the object's scale.
     Spread spin;              ///< Degrees a second; any spin also gives a random starting angle.
-    float gravity = 0;        ///< Units a second squared; below 0 they rise.
-    float drag = 0;
 
     Color color;
     std::optional<Color> otherColor;  ///< Each particle starts somewhere between the two.

@@ -124,7 +124,8 @@ Vec3 YoyoHookGadget::StepTowards(Vec3 from, Vec3 goal) const {
 bool YoyoHookGadget::IsPullOver(Vec3 previous, Vec3 current, Vec3 goal) {
     if (Distance(current, goal) <= reachedDestinationDistance) return true;
 
-    const bool isStill = Distance(previous, current) < maxDistanceConsideredAsMovementStopped;
+    // A longer frame stands for several sixtieths, and the party gets that much further in it.
+    const bool isStill = Distance(previous, current) < maxDistanceConsideredAsMovementStopped * GameTime::tunedFrames();
     elapsedTimeWhenMovementStopped_ = isStill ? elapsedTimeWhenMovementStopped_ + GameTime::deltaTime() : 0;
     return elapsedTimeWhenMovementStopped_ > elapsedMovementStoppedTimeToCancelMovement;
 }

@@ -24,7 +24,7 @@ public:
     Ref<HookStringController> hookStringController;
     float pullSpeed = 30;
     float reachedDestinationDistance = 0.3f;
-    float maxDistanceConsideredAsMovementStopped = 0.2f;  ///< In one frame.
+    float maxDistanceConsideredAsMovementStopped = 0.2f;  ///< In a 60th of a second.
     float elapsedMovementStoppedTimeToCancelMovement = 0.2f;
     float hookedTargetHeightOffsetToJump = 1;  ///< To a higher point he jumps instead of dashing.
     float pulledTargetDestinationGap = 0.5f;
