@@ -146,6 +146,28 @@ TEST_F(StoryTest, ADialogCanReadItselfAndStayOpenOnItsLastLine) {
     EXPECT_FALSE(dialog->isFinished());
 }
 
+// Skip closes the panel without taking the dialog as read, so anything that waited for the last line instead of the
+// panel closing would hold the queue, and every hint after it, for good.
+TEST_F(StoryTest, ASkippedDialogLeavesTheLaterHintsToPlay) {
+    GenericGameEventPlayer::PlayDialogEvent("Dialog_TestParade");
+    ASSERT_TRUE(Opens(dialog));
+    TapOn("Skip");
+    ASSERT_TRUE(QueueRunsDry()) << "The skipped dialog held the queue.";
+    EXPECT_FALSE(dialog->isFinished());
+    EXPECT_FALSE(game().isPaused());
+
+    for (const float z : {3.f, 7.f}) {
+        const Ref<SceneObject> hint = Place("Story/Dialog", {0, 0, z});
+        hint->Get<DialogEventTrigger>()->dialogInfoName = "Dialog_TestParade";
+        hero->object().SetPosition({0, kCenterHeight, z});
+        ASSERT_TRUE(Opens(dialog)) << "The hint at z " << z << " never came up after a Skip.";
+        EXPECT_TRUE(game().isPaused());
+        TapOn("Skip");
+        ASSERT_TRUE(QueueRunsDry());
+        EXPECT_FALSE(game().isPaused());
+    }
+}
+
 TEST_F(StoryTest, AMissingOrEmptyDialogTakesNoTime) {
     for (const char* name : {"Dialog_Missing", "Dialog_TestEmpty"}) {
         GenericGameEventPlayer::PlayDialogEvent(name);
