@@ -268,13 +268,17 @@ TEST_F(MovementTest, DashesAndJumpsAlikeAtThirtyFramesASecondAndBelow) {
     RemoveFloor();
     PlaceBlock({-5, -40, -5}, {5, 0, 6});
     struct Figures {
+        float slack = 0;  // Of the figure at 60, the share a rate may differ by.
         float dash = 0, jumpPeak = 0, jumpTime = 0, leapPeak = 0, leap = 0;
     };
     std::vector<Figures> figures;
-    for (const double fps : {60, 30, 15}) {
+    // 57 is a sixty-frame phone's late frame: it moves as one frame, a little long, never as two short ones, which
+    // dashed 13 % farther.
+    for (const auto [fps, slack] : {std::pair{60., 0.f}, {57., 0.03f}, {30., 0.02f}, {15., 0.02f}}) {
         SCOPED_TRACE(fmt::format("{} fps", fps));
         frameTime = 1 / fps;
         Figures& measured = figures.emplace_back();
+        measured.slack = slack;
 
         StandAt(kZero);
         Press(2);
@@ -311,11 +315,11 @@ TEST_F(MovementTest, DashesAndJumpsAlikeAtThirtyFramesASecondAndBelow) {
     EXPECT_GT(atSixty.dash, 3);
     EXPECT_GT(atSixty.leapPeak, 0.5f);
     for (const Figures& slow : std::span(figures).subspan(1)) {
-        EXPECT_NEAR(slow.dash, atSixty.dash, 0.02f * atSixty.dash);
-        EXPECT_NEAR(slow.jumpPeak, atSixty.jumpPeak, 0.02f * atSixty.jumpPeak);
+        EXPECT_NEAR(slow.dash, atSixty.dash, slow.slack * atSixty.dash);
+        EXPECT_NEAR(slow.jumpPeak, atSixty.jumpPeak, slow.slack * atSixty.jumpPeak);
         EXPECT_NEAR(slow.jumpTime, atSixty.jumpTime, 0.04f);
-        EXPECT_NEAR(slow.leapPeak, atSixty.leapPeak, 0.03f * atSixty.leapPeak);
-        EXPECT_NEAR(slow.leap, atSixty.leap, 0.02f * atSixty.leap);
+        EXPECT_NEAR(slow.leapPeak, atSixty.leapPeak, (slow.slack + 0.01f) * atSixty.leapPeak);
+        EXPECT_NEAR(slow.leap, atSixty.leap, slow.slack * atSixty.leap);
     }
 }
 
