@@ -21,7 +21,6 @@ constexpr float kMinSlopeAngle = 0.1f;     // Degrees.
 constexpr float kMaxLedgeLean = 0.01f;     // Of the face's normal, upwards.
 constexpr float kLedgeInset = 0.001f;      // Puts the ray for a ledge's top just behind its face.
 constexpr float kNormalTolerance = 1e-4f;  // On the dot product of two normals.
-constexpr float kSliceTolerance = 0.1f;    // Of a slice: a sixtieth with a device's jitter is still one.
 
 std::optional<RayHit> CastSolid(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
     return Physics::CastRay(origin, direction, distance, layers, Triggers::Ignore);
@@ -86,7 +85,7 @@ void EntityCharacterController::Tick() {
     // off a rim goes as far and as high on a slow phone as the levels were laid out for. The actions still see the
     // whole frame.
     const float frameTime = deltaTime_;
-    const int slices = std::max(1, int(std::ceil(frameTime / GameTime::TunedDeltaTime - kSliceTolerance)));
+    const int slices = GameTime::TunedSlices(frameTime);
     const float slice = frameTime / float(slices);
     Vec3 desired, achieved;
     bool hasMoved = false;

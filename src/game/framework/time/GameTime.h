@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 
@@ -18,6 +19,10 @@ public:
     static constexpr float TunedDeltaTime = 1.f / 60;
 
     static float tunedFrames() { return unscaledDeltaTime() / TunedDeltaTime; }
+    /// How many steps of about `TunedDeltaTime` a frame of `frameTime` is moved in, for motion whose rules were tuned
+    /// to that frame. A sixty-frame phone's late frame, up to a tenth over, is still one step: as two half steps it
+    /// would move as a fast phone does.
+    static int TunedSlices(float frameTime) { return std::max(1, int(std::ceil(frameTime / TunedDeltaTime - 0.1f))); }
 
     static float deltaTime() { return ClampDeltaTime(Time::delta()); }
     static float unscaledDeltaTime() { return ClampDeltaTime(Time::unscaledDelta()); }

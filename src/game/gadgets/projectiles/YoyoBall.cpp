@@ -4,16 +4,13 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "game/entities/Effects.h"
 #include "game/entities/Entity.h"
+#include "game/framework/time/GameTime.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 
 namespace kova {
 namespace {
 
 constexpr float kWallClearance = 0.3f;  ///< About the ball's radius, so that it stops against the wall, not in it.
-/// The turn towards the goal is tuned to frames of a 60th of a second. A longer frame is flown in slices of that:
-/// turned once for the whole of a 30th, the ball swung out wider past a boss's middle and came back through him, a
-/// second blow from the same throw.
-constexpr float kLongestSlice = 1.f / 60;
 
 }  // namespace
 
@@ -40,8 +37,10 @@ void ReturningProjectile::Kill(Ref<Entity> attacker, bool showDestructionEffect)
 void ReturningProjectile::Tick() {
     Projectile::Tick();
     if (!isInFlight()) return;
-    // A hair's allowance, so that a frame of a 60th is one slice whatever its rounding.
-    const int slices = std::max(1, int(std::ceil(deltaTime() / kLongestSlice - 1e-3f)));
+    // The turn towards the goal is tuned to frames of a 60th of a second, so a longer frame is flown in slices of
+    // about that: turned once for the whole of a 30th, the ball swung out wider past a boss's middle and came back
+    // through him, a second blow from the same throw.
+    const int slices = GameTime::TunedSlices(deltaTime());
     for (int slice = 0; slice < slices && Fly(deltaTime() / float(slices)); ++slice) {
     }
 }
