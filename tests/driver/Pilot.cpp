@@ -632,7 +632,7 @@ void Pilot::HeadFor(Vec3 destination) {
     while (!route_.empty() && DistanceFromHero(route_.front()) < kArrived) {
         route_.pop_front();
         // Where the mesh ends short, at a ledge or a gap, the hero needs a moment to go straight on and hop.
-        if (route_.empty()) routeExpiry_ = driver_.frame() + driver_.framesPerSecond();
+        if (route_.empty()) routeExpiry_ = driver_.frame() + driver_.FramesInPlay(1);
     }
     SteerTowards(route_.empty() ? destination : route_.front());
 }
