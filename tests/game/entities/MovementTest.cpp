@@ -272,9 +272,10 @@ TEST_F(MovementTest, DashesAndJumpsAlikeAtThirtyFramesASecondAndBelow) {
         float dash = 0, jumpPeak = 0, jumpTime = 0, leapPeak = 0, leap = 0;
     };
     std::vector<Figures> figures;
-    // 57 is a sixty-frame phone's late frame: it moves as one frame, a little long, never as two short ones, which
-    // dashed 13 % farther.
-    for (const auto [fps, slack] : {std::pair{60., 0.f}, {57., 0.03f}, {30., 0.02f}, {15., 0.02f}}) {
+    // 57 is a sixty-frame phone's late frame: it moves through the steps of a 60th, one a frame and now and then two,
+    // never as two short ones, which dashed 13 % farther, nor as one long one, which dashed 2 % short. 50 is a phone
+    // whose frames are a 60th and a fifth: as two short steps it dashed 11 % farther.
+    for (const auto [fps, slack] : {std::pair{60., 0.f}, {57., 0.005f}, {50., 0.01f}, {30., 0.02f}, {15., 0.02f}}) {
         SCOPED_TRACE(fmt::format("{} fps", fps));
         frameTime = 1 / fps;
         Figures& measured = figures.emplace_back();

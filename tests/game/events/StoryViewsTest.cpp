@@ -105,31 +105,55 @@ TEST_F(StoryTest, TheKeyThatEndsATalkIsNotTakenAgainByTheHeroBehindIt) {
     EXPECT_EQ(throws(), before + 1) << "A key pressed in play still throws.";
 }
 
-TEST_F(StoryTest, ARetryPassesOverWhatTheTryBeforeItToldButANewVisitDoesNot) {
-    const auto walkIntoTalk = [&] {
-        const Ref<SceneObject> talk = Place("Story/Dialog", {0, 0, 3});
-        talk->Get<DialogEventTrigger>()->dialogInfoName = "Dialog_TestParade";
-        hero->object().SetPosition({0, kCenterHeight, 3});
+// A scene loaded again starts its story zones afresh, however it was entered: each try of a level is told its talks
+// and its lesson cards as the first was.
+TEST_F(StoryTest, EveryTryOfALevelTellsItsTalksAndLessonsAgain) {
+    const auto walkInto = [&](std::string_view kind, std::string_view name, float z, const Ref<ViewController>& panel) {
+        const Ref<SceneObject> zone = Place(kind, {0, 0, z});
+        if (const Ref<DialogEventTrigger> talk = zone->Get<DialogEventTrigger>()) talk->dialogInfoName = name;
+        if (const Ref<TutorialEventTrigger> lesson = zone->Get<TutorialEventTrigger>()) lesson->tutorialName = name;
+        hero->object().SetPosition({0, kCenterHeight, z});
         RunFor(0.5s);
-        const bool isTold = hud().dialogPanelController->viewState() != ViewState::Closed;
-        hud().dialogPanelController->Close();
+        const bool isTold = panel->viewState() != ViewState::Closed;
+        panel->Close();
         EXPECT_TRUE(QueueRunsDry());
         return isTold;
     };
-    const auto startOver = [&](auto enter) {
+    const auto tellsBoth = [&] {
+        const bool talk = walkInto("Story/Dialog", "Dialog_TestParade", 3, hud().dialogPanelController);
+        const bool lesson = walkInto("Story/Tutorial", "Tutorial_Crons", 6, hud().tutorialPanelController);
+        return talk && lesson;
+    };
+    const auto tapWhenShown = [&](std::string_view button) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(button); })) << button;
+        TapOn(button);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"a retry from the pause menu",
+         [&] {
+             tapWhenShown("Pause");
+             ASSERT_TRUE(Opens(hud().pauseMenu));
+             TapOn("Retry");
+         }},
+        {"a retry from the lose view",
+         [&] {
+             game().canReviveWhenGameOver = false;
+             hero->Kill();
+             tapWhenShown("Retry");
+         }},
+        {"a third retry in a row", [&] { game().Replay(false); }},
+        {"a new visit", [&] { LoadScene("TestRoom"); }},
+    };
+    EXPECT_TRUE(tellsBoth());
+    for (const auto& [way, enter] : ways) {
+        SCOPED_TRACE(way);
         enter();
         Step(2);
         ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
         hero = nullptr;
         SpawnHero();
-    };
-    EXPECT_TRUE(walkIntoTalk());
-    startOver([] { game().Replay(false); });
-    EXPECT_FALSE(walkIntoTalk()) << "The retry told it again.";
-    startOver([] { game().Replay(false); });
-    EXPECT_FALSE(walkIntoTalk()) << "A second retry told it again.";
-    startOver([this] { LoadScene("TestRoom"); });
-    EXPECT_TRUE(walkIntoTalk()) << "A new visit to the level missed it.";
+        EXPECT_TRUE(tellsBoth());
+    }
 }
 
 TEST_F(StoryTest, ADialogCanReadItselfAndStayOpenOnItsLastLine) {

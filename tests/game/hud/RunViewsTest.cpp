@@ -141,8 +141,8 @@ TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
     Place<MobileAdsManager>();
     game().maxRevivalCount = 2;
     save().SetCurrency(195);
-    // Ten seconds at four frames a second, each counted as a 30th, leave the eight-second fuse a sixth burnt; it
-    // revives the hero for pay.
+    // Ten seconds at four frames a second, each counted as a 30th, leave the three-second fuse less than half burnt;
+    // it revives the hero for pay.
     frameTime = 0.25;
     hero->Kill();
     ASSERT_TRUE(Opens(revival));
@@ -156,18 +156,22 @@ TEST_F(RunViewsTest, TheRescueFuseBurnsByTheFramesShownAndPayingInTimeRevives) {
     EXPECT_EQ(hero->hp(), hero->hpMax);
     EXPECT_EQ(save().currency(), 195 - cost);
 
-    // At a steady frame rate the fuse runs out in its real seconds, and no answer is no.
+    // At a steady frame rate the fuse runs out in its three real seconds, and no answer is no.
     hero->Kill();
     ASSERT_TRUE(Opens(revival));
-    RunFor(9s);
+    RunFor(2.5s);
+    ASSERT_EQ(revival->viewState(), ViewState::Ready);
+    EXPECT_GT(revival->timer->value(), 0.75f);
+    RunFor(1s);
     EXPECT_EQ(revival->viewState(), ViewState::Closed);
     EXPECT_TRUE(IsShown("Retry"));
     EXPECT_TRUE(IsShown("Verdict"));
     EXPECT_EQ(save().currency(), 195 - cost);
 }
 
-// A mouse or a thumb that comes down on Pay with the fuse nearly out must not lose the rescue while it lifts.
-TEST_F(RunViewsTest, AFingerOnPayBeforeTheFuseRunsOutHoldsItUntilTheTap) {
+// A tap is answered when the finger lifts, and the fuse does not wait for it: a finger still down on Pay when the fuse
+// runs out has given no answer, and lifting it afterwards neither pays nor revives.
+TEST_F(RunViewsTest, AFingerDownOnPayDoesNotHoldTheFuse) {
     Place<MobileAdsManager>();
     save().SetCurrency(500);
     hero->Kill();
@@ -175,23 +179,14 @@ TEST_F(RunViewsTest, AFingerOnPayBeforeTheFuseRunsOutHoldsItUntilTheTap) {
     RunFor(Duration(revival->decisionTimerDuration - 0.5));
     ASSERT_EQ(revival->viewState(), ViewState::Ready);
 
-    const int cost = game().currentRevivalCost();
     Hold("Pay");
-    RunFor(2s);
-    EXPECT_EQ(revival->viewState(), ViewState::Ready);
+    EXPECT_TRUE(Closes(revival)) << "The finger held the fuse.";
     LetGo();
-    ASSERT_TRUE(RunUntil([] { return game().gameState() == GameState::Started; }));
-    EXPECT_EQ(save().currency(), 500 - cost);
-
-    // A finger lifted away from the offer is no answer, and the fuse burns on.
-    hero->Kill();
-    ASSERT_TRUE(Opens(revival));
-    Hold("Pay");
     RunFor(1s);
-    LetGo(Vec2(1, 1));
-    RunFor(Duration(revival->decisionTimerDuration + 1));
-    EXPECT_EQ(revival->viewState(), ViewState::Closed);
-    EXPECT_EQ(save().currency(), 500 - cost);
+    EXPECT_FALSE(revival->decision());
+    EXPECT_EQ(game().gameState(), GameState::GameOver);
+    EXPECT_EQ(save().currency(), 500);
+    EXPECT_TRUE(IsShown("Retry"));
 }
 
 // A tap on Watch a video rescues for as long as the fuse still burns, however late: the fuse waits while the film

@@ -34,14 +34,6 @@ KOVA_TYPE(GameManager, Component) {
 }
 
 void GameManager::OnFirstFrame() {
-    const bool isRetry = std::exchange(*retriedScene_, {}) == Scenes::current();
-    if (isRetry) {
-        toldBefore_->merge(*toldNow_);
-    } else {
-        toldBefore_->clear();
-    }
-    toldNow_->clear();
-
     levelStartTime = Time::now();
     SetCollectedCronCount(0);
     backgroundMusicController = Scenes::Find<BackgroundMusicController>();
@@ -155,15 +147,7 @@ void GameManager::ProceedToScene(const std::string& sceneName, bool showAds) {
     }
 }
 
-void GameManager::Replay(bool showAds) {
-    *retriedScene_ = GameSceneManager::GetCurrentSceneName();
-    ProceedToScene(*retriedScene_, showAds);
-}
-
-bool GameManager::IsRetold(const std::string& beat) {
-    toldNow_->insert(beat);
-    return toldBefore_->contains(beat);
-}
+void GameManager::Replay(bool showAds) { ProceedToScene(GameSceneManager::GetCurrentSceneName(), showAds); }
 
 void GameManager::Quit(bool showAds) { ProceedToScene(ProjectConstants::Scenes::LEVEL_SELECTION, showAds); }
 

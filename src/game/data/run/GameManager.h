@@ -1,8 +1,5 @@
 #pragma once
 
-#include <set>
-
-#include "engine/core/AppState.h"
 #include "game/data/design/UpgradeInfo.h"
 #include "game/framework/Singleton.h"
 
@@ -81,10 +78,6 @@ public:
     void ProceedToScene(const std::string& sceneName, bool showAds);
     void Replay(bool showAds);
     void Quit(bool showAds);
-
-    /// A story beat of this level, as it is told: false when a try before this retry told it already, so that a
-    /// retry goes straight to the play.
-    bool IsRetold(const std::string& beat);
     virtual void ProceedToNextLevel();
 
     void OnFirstFrame() override;
@@ -100,11 +93,6 @@ protected:
 private:
     Routine ShowLoseViewAfter(Ref<DialogPanelController> dialog);
     void ShowLoseView();
-
-    // What the tries of the level told, kept over a retry: the scene being retried, and the beats it told.
-    static inline AppState<std::string> retriedScene_;
-    static inline AppState<std::set<std::string, std::less<>>> toldBefore_;
-    static inline AppState<std::set<std::string, std::less<>>> toldNow_;
 
     GameState gameState_ = GameState::Ready;
     int collectedCronCount_ = 0;

@@ -81,12 +81,11 @@ void EntityCharacterController::Tick() {
     } else if (shouldProcessInput) {
         ProcessInput();
     }
-    // A long frame moves in slices of about the frame the levels were tuned at, so that a dash, a jump or a leap
-    // off a rim goes as far and as high on a slow phone as the levels were laid out for. The actions still see the
-    // whole frame.
+    // A frame moves in steps of the frame the levels were tuned at, so that a dash, a jump or a leap off a rim goes
+    // as far and as high on a slow phone, or on one whose frames are not whole sixtieths, as the levels were laid out
+    // for. The actions still see the whole frame.
     const float frameTime = deltaTime_;
-    const int slices = GameTime::TunedSlices(frameTime);
-    const float slice = frameTime / float(slices);
+    const auto [slices, slice] = steps_.Next(frameTime);
     Vec3 desired, achieved;
     bool hasMoved = false;
     for (int i = 1; i <= slices; ++i) {

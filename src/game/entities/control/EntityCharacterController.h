@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -207,6 +208,8 @@ private:
     bool isHovering_ = false;
     bool hoverLocked_ = false;
     float elapsedHoverTime_ = 0;
+
+    TunedSteps steps_;
 };
 
 class PlayerCharacterController : public EntityCharacterController {};

@@ -1,7 +1,6 @@
 #include "game/events/framework/EventStarters.h"
 
 #include "engine/physics/Collider.h"
-#include "game/data/run/GameManager.h"
 #include "game/entities/PlayerEntity.h"
 #include "game/events/framework/GameEventManager.h"
 #include "game/events/framework/GenericEvents.h"
@@ -74,12 +73,6 @@ void GameEventTrigger::TriggerEvent() {
         GameEventManager::instance()->PlayEvent(eventName,
                                                 [this](GameEventObject& event) { OnGameEventInitialization(event); });
     }
-    if (deactivateOnTriggered) object().SetActive(false);
-}
-
-void GameEventTrigger::TriggerUnlessRetold(const std::string& beat) {
-    const Ref<GameManager> run = GameManager::instance();
-    if (!object().isActiveInScene() || !run || !run->IsRetold(beat)) return GameEventTrigger::TriggerEvent();
     if (deactivateOnTriggered) object().SetActive(false);
 }
 

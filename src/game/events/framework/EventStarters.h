@@ -80,8 +80,6 @@ public:
 
 protected:
     virtual void OnGameEventInitialization(GameEventObject& /*eventObject*/) {}  ///< For an event made by name.
-    /// Triggers, unless this is a retry of the level and a try before it told `beat` already.
-    void TriggerUnlessRetold(const std::string& beat);
 
 private:
     Routine TriggerAfterDelay();
@@ -95,8 +93,6 @@ public:
 
     std::string dialogInfoName;
 
-    void TriggerEvent() override { TriggerUnlessRetold(dialogInfoName); }
-
 protected:
     void OnGameEventInitialization(GameEventObject& event) override;
 };
@@ -108,8 +104,6 @@ public:
     TutorialEventTrigger();
 
     std::string tutorialName;
-
-    void TriggerEvent() override { TriggerUnlessRetold(tutorialName); }
 
 protected:
     void OnGameEventInitialization(GameEventObject& event) override;

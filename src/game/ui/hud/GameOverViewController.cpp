@@ -18,8 +18,8 @@ namespace kova {
 
 KOVA_TYPE(RevivalViewController, UIViewController) {
     KOVA_FIELDS(decisionTimerDuration, textRevivalCost, textTitle, titleFormat_standard,
-                titleFormat_hasRevivalCountLeft, textOffer, offerFormat_standard, offerFormat_outOfTime, timer,
-                buttonYes, buttonShowVideoAd);
+                titleFormat_hasRevivalCountLeft, timer, buttonYes, buttonShowVideoAd, textOffer, offerFormat_standard,
+                offerFormat_outOfTime);
     KOVA_METHODS(MakeDecisionWithRevivalCost, ShowRewardedVideo);
 }
 
@@ -59,11 +59,10 @@ bool RevivalViewController::isWaitingForAnswer() const {
     return viewState() == ViewState::Ready && !(mobileAdsManager_ && mobileAdsManager_->isLoadingRewardedVideo());
 }
 
-// A tap counts when the finger lifts, so a finger that came down on an offer before the fuse ran out holds it.
-bool RevivalViewController::isBeingAnswered() const { return buttonYes->isPressed() || buttonShowVideoAd->isPressed(); }
-
+// Without an ads manager there is no fuse: the player has to answer. A finger resting on an offer does not hold it
+// either, since a tap counts only once the finger lifts.
 void RevivalViewController::Tick() {
-    if (!mobileAdsManager_ || !isWaitingForAnswer() || isBeingAnswered()) return;
+    if (!mobileAdsManager_ || !isWaitingForAnswer()) return;
 
     SetElapsedDecisionTime(elapsedDecisionTime_ + Time::unscaledDelta());
     if (elapsedDecisionTime_ >= decisionTimerDuration) Close();

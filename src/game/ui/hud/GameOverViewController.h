@@ -20,15 +20,15 @@ public:
     float decisionTimerDuration = 3;
     Ref<Label> textRevivalCost;
     Ref<Label> textTitle;
-    /// What the revival gives: health after a fall, time after a countdown ran out (the clock is set going again).
-    Ref<Label> textOffer;
-    std::string offerFormat_standard = "RevivalOffer";  ///< Both are keys of the localisation table.
-    std::string offerFormat_outOfTime = "RevivalOfferOutOfTime";
-    std::string titleFormat_standard = "Rescue me!";  ///< Both are also keys of the localisation table.
+    std::string titleFormat_standard = "Rescue me!";  ///< Both are keys of the localisation table.
     std::string titleFormat_hasRevivalCountLeft = "Rescue me! ({0} left)";
     Ref<Slider> timer;  ///< Fills as the time runs out.
     Ref<Button> buttonYes;
     Ref<Button> buttonShowVideoAd;
+    /// What the revival gives: health after a fall, time after a countdown ran out (the clock is set going again).
+    Ref<Label> textOffer;
+    std::string offerFormat_standard = "RevivalOffer";  ///< Both are also keys of the localisation table.
+    std::string offerFormat_outOfTime = "RevivalOfferOutOfTime";
 
     bool decision() const { return decision_; }
     bool hasCompletedVideoReward() const { return hasCompletedVideoReward_; }
@@ -49,7 +49,6 @@ private:
     void OnRewardVideoCompleted();
     void SetElapsedDecisionTime(float seconds);
     bool isWaitingForAnswer() const;
-    bool isBeingAnswered() const;
 
     bool decision_ = false;
     bool hasCompletedVideoReward_ = false;
