@@ -69,7 +69,9 @@ bool IsHeroWhole() {
 }
 
 /// Reads how hard the foes hit, as a player does: the hero is in danger once he is down to half his health, or once
-/// two more of the hardest blows that he has taken would finish him.
+/// two more of the hardest blows that he has taken would finish him where a whole hero would outlast two. Against a
+/// blow of half his health or more, that second reading would send him to a pad after every scratch, to stand there
+/// in the foe's fire.
 class Danger {
 public:
     bool IsNear() {
@@ -81,7 +83,7 @@ public:
         }
         hardest_ = std::max(hardest_, hp_ - hero->hp());
         hp_ = hero->hp();
-        return 2 * hero->hp() <= hero->hpMax || hero->hp() <= 2 * hardest_;
+        return 2 * hero->hp() <= hero->hpMax || (hero->hp() <= 2 * hardest_ && 2 * hardest_ < hero->hpMax);
     }
 
 private:

@@ -190,7 +190,7 @@ TEST_F(SquadTest, TheOthersRunAboardBehindTheLeaderAndTheDepartureWaitsForThemWi
     PlaceBlock({-5, 0, 7}, {-3, 3, 9});
     const auto boarding = Place<SquadBoarding>({}, [&](SquadBoarding& made) {
         made.starts = {mark({8, 0, 2}), mark({10, 0, 4})};
-        made.door = mark({4, 0, 4});
+        made.way = {mark({4, 0, 4})};
         made.seats = {mark({2, 0, 6}), mark({-4, 0, 8})};
         made.maxWait = 1;
     });

@@ -8,7 +8,7 @@
 namespace kova {
 
 KOVA_TYPE(SquadBoarding, Component) {
-    KOVA_FIELDS(starts, door, seats, arriveDistance, maxWait, onDepart);
+    KOVA_FIELDS(starts, way, seats, arriveDistance, pace, maxWait, onDepart);
     KOVA_METHODS(Board, Depart);
 }
 
@@ -28,7 +28,10 @@ void SquadBoarding::Board() {
         EntityCharacterController& movement = *mate->characterController;
         movement.shouldProcessInput = false;
         movement.canControl = true;
-        runners_.push_back({mate, {door, seats[place]}});
+        mate->speedMultiplier = pace;
+        std::vector<Ref<SceneObject>> points = way;
+        points.push_back(seats[place]);
+        runners_.push_back({mate, std::move(points)});
         ++place;
     }
 }
@@ -59,6 +62,7 @@ void SquadBoarding::Tick() {
         if (++runner.next < runner.way.size()) continue;
         movement.Stop();
         movement.SetPlanarMovementDirection(kZero);
+        runner.mate->speedMultiplier = runner.mate->initialSpeedMultiplier;
     }
 }
 
