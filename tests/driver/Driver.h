@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -36,8 +37,14 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds) { Step(FramesIn(seconds)); }
+    void WaitInPlay(float seconds) { Step(FramesInPlay(seconds)); }
     int framesPerSecond() const { return settings_.framesPerSecond; }
     int FramesIn(float seconds) const { return RoundToInt(seconds * float(settings_.framesPerSecond)); }
+    /// The frames of that many seconds of play, counted as `FramesIn` counts them at 30 frames a second and above,
+    /// frame for frame; below, where a frame plays a 30th of a second, there are more of them.
+    int FramesInPlay(float seconds) const {
+        return RoundToInt(seconds * float(std::max(settings_.framesPerSecond, 30)));
+    }
     /// How many frames play for that long: below 30 frames a second, a frame plays a 30th of a second.
     int FramesOfPlay(float seconds) const;
     /// Asks `isDone` before each frame, and says whether it held within that many seconds of play.

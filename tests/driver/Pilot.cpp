@@ -467,7 +467,7 @@ void Pilot::StrikeOpenings(float range, float reach, int count, float reaction, 
     constexpr float kStandOffSlack = 0.5f;
     if (standOff) reach = *standOff + 1;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
-    const std::int64_t reactionFrames = driver_.FramesIn(reaction);
+    const std::int64_t reactionFrames = driver_.FramesInPlay(reaction);
     struct Opening {
         std::int64_t start = 0;
         int hpAtStart = 0;
@@ -649,9 +649,9 @@ bool Pilot::Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt) {
     hero->SetEnergy(hero->energyMax);
     hero->object().SetPose(from + kUp * kCenterHeight, LookRotation(Flat(to - from)));
     hero->characterController->Stop();
-    driver_.Wait(0.3f);
+    driver_.WaitInPlay(0.3f);
     bool hasDashed = false;
-    for (int frame = 0; frame < driver_.FramesIn(kLeapSeconds) && hero->object().isActive(); ++frame) {
+    for (int frame = 0; frame < driver_.FramesInPlay(kLeapSeconds) && hero->object().isActive(); ++frame) {
         if (DismissInterruption() || AreControlsWithheld()) return Leap(from, to, dashAt);
         if (DistanceFromHero(to) < kArrived) break;
         SteerTowards(to);
@@ -663,7 +663,7 @@ bool Pilot::Leap(Vec3 from, Vec3 to, std::optional<Vec3> dashAt) {
     }
     if (hasDashed) Release(kDashButton);
     PushStick({});
-    driver_.Wait(0.4f);
+    driver_.WaitInPlay(0.4f);
 
     const bool stands = hero->object().isActive() && hero->characterController->isGrounded() &&
                         std::abs(hero->position().y - kCenterHeight - to.y) < 0.15f;

@@ -45,8 +45,8 @@ Condition ReadCondition(Arguments& arguments) {
     return {[=] { return comparison.Holds(); }, [=] { return comparison.Describe(); }};
 }
 
-const Command kWait("wait", "SECONDS", "lets time pass",
-                    [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); });
+const Command kWait("wait", "SECONDS", "lets that many seconds of play pass",
+                    [](Driver& driver, Arguments& arguments) { driver.WaitInPlay(arguments.Number()); });
 
 const Command kUntil("until", "CONDITION",
                      "scene NAME, visible THING, hidden THING, near NAME RANGE or Class.field [< > != ...] VALUE",
