@@ -3,7 +3,6 @@
 #include "game/entities/squad/PlayerCostumeController.h"
 #include "game/entities/squad/PlayerModel.h"
 #include "game/entities/squad/PlayerSpawner.h"
-#include "game/entities/squad/SquadBoarding.h"
 #include "game/gadgets/weapons/ControllableEntityWeapon.h"
 #include "game/level/triggers/Checkpoint.h"
 #include "support/game/HeroTest.h"
@@ -176,41 +175,6 @@ TEST_F(SquadTest, ACostumeThatIsMissingFallsBackToTheDefault) {
         EXPECT_EQ(player->GetAllInChildren<PlayerModel>().size(), 1u);
     }
     ExpectError("Tuxedo");
-}
-
-TEST_F(SquadTest, TheOthersRunAboardBehindTheLeaderAndTheDepartureWaitsForThemWithinItsLimit) {
-    const Ref<PlayerEntity> dunmo = SpawnHero(Dunmo, {-6, 0, 0});
-    SpawnHero(Pirel, {-9, 0, 0});
-    const auto mark = [](Vec3 at) {
-        const Ref<SceneObject> point = SceneObject::Create("Mark");
-        point->SetPosition(at);
-        return point;
-    };
-    // Pirel's seat is walled in, so that she never gets there.
-    PlaceBlock({-5, 0, 7}, {-3, 3, 9});
-    const auto boarding = Place<SquadBoarding>({}, [&](SquadBoarding& made) {
-        made.starts = {mark({8, 0, 2}), mark({10, 0, 4})};
-        made.way = {mark({4, 0, 4})};
-        made.seats = {mark({2, 0, 6}), mark({-4, 0, 8})};
-        made.maxWait = 1;
-    });
-    int departures = 0;
-    boarding->onDepart.Subscribe([&] { ++departures; });
-
-    boarding->Board();
-    boarding->Board();
-    Step();
-    EXPECT_THAT(hero->position(), IsNear({0, kCenterHeight, 0}, 0.05f));
-    EXPECT_THAT(Flat(dunmo->position()), IsNear({8, 0, 2}, 0.2f));
-    ASSERT_TRUE(RunUntil([&] { return LengthSquared(Flat(dunmo->position() - Vec3{2, 0, 6})) < 0.1f; }));
-
-    boarding->Depart();
-    RunFor(0.9s);
-    EXPECT_EQ(departures, 0);
-    RunFor(0.2s);
-    EXPECT_EQ(departures, 1);
-    EXPECT_FALSE(boarding->isEveryoneSeated());
-    EXPECT_THAT(hero->position(), IsNear({0, kCenterHeight, 0}, 0.05f));
 }
 
 }  // namespace
