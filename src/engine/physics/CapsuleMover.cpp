@@ -33,7 +33,6 @@ struct alignas(kLine) MoverRecord {
 
     CapsuleMover* mover;
     const SceneObject* object;
-    const HeldComponent* components;
     const Proxy* proxy;
     // These two lie in arrays that move as they grow, and are noted anew at each move.
     const void* slot = nullptr;   ///< Of its object's handles.
@@ -42,10 +41,29 @@ struct alignas(kLine) MoverRecord {
 };
 
 AppState<std::vector<MoverRecord>> crowd;
+
+/// Where in a proxy lie the parts that a move reads, as this mover's own proxy tells.
+struct ProxyParts {
+    explicit ProxyParts(const Proxy& self) : self(self) {}
+
+    std::size_t OffsetOf(const void* field) const {
+        return std::size_t(static_cast<const char*>(field) - reinterpret_cast<const char*>(&self));
+    }
+    static void Fetch(const Proxy* proxy, std::size_t at, std::size_t size) {
+        if (proxy) Prefetch(reinterpret_cast<const char*>(proxy) + at, size);
+    }
+
+    const Proxy& self;
+    const std::size_t flagsEnd = OffsetOf(&self.partOf + 1);
+    const std::size_t shapeAt = OffsetOf(&self.posed.shape);
+    const std::size_t originAt = OffsetOf(&self.posed.pose.getOrigin()), originEnd = OffsetOf(&self.gridEntry + 1);
+};
+
 /// The place in `crowd` of the mover that moved last.
 AppState<std::size_t> lastMoved;
 
-/// One move of a capsule among the obstacles within its reach: up, then across, then down.
+/// One move of a capsule among the obstacles within its reach: up, then across, then down. Made, it has gathered them;
+/// `Go` moves it.
 class Slide {
 public:
     Slide(const CapsuleMover& mover, const Proxy& proxy, const btVector3& offset)
@@ -55,6 +73,9 @@ public:
           minFloorNormal_(std::cos(Radians(mover.slopeLimit))),
           obstacles_(*obstacleScratch) {
         GatherObstacles(proxy, offset.length());
+    }
+
+    void Go(const btVector3& offset) {
         LeaveObstacles();
         if (offset.y() > 0) Rise(offset.y());
         MoveAcross(Level(offset));
@@ -219,7 +240,11 @@ void CapsuleMover::Move(Vec3 offset) {
         FollowInOrder();
         FetchNext(self);
     }
-    const Slide slide(*this, self, ToBullet(offset));
+    const btVector3 wanted = ToBullet(offset);
+    Slide slide(*this, self, wanted);
+    // The next mover's obstacles are fetched once its own records are on their way, rather than all in one go.
+    if (inCrowd) FetchNextObstacles(self);
+    slide.Go(wanted);
     isGrounded_ = slide.isGrounded();
     const btVector3 travel = slide.center() - self.posed.pose.getOrigin();
     if (travel.length() >= kMinMove) {
@@ -247,8 +272,7 @@ void CapsuleMover::Move(Vec3 offset) {
 void CapsuleMover::OnActivated() {
     std::vector<MoverRecord>& records = *crowd;
     record_ = std::int32_t(records.size());
-    records.push_back(
-        {.mover = this, .object = &object(), .components = object().components().data(), .proxy = &proxy()});
+    records.push_back({.mover = this, .object = &object(), .proxy = &proxy()});
     Collider::OnActivated();
 }
 
@@ -295,32 +319,28 @@ void CapsuleMover::FetchNext(const Proxy& self) const {
     // Its step height and slope limit, its switches, and its place in this array.
     Prefetch(next.mover, sizeof(CapsuleMover));
     // Its pose, which the move reads and writes and its proxy is placed from, and its children.
-    Prefetch(next.object, sizeof(SceneObject));
-    // The list of its components, walked to learn whether any hears what it hit.
-    Prefetch(next.components, sizeof(HeldComponent));
+    Prefetch(next.object, SceneObject::kLoneMoveBytes);
     // Its box, its layer and switches, its shape, which the slide starts from, and its origin, which the move writes
     // with its entry in the grid beside it. What lies between is for bodies and ignored pairs, which movers lack.
-    // This mover's own proxy tells where in one those lie.
-    const auto offset = [&](const void* field) {
-        return std::size_t(static_cast<const char*>(field) - reinterpret_cast<const char*>(&self));
-    };
-    const std::size_t flagsEnd = offset(&self.partOf + 1);
-    const std::size_t shapeAt = offset(&self.posed.shape), shapeSize = sizeof(Shape);
-    const std::size_t originAt = offset(&self.posed.pose.getOrigin()), originEnd = offset(&self.gridEntry + 1);
-    const std::size_t posedAt = offset(&self.posed), posedSize = sizeof(PosedShape);
-    const auto part = [](const Proxy* proxy, std::size_t at, std::size_t size) {
-        if (proxy) Prefetch(reinterpret_cast<const char*>(proxy) + at, size);
-    };
-    part(next.proxy, 0, flagsEnd);
-    part(next.proxy, shapeAt, shapeSize);
-    part(next.proxy, originAt, originEnd - originAt);
+    const ProxyParts parts(self);
+    parts.Fetch(next.proxy, 0, parts.flagsEnd);
+    parts.Fetch(next.proxy, parts.shapeAt, sizeof(Shape));
+    parts.Fetch(next.proxy, parts.originAt, parts.originEnd - parts.originAt);
     Prefetch(next.entry, kLine);
     // Whether it is alive, asked by every handle to it: the game's and the index's note that it has moved.
     Prefetch(next.slot, sizeof(std::uint32_t));
-    // What it met last time, most likely what it meets again: the slide sweeps past their boxes and shapes.
+}
+
+void CapsuleMover::FetchNextObstacles(const Proxy& self) const {
+    const std::vector<MoverRecord>& records = *crowd;
+    const MoverRecord& next = records[std::size_t(record_) + 1 < records.size() ? std::size_t(record_) + 1 : 0];
+    // What it met last time, most likely what it meets again: the slide sweeps past their boxes, shapes and origins.
+    // Most are unturned, and their bases are not read.
+    const ProxyParts parts(self);
     for (const Proxy* obstacle : next.met) {
-        part(obstacle, 0, flagsEnd);
-        part(obstacle, posedAt, posedSize);
+        parts.Fetch(obstacle, 0, parts.flagsEnd);
+        parts.Fetch(obstacle, parts.shapeAt, sizeof(Shape));
+        parts.Fetch(obstacle, parts.originAt, sizeof(btVector3));
     }
 }
 

@@ -51,6 +51,7 @@ private:
     /// Puts its record in the crowd's array right after that of the mover that moved last, unless it lies before it.
     void FollowInOrder();
     void FetchNext(const physics::Proxy& self) const;
+    void FetchNextObstacles(const physics::Proxy& self) const;
     void NoteMet(const physics::Proxy& self, std::span<const physics::Proxy* const> obstacles) const;
 
     void BuildGeometry(physics::Geometry& geometry, Vec3 scale) const override;

@@ -28,6 +28,17 @@ std::uint64_t Scrambled(std::uint64_t serial) {
     return serial ^ (serial >> 33);
 }
 
+/// To the bit, so that a test that takes the identity for it gives what reading it would.
+bool IsIdentity(const btMatrix3x3& basis) {
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const double one = row == column ? 1.0 : 0.0;
+            if (std::bit_cast<std::uint64_t>(basis[row][column]) != std::bit_cast<std::uint64_t>(one)) return false;
+        }
+    }
+    return true;
+}
+
 float Below(double value) {
     const float rounded = float(value);
     return double(rounded) > value ? std::nextafter(rounded, -kInfinity) : rounded;
@@ -439,6 +450,7 @@ void ColliderIndex::Reshape(Proxy& proxy, Vec3 scale) {
     proxy.posed.shape = proxy.geometry.shape;
     proxy.isUpright = proxy.geometry.isUpright;
     if (proxy.isUpright) proxy.posed.pose.setBasis(btMatrix3x3::getIdentity());
+    proxy.posed.shape.isUnturned = proxy.isUpright;
 }
 
 void ColliderIndex::Place(Proxy& proxy, bool isOwnMove) {
@@ -450,6 +462,7 @@ void ColliderIndex::Place(Proxy& proxy, bool isOwnMove) {
         proxy.bounds = proxy.posed.unturnedBounds();
     } else {
         proxy.posed.pose = btTransform(ToBullet(object.rotation() * proxy.geometry.turn), origin);
+        proxy.posed.shape.isUnturned = IsIdentity(proxy.posed.pose.getBasis());
         proxy.bounds = proxy.posed.bounds();
     }
 

@@ -23,9 +23,7 @@ constexpr double kGrazingRate = 1e-4;
 
 btVector3 Splat(double value) { return {value, value, value}; }
 
-btVector3 CoreOf(const PosedShape& capsule) {
-    return capsule.pose.getBasis().getColumn(1) * capsule.shape.halfSize.y();
-}
+btVector3 CoreOf(const PosedShape& capsule) { return capsule.basis().getColumn(1) * capsule.shape.halfSize.y(); }
 
 /// Hands a box or capsule to Bullet on the stack, with sharp edges.
 template <class Use>
@@ -70,7 +68,7 @@ Touch GapBetweenCapsules(const PosedShape& a, const PosedShape& b) {
 
 /// A capsule that lies along an axis of the box, as an upright one nearly always does, needs no search.
 std::optional<Touch> GapToAlignedBox(const PosedShape& capsule, const PosedShape& box) {
-    const btMatrix3x3& axes = box.pose.getBasis();
+    const btMatrix3x3& axes = box.basis();
     const btVector3 core = (CoreOf(capsule) * axes).absolute();
     if (core.x() + core.y() + core.z() - core[core.maxAxis()] > 1e-6) return std::nullopt;
 
@@ -91,7 +89,9 @@ std::optional<Touch> GapToAlignedBox(const PosedShape& capsule, const PosedShape
         point[i] = away[i] > 0 ? std::copysign(half[i], centre[i]) : std::clamp(centre[i], -half[i], half[i]);
         away[i] = std::copysign(away[i], centre[i]);
     }
-    return Touch{distance - capsule.shape.radius, box.pose(point), axes * away};
+    // As `box.pose(point)` would have it.
+    return Touch{distance - capsule.shape.radius, point.dot3(axes[0], axes[1], axes[2]) + box.pose.getOrigin(),
+                 axes * away};
 }
 
 Touch Gap(const PosedShape& a, const PosedShape& b) {

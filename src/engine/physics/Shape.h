@@ -20,15 +20,22 @@ struct Shape {
     enum class Kind { Capsule, Box, Mesh };
 
     Kind kind = Kind::Capsule;
+    /// As posed, its pose's basis is exactly the identity, so that a test need not read it: the index sets this for
+    /// what it poses unturned, and it holds only beside that pose.
+    bool isUnturned = false;
     double radius = 0;
     btVector3 halfSize{0, 0, 0};  ///< Of the box, or of the capsule's core, which lies along Y.
     const btBvhTriangleMeshShape* mesh = nullptr;
 };
 
 struct PosedShape {
+    static inline const btMatrix3x3 kIdentity = btMatrix3x3::getIdentity();
+
     btDbvtVolume bounds() const;
     /// The same for a pose that is not turned, without a look at its basis.
     btDbvtVolume unturnedBounds() const;
+    /// The basis of its pose, without a look at it where it is unturned.
+    const btMatrix3x3& basis() const { return shape.isUnturned ? kIdentity : pose.getBasis(); }
 
     Shape shape;
     btTransform pose = btTransform::getIdentity();

@@ -106,6 +106,7 @@ SceneObject::~SceneObject() {
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
     static_assert(offsetof(SceneObject, name_) <= kFrameBytes, "What a frame reads should come first.");
+    static_assert(offsetof(SceneObject, worldMatrix_) + sizeof(Mat4) <= kLoneMoveBytes, "A lone move reads its start.");
 #pragma clang diagnostic pop
 }
 

@@ -139,6 +139,8 @@ public:
 
     /// What the passes of a frame read of an object lies within its first bytes, for those that fetch it ahead.
     static constexpr std::size_t kFrameBytes = 256;
+    /// What a lone move reads and writes of an object (its children, parent, switches and pose) lies within these.
+    static constexpr std::size_t kLoneMoveBytes = 144;
 
     /// An empty, active object at its parent's origin.
     static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = {});

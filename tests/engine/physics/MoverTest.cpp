@@ -30,6 +30,22 @@ TEST_F(PhysicsTest, TheMoverSlidesAlongAWallAndStopsInACorner) {
     EXPECT_THAT(mover->position(), IsNear(kLeft));
 }
 
+// Where a wall is turned after the mover has met it unturned, the mover meets it as it stands now.
+TEST_F(PhysicsTest, AWallTurnedSinceTheMoverMetItStopsItWhereItNowStands) {
+    const auto wall = Solid("Wall", {0, 0, 2.5f}, {20, 4, 1});
+    const auto mover = Mover({-3, 0, 0});
+    mover->Move({0, 0, 3});
+    EXPECT_THAT(mover->position(), IsNear({-3, 0.01f, 1.74f}));
+    EXPECT_THAT(mover->Get<Witness>()->normal, IsNear(kBack));
+
+    // Now a unit wide across, and twenty deep.
+    wall->object().SetEulerAngles({0, 90, 0});
+    mover->object().SetPosition({-3, CapsuleMover::kSkin, 0});
+    mover->Move({3, 0, 0});
+    EXPECT_THAT(mover->position(), IsNear({-0.76f, 0.01f, 0}));
+    EXPECT_THAT(mover->Get<Witness>()->normal, IsNear({-1, 0, 0}));
+}
+
 // A wall that a level puts up and takes down again, as round a fight, is gone for good once it is down, also after a
 // crowd that comes later has the scenery laid out anew.
 TEST_F(PhysicsTest, AWallTakenDownAgainLetsTheMoverThroughAfterTheSceneryIsLaidOutAnew) {
