@@ -229,11 +229,11 @@ TEST_F(CoreDefenceTest, TheDefenceMovesOnAtAHundredOverBothSidesAndThenCapsEachH
     EXPECT_GE(sent, 100);
     EXPECT_LT(sent, 100 + 2 * 21) << "both stopped at a hundred";
 
-    // Only the left side is fought from here: the total over both is what counts.
+    // The left side is fought to its last from here, then the right: the total over both is what counts.
     bool tooSoon = false;
     for (int frame = 0; frame < 6000 && nextPlays == 0; ++frame) {
         if (IsShown("ReadOn")) TapOn("ReadOn");
-        KillOne(*hordeLeft);
+        KillOne(hordeLeft->spawnedEnemies.empty() ? *hordeRight : *hordeLeft);
         if (destroyed() < 100 && nextPlays > 0) tooSoon = true;
         Step();
     }
@@ -243,11 +243,11 @@ TEST_F(CoreDefenceTest, TheDefenceMovesOnAtAHundredOverBothSidesAndThenCapsEachH
     EXPECT_FALSE(left->infiniteHp);
     EXPECT_EQ(hordeLeft->maxAliveEnemyCount, 15);
     const int rightSent = hordeRight->spawnedEnemyCount;
-    ASSERT_GT(hordeRight->spawnedEnemies.size(), 15);
+    ASSERT_GE(hordeRight->spawnedEnemies.size(), 15);
     RunFor(3s);
     EXPECT_LE(hordeLeft->spawnedEnemies.size(), 15);
     EXPECT_GT(hordeLeft->spawnedEnemyCount + rightSent, sent) << "the hordes go on after the reinforcement";
-    EXPECT_EQ(hordeRight->spawnedEnemyCount, rightSent) << "none more while it holds over fifteen";
+    EXPECT_EQ(hordeRight->spawnedEnemyCount, rightSent) << "none more while it holds fifteen or more";
 }
 
 TEST_F(CoreDefenceTest, TheSearchCountsTheMinesLaidAtItsStartAndEndsWhenThatManyHaveGoneUp) {

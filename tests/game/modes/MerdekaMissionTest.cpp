@@ -107,6 +107,28 @@ TEST_F(MerdekaMissionTest, ABurstNeverGoesOverTheCapAndAFreedPlaceIsFilledAtTheN
     EXPECT_EQ(horde->spawnedEnemies.size(), 2) << "stopped, it sends nobody more";
 }
 
+TEST_F(MerdekaMissionTest, ADroidThatAnotherHordeSendsAgainCountsOnlyForThatHorde) {
+    const Ref<FlagEntity> flag = PlaceFlag({0, 0, 12});
+    const auto west = PlaceHorde(flag, {6, 0, 12}, {1, 1}, 1);
+    const auto east = PlaceHorde(flag, {-6, 0, 12}, {1, 1}, 1);
+    west->StartSpawnEnemies();
+    RunFor(0.2s);
+    ASSERT_EQ(west->spawnedEnemies.size(), 1);
+    const Ref<GenericEnemy> droid = west->spawnedEnemies.front();
+    west->StopSpawnEnemies();
+    droid->Kill();
+    RunFor(0.2s);
+
+    east->StartSpawnEnemies();
+    RunFor(0.2s);
+    ASSERT_EQ(east->spawnedEnemies.size(), 1);
+    ASSERT_EQ(east->spawnedEnemies.front(), droid) << "the pool sends the same droid again";
+    droid->Kill();
+    RunFor(0.2s);
+    EXPECT_EQ(west->destroyedEnemyCount, 1);
+    EXPECT_EQ(east->destroyedEnemyCount, 1);
+}
+
 TEST_F(MerdekaMissionTest, ADroidChasingAPlayerTurnsBackToTheFlagOnceTheFlagIsNearer) {
     const auto flag = PlaceFlag({0, 0, 14});
     const auto horde = PlaceHorde(flag, {0, 0, 8}, {1, 2}, 1);

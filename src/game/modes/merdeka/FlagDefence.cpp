@@ -96,6 +96,8 @@ Ref<GenericEnemy> EnemyHordeManager::SpawnEnemy(const Ref<GenericEnemy>& enemyTe
 }
 
 void EnemyHordeManager::OnEnemyDeath(Entity& entity, Ref<Entity> /*attacker*/) {
+    // The pool may hand this instance to another horde of the same kind next, whose death it then is to count.
+    entity.DeathEvent.Unsubscribe(this, &EnemyHordeManager::OnEnemyDeath);
     if (const Ref<GenericEnemy> enemy = Ref<Entity>(entity).As<GenericEnemy>()) std::erase(spawnedEnemies, enemy);
     ++destroyedEnemyCount;
 }
