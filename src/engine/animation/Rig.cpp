@@ -103,9 +103,18 @@ void Rig::Slot::Write(Vec4 value) const {
     field->Assign(record, &value);
 }
 
-Vec4 Rig::Slot::Resolve(const ClipTrack& track, Vec4 keyed) const {
+Quat Rig::Slot::TurnOf(Vec3 degrees) {
+    // Compared bit for bit, so that the answer is always the one worked out afresh; a NaN never matches.
+    if (std::memcmp(&degrees, &turnDegrees, sizeof(Vec3)) != 0 || degrees != degrees) {
+        turnDegrees = degrees;
+        turn = Euler(degrees);
+    }
+    return turn;
+}
+
+Vec4 Rig::Slot::Resolve(const ClipTrack& track, Vec4 keyed) {
     if (channel == ClipChannel::Rotation) {
-        const Quat turn = Euler(Vec3(keyed));
+        const Quat turn = TurnOf(Vec3(keyed));
         return Facing(AsVec4(track.isAbsolute ? turn : AsQuat(rest) * turn), layerSum);
     }
     if (track.isAbsolute) return keyed;

@@ -41,7 +41,10 @@ private:
     struct Slot {
         Vec4 Read() const;
         void Write(Vec4 value) const;
-        Vec4 Resolve(const ClipTrack& track, Vec4 keyed) const;
+        Vec4 Resolve(const ClipTrack& track, Vec4 keyed);
+        /// The turn that keyed angles make, kept from the last time: a part that a clip holds still asks for the
+        /// same one every frame.
+        Quat TurnOf(Vec3 degrees);
 
         Ref<SceneObject> object;
         ClipChannel channel;
@@ -55,6 +58,8 @@ private:
         float layerWeight = 0;
         bool isKeyed = false;
         bool wasKeyed = false;
+        Vec3 turnDegrees{std::numeric_limits<float>::quiet_NaN()};
+        Quat turn;
     };
 
     std::optional<std::size_t> SlotFor(SceneObject& part, const ClipTrack& track);

@@ -21,6 +21,14 @@ constexpr double kPushOutRate = 0.8;
 
 bool IsDynamic(const RigidBody& body) { return body.isLive() && !body.isKinematic(); }
 
+/// Whether anyone who hears of a pair of the proxy's may listen to its going on: a crowd's bodies rest on the floor
+/// and against each other every step, and few classes listen.
+bool MayHearContactStays(const ProxyHandle& proxy) {
+    bool may = false;
+    if (proxy) proxy->Report([&](const SceneObject& object) { may = may || object.mayHearContactStays(); });
+    return may;
+}
+
 /// One that has stopped colliding is left asleep, or it would fall through the floor.
 void WakeBodyOf(const Proxy& proxy) {
     if (proxy.partOf && proxy.partOf->detectsCollisions()) proxy.partOf->Wake();
@@ -333,7 +341,7 @@ void Dynamics::Report(bool isCatchingUp) {
     for (const Pair& pair : pairs_) {
         if (!findIn(previousPairs_, pair)) {
             Report(pair, "OnContact", &Component::OnContact);
-        } else if (pair.isAwake) {
+        } else if (pair.isAwake && (MayHearContactStays(pair.first) || MayHearContactStays(pair.second))) {
             Report(pair, "OnContactStay", &Component::OnContactStay);
         }
     }

@@ -66,6 +66,15 @@ Touch GapBetweenCapsules(const PosedShape& a, const PosedShape& b) {
     return {length - a.shape.radius - b.shape.radius, onB + normal * b.shape.radius, normal};
 }
 
+/// Two capsules, spheres among them, whose centres lie further apart than their cores and radii reach: most of what a
+/// wide field of view's box takes in. The nearest points of the cores are never closer than that, so the exact test
+/// would say the same.
+bool CapsulesSurelyApart(const PosedShape& a, const PosedShape& b) {
+    constexpr double kLeeway = 1e-6;  // Far more than the rounding of the exact test.
+    const double reach = CoreOf(a).length() + a.shape.radius + CoreOf(b).length() + b.shape.radius + kLeeway;
+    return (b.pose.getOrigin() - a.pose.getOrigin()).length2() > reach * reach;
+}
+
 /// A capsule that lies along an axis of the box, as an upright one nearly always does, needs no search.
 std::optional<Touch> GapToAlignedBox(const PosedShape& capsule, const PosedShape& box) {
     const btMatrix3x3& axes = box.basis();
@@ -251,6 +260,7 @@ std::optional<Touch> FindTouch(const PosedShape& convex, const PosedShape& other
 bool Overlaps(const PosedShape& a, const PosedShape& b) {
     if (a.shape.kind == Kind::Mesh) return b.shape.kind != Kind::Mesh && Overlaps(b, a);
     if (a.shape.kind == Kind::Box && b.shape.kind == Kind::Box) return BoxesOverlap(a, b);
+    if (a.shape.kind == Kind::Capsule && b.shape.kind == Kind::Capsule && CapsulesSurelyApart(a, b)) return false;
     return FindTouch(a, b, 0).has_value();
 }
 

@@ -63,6 +63,7 @@ void Component::Tick() { World::MarkIdle(*this, World::Tick); }
 void Component::LateTick() { World::MarkIdle(*this, World::LateTick); }
 void Component::OnZoneStay(Collider&) { type_->idlePhases |= World::kZoneStayBit; }
 void Component::OnMoverHit(const MoverHit&) { type_->idlePhases |= World::kMoverHitBit; }
+void Component::OnContactStay(const Contact&) { type_->idlePhases |= World::kContactStayBit; }
 
 bool Component::PrepareForCall() {
     if (!hasStarted_) World::Get().RunFirstFrame(*this);

@@ -91,7 +91,7 @@ public:
     virtual void OnZoneEnter(Collider& /*other*/) {}
     virtual void OnZoneExit(Collider& /*other*/) {}
     virtual void OnContact(const Contact& /*contact*/) {}
-    virtual void OnContactStay(const Contact& /*contact*/) {}
+    virtual void OnContactStay(const Contact& contact);
     virtual void OnContactEnd(const Contact& /*contact*/) {}
     virtual void OnMoverHit(const MoverHit& hit);
 

@@ -328,6 +328,11 @@ bool SceneObject::mayHearMoverHits() const {
     isDeafToMoverHits_ = !MayHear(World::kMoverHitBit);
     return !isDeafToMoverHits_;
 }
+bool SceneObject::mayHearContactStays() const {
+    if (isDeafToContactStays_) return false;
+    isDeafToContactStays_ = !MayHear(World::kContactStayBit);
+    return !isDeafToContactStays_;
+}
 
 Ref<Component> SceneObject::Add(const TypeInfo& type) {
     Component& component = Attach(type);
@@ -344,6 +349,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
 
     const HeldComponent& held = components_.emplace_back(static_cast<Component*>(made.release()), type);
     isDeafToMoverHits_ = false;
+    isDeafToContactStays_ = false;
     Component& component = *held;
     component.object_ = this;
     component.type_ = &type;

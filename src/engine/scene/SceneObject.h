@@ -299,8 +299,9 @@ public:
     void Notify(const char* callName, void (Component::*call)(Parameters...), Args&&... args);
 
     void NotifyZoneStay(Collider& other);
-    bool mayHearZoneStay() const;   ///< False once it is known that none of its components listens.
-    bool mayHearMoverHits() const;  ///< The same for `OnMoverHit`.
+    bool mayHearZoneStay() const;      ///< False once it is known that none of its components listens.
+    bool mayHearMoverHits() const;     ///< The same for `OnMoverHit`.
+    bool mayHearContactStays() const;  ///< And for `OnContactStay`.
 
     ~SceneObject() override;
 
@@ -339,6 +340,7 @@ private:
     std::uint16_t poseWatchers_ = 0;  ///< Its components that watch its pose.
     /// None of its components hears `OnMoverHit`, as learnt since the last was added: a mover asks at every hit.
     mutable bool isDeafToMoverHits_ = false;
+    mutable bool isDeafToContactStays_ = false;  ///< The same for `OnContactStay`, asked of every resting body.
     mutable std::uint32_t poseVersion_ = 0;
     Vec3 localPosition_;
     mutable Mat4 worldMatrix_;

@@ -12,6 +12,7 @@ public:
     enum Phase : std::uint8_t { PhysicsTick, Tick, LateTick, PhaseCount };
     static constexpr std::uint8_t kZoneStayBit = 1 << PhaseCount;  ///< Beside the phases in `TypeInfo::idlePhases`.
     static constexpr std::uint8_t kMoverHitBit = kZoneStayBit << 1;
+    static constexpr std::uint8_t kContactStayBit = kMoverHitBit << 1;
 
     static World& Get();
 

@@ -5,6 +5,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class BodyTest : public PhysicsTest {
 public:
@@ -20,6 +21,20 @@ public:
         return walker;
     }
 };
+
+// An object none of whose components hears of contacts going on is left out of those reports, until one that does
+// joins it.
+TEST_F(BodyTest, HearsContactsGoOnOnceAListenerJoinsItsObject) {
+    Place<BoxCollider>({0, -0.5f, 0})->object().SetLocalScale({40, 1, 40});
+    const Ref<RigidBody> crate = Place<BoxCollider>({0, 0.5f, 0})->object().Add<RigidBody>();
+    Step(5);
+    ASSERT_FALSE(crate->isSleeping());
+
+    const Ref<Witness> witness = crate->object().Add<Witness>();
+    Step();
+    EXPECT_THAT(witness->heard, IsEmpty());  // The contact began before.
+    EXPECT_GT(witness->impulse.y, 0);
+}
 
 TEST_F(BodyTest, FallsLandsSleepsAndWakesWhenItsFloorGoes) {
     const auto floor = Floor();

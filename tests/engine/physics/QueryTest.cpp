@@ -208,6 +208,39 @@ TEST_F(PhysicsTest, QueriesFilterAndFollowTheSceneAtOnce) {
     EXPECT_EQ(first(LayerMask::All(), Triggers::Ignore), "Far");
 }
 
+// A sphere finds a capsule that reaches into it by a hair, lying or standing, from its side or its end, and misses
+// one that stops a hair short.
+TEST_F(PhysicsTest, ASphereFindsCapsulesRightUpToTheirRims) {
+    struct Case {
+        float height;  ///< Tip to tip, of a capsule of radius 0.5.
+        Vec3 turn;
+        Vec3 way;     ///< From the sphere's centre to the capsule's.
+        float reach;  ///< Where they touch.
+    };
+    const Case cases[] = {
+        {3, kZero, kRight, 1.5f},                  // Beside it.
+        {3, kZero, kUp, 2.5f},                     // Under its end.
+        {3, {0, 0, 90}, kRight, 2.5f},             // Lying, end on.
+        {3, {0, 0, 90}, kForward, 1.5f},           // Lying, side on.
+        {1, {30, 40, 0}, Normalized(kOne), 1.5f},  // A ball.
+        // Lying along X with a core of 0.5 each way, met at the corner: its nearer end, at (d a - 0.5, 0, d a) with
+        // a the cosine of 45 degrees, lies 1.5 away where d² - a d - 2 = 0.
+        {2, {0, 0, 90}, Normalized({1, 0, 1}), (std::sqrt(0.5f) + std::sqrt(8.5f)) / 2},
+    };
+    for (const Case& c : cases) {
+        for (const float hair : {-1e-3f, 1e-3f}) {
+            const auto capsule = Solid<CapsuleCollider>("Capsule", kZero);
+            capsule->SetHeight(c.height);
+            capsule->object().SetRotation(Euler(c.turn));
+            capsule->object().SetPosition(c.way * (c.reach + hair));
+            SCOPED_TRACE(testing::Message() << c.height << " at " << c.reach + hair);
+            EXPECT_EQ(Physics::FindInSphere(kZero, 1).size(), hair < 0 ? 1u : 0u);
+            capsule->object().Destroy();
+            Step();
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AMeshCarriesRaysMoversAndBodies) {
     Geometry square;
     for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
