@@ -66,14 +66,15 @@ void Zones::Update(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
     mark_ += 2;
     for (Proxy* other : proxy.overlaps) other->mark = mark_;
     proxy.visitedInStep = step_;
-    FindOverlaps(proxy, isSwept, index);
-
-    std::erase_if(proxy.overlaps, [&](Proxy* other) {
-        if (other->mark != mark_ || other->visitedInStep == step_) return false;
-        std::erase(other->overlaps, &proxy);
-        left_.push_back({proxy, *other});
-        return true;
-    });
+    // Where the search met again everything it overlapped, nothing has left, and the list need not be read again.
+    if (FindOverlaps(proxy, isSwept, index) < proxy.overlaps.size()) {
+        std::erase_if(proxy.overlaps, [&](Proxy* other) {
+            if (other->mark != mark_ || other->visitedInStep == step_) return false;
+            std::erase(other->overlaps, &proxy);
+            left_.push_back({proxy, *other});
+            return true;
+        });
+    }
     std::ranges::sort(found_, {}, [](const Found& found) { return std::pair(found.distance, found.proxy->serial); });
     for (const Found& found : found_) {
         AddOverlap(proxy, *found.proxy);
@@ -82,7 +83,7 @@ void Zones::Update(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
     }
 }
 
-void Zones::FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
+std::size_t Zones::FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index) {
     const btVector3 from = std::exchange(proxy.sweepStart, proxy.posed.pose.getOrigin());
     const btVector3 travel = proxy.sweepStart - from;
     const bool sweeps = isSwept && travel.length() > kMinSweep;
@@ -90,12 +91,21 @@ void Zones::FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index)
     const PosedShape start{proxy.posed.shape, btTransform(proxy.posed.pose.getBasis(), from)};
 
     found_.clear();
+    std::size_t kept = 0;
     index.SearchBox(
         proxy.isTrigger, true, sweeps ? sweep.BoundsOf(start) : proxy.bounds,
         [&](Proxy& other) {
-            if (other.visitedInStep == step_ || !proxy.Meets(other)) return;
+            const auto keep = [&] {
+                ++other.mark;
+                ++kept;
+            };
+            if (other.visitedInStep == step_) {
+                if (other.mark == mark_) keep();  // Its own update has settled the pair already.
+                return;
+            }
+            if (!proxy.Meets(other)) return;
             if (other.mark == mark_) {
-                if (SurelyOverlap(proxy.posed, other.posed) || Overlaps(proxy.posed, other.posed)) ++other.mark;
+                if (SurelyOverlap(proxy.posed, other.posed) || Overlaps(proxy.posed, other.posed)) keep();
             } else if (Overlaps(sweeps ? start : proxy.posed, other.posed)) {
                 found_.push_back({&other, 0});
             } else if (const auto touch = sweeps ? Cast(start, sweep, other.posed) : std::nullopt) {
@@ -105,6 +115,7 @@ void Zones::FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index)
         Layers::CollidingWith(proxy.layer));
     // What it only passed through is left in the next step, even if it stops here.
     if (sweeps && !found_.empty()) Note(proxy, true);
+    return kept;
 }
 
 void Zones::Report() {

@@ -28,7 +28,9 @@ private:
     void Note(Proxy& proxy, bool isSwept);
     /// `isSwept` is as it was when the proxy was noted, which spares a visit to its collider.
     void Update(Proxy& proxy, bool isSwept, const ColliderIndex& index);
-    void FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index);
+    /// Gives how many of those it overlapped it met again: those still overlapping, and those whose own update came
+    /// first.
+    std::size_t FindOverlaps(Proxy& proxy, bool isSwept, const ColliderIndex& index);
 
     std::vector<ProxyHandle> movedSweeping_;  ///< What sweeps, apart, since it is looked at first.
     std::vector<ProxyHandle> moved_;

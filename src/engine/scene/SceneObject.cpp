@@ -226,9 +226,13 @@ Quat SceneObject::rotation() const {
 }
 
 Vec3 SceneObject::worldScale() const {
-    if (!parent()) return localScale_;
+    if (!parent_ || !parent_->parent_) return localScale_;
+    // Renderers and colliders ask this of a crowd every frame: the pose is brought up to date once, and its turn read
+    // once for the three axes that `right()`, `up()` and `forward()` would each give.
     const Mat4& matrix = worldMatrix();
-    return {Dot(Vec3(matrix[0]), right()), Dot(Vec3(matrix[1]), up()), Dot(Vec3(matrix[2]), forward())};
+    const Quat turn = worldRotation_;
+    return {Dot(Vec3(matrix[0]), turn * kRight), Dot(Vec3(matrix[1]), turn * kUp),
+            Dot(Vec3(matrix[2]), turn * kForward)};
 }
 
 Vec3 SceneObject::forward() const { return rotation() * kForward; }
