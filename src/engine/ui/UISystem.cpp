@@ -21,6 +21,7 @@ struct State {
     std::vector<Pointer> pointers;
     Ref<SceneObject> selected;
     std::vector<Ref<Canvas>> probedLayers;
+    std::vector<std::tuple<bool, int, int>> layerOrders;  ///< Beside the layers as they are sorted.
 };
 
 AppState<State> state{[] {
@@ -34,11 +35,17 @@ void SortLayers(std::vector<Ref<Canvas>>& layers) {
         const Ref<Camera> camera = canvas->viewCamera();
         return std::tuple(!camera, camera ? camera->order : 0, canvas->sortOrder);
     };
-    // There are a handful, and a stable sort would ask for room of its own.
+    // There are a handful, and a stable sort would ask for room of its own. Each canvas's place is worked out once
+    // and kept beside the list, since the pad's keys sort them every frame.
+    std::vector<std::tuple<bool, int, int>>& orders = state->layerOrders;
     layers.clear();
+    orders.clear();
     for (const Ref<Canvas>& canvas : state->canvases) {
         if (!canvas->isLayer() || !canvas->root().isLive()) continue;
-        layers.insert(std::ranges::upper_bound(layers, order(canvas), {}, order), canvas);
+        const auto place = order(canvas);
+        const auto at = std::ranges::upper_bound(orders, place) - orders.begin();
+        orders.insert(orders.begin() + at, place);
+        layers.insert(layers.begin() + at, canvas);
     }
 }
 
