@@ -106,6 +106,28 @@ TEST_F(VulkTest, ChasesForASecondAtLeast) {
     EXPECT_TRUE(RunUntilOutOf<EnemyBoss_Vulk_PursueTarget>(*vulk, 1s)) << "Then he strikes.";
 }
 
+// His chase was tuned at 60 frames a second; a phone that draws 30 sees him walk as fast, not twice as fast.
+TEST_F(VulkTest, ChasesAtTheSamePaceAtAnyFrameRate) {
+    std::vector<float> paces;
+    float tuned = 0;
+    for (const double frame : {1.0 / 60, 1.0 / 30}) {
+        frameTime = frame;
+        const auto vulk = WakeVulk({0, 0, 18});
+        vulk->hasBarrier = false;
+        ASSERT_TRUE(RunUntilIn<EnemyBoss_Vulk_PursueTarget>(*vulk, 3s));
+        RunFor(0.2s);
+        const Vec3 from = vulk->position();
+        RunFor(0.5s);
+        ASSERT_TRUE(vulk->stateMachine()->IsIn<EnemyBoss_Vulk_PursueTarget>());
+        paces.push_back(Distance(vulk->position(), from) / 0.5f);
+        tuned = vulk->walkAccel * vulk->speedMultiplier / 60;
+        vulk->object().Destroy();
+        Step();
+    }
+    EXPECT_NEAR(paces[0], tuned, 0.1f * tuned);
+    EXPECT_NEAR(paces[1], paces[0], 0.05f * paces[0]) << "At 30 frames a second.";
+}
+
 TEST_F(VulkTest, TheBubbleStopsEveryHitAndComesBackAfterTooManyOrTooLong) {
     const auto vulk = WakeVulk();
     ASSERT_TRUE(RunUntil([&] { return vulk->IsBarrierActivated(); }, 4s));

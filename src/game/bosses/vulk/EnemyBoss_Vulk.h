@@ -68,7 +68,7 @@ public:
     std::vector<Asset<Material>> materials_NormalForm;
     std::vector<Asset<Material>> materials_BerserkForm;
 
-    float walkAccel = 10;  ///< Multiplied by the frame time as well: 180 walks him at 3 units a second.
+    float walkAccel = 10;  ///< Times a 60th of a second, at any frame rate: 180 walks him at 3 units a second.
     float maxSpeed = 50;
     float dashAccel = 10;
     float speedDampingMultiplier = 0.8f;  ///< Per frame while he neither walks nor dashes.

@@ -2,6 +2,7 @@
 
 #include "game/bosses/vulk/AnimationController_Vulk.h"
 #include "game/framework/helpers/RandomHelper.h"
+#include "game/framework/time/GameTime.h"
 
 namespace kova {
 
@@ -98,7 +99,11 @@ void EnemyBoss_Vulk_PursueTarget::update(float deltaTime) {
         return;
     }
     const Vec3 direction = Normalized(context->PlanarOffsetTo(context->currentTarget->position()));
-    const Vec3 velocity = direction * context->walkAccel * context->speedMultiplier * deltaTime;
+    // The pace was tuned as a push of one 60th of a second's frame: scaled to the frame, a slow phone's Vulk would
+    // walk twice as fast. It still slows with the game's time scale.
+    const float frames = GameTime::tunedFrames();
+    const float frame = frames > 0 ? deltaTime / frames : 0;
+    const Vec3 velocity = direction * context->walkAccel * context->speedMultiplier * frame;
     context->SetVelocity(velocity);
     context->SetLookRotation(context->position() + velocity, context->object(), true);
 }
