@@ -27,6 +27,8 @@ public:
     ~Driver();
 
     float patience = 60;  ///< How many seconds a step may wait for something.
+    /// Once the hero is down to this much health, a fight opens the bag and takes a health pack; at 0 it takes none.
+    int packsAt = 0;
 
     /// Quits as a player would, and starts again on the same data folder, some time later.
     void Restart(TimeSpan pause);

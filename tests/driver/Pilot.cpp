@@ -58,6 +58,31 @@ Vec3 HeroPosition() {
 
 float DistanceFromHero(Vec3 point) { return Length(Flat(point - HeroPosition())); }
 
+/// Whether the hero can walk from one point to the other about straight: not into a wall, over an edge or round one.
+bool IsOpenWay(Vec3 from, Vec3 to) {
+    constexpr float kSlack = 0.5f;
+    const Ref<Navigation> navigation = Navigation::current();
+    if (!navigation) return true;
+    const NavigationPath path = navigation->FindPath(from, to);
+    if (path.hasError()) return false;
+    float length = 0;
+    for (std::size_t i = 1; i < path.points.size(); ++i) length += Length(Flat(path.points[i] - path.points[i - 1]));
+    return Length(Flat(path.points.back() - to)) < kSlack && length < Length(Flat(to - from)) + kSlack;
+}
+
+/// Where a step of `length` takes the hero away from something at `danger`: straight away where the ground is open,
+/// else the nearest turn off that, as a player backed against a rail or a wall steps along it.
+Vec3 StepAwayFrom(Vec3 danger, float length) {
+    const Vec3 hero = HeroPosition();
+    const Vec3 away = Flat(hero - danger);
+    const Vec3 out = LengthSquared(away) > 0.01f ? Normalized(away) : Vec3(1, 0, 0);
+    for (const float degrees : {0.f, 45.f, -45.f, 90.f, -90.f}) {
+        const Vec3 step = hero + AngleAxis(degrees, kUp) * out * length;
+        if (IsOpenWay(hero, step)) return step;
+    }
+    return hero + out * length;
+}
+
 std::string CellOf(Vec3 point) { return fmt::format("{:.1f},{:.1f}", point.x / kCellSize, -point.z / kCellSize); }
 
 Ref<Entity> NearestTarget(float range, const std::function<bool(const Entity&)>& isTarget) {
@@ -205,7 +230,7 @@ void Pilot::FightFor(float seconds, float range, const std::function<bool(const 
     const auto fight = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (IsLevelWon()) return true;
-        if (DismissInterruption() || AreControlsWithheld()) return false;
+        if (DismissInterruption() || TakePack() || AreControlsWithheld()) return false;
 
         const Ref<Entity> enemy = NearestTarget(range, isTarget);
         if (!enemy) return true;
@@ -349,9 +374,7 @@ void Pilot::Hold(Vec3 point, const std::function<std::optional<Vec3>()>& threat,
         if (DismissInterruption() || AreControlsWithheld()) return false;
 
         if (const std::optional<Vec3> danger = threat()) {
-            const Vec3 away = Flat(HeroPosition() - *danger);
-            const Vec3 sideways = Length(away) < 0.1f ? Vec3(1, 0, 0) : Normalized(away);
-            SteerTowards(HeroPosition() + sideways * kStepAside);
+            SteerTowards(StepAwayFrom(*danger, kStepAside));
         } else if (DistanceFromHero(point) > kArrived * 2) {
             SteerTowards(WithY(point, HeroPosition().y));
         } else {
@@ -371,19 +394,47 @@ void Pilot::Rest(const std::function<std::vector<Vec3>()>& spots, const std::fun
                  const std::function<bool()>& isDone, std::string_view what) {
     constexpr float kCrowding = 8;  // How near the foe may come to the chosen spot before the hero leaves it.
     constexpr float kPassingDistance = 5;
+    // On the way to a spot without getting a step nearer for this long, the hero makes for another one instead.
+    constexpr float kSecondsToGetThrough = 2;
+    constexpr float kStep = 0.5f;
     const auto isEnemy = [](const Entity& entity) { return entity.entityTag == EntityTag::Enemy; };
     std::optional<Vec3> chosen;
+    std::optional<Vec3> barred;  // The spot he could not get through to, passed over until he reaches another.
+    float nearest = std::numeric_limits<float>::infinity();
+    std::int64_t nearestFrame = driver_.frame();
     StartBlows();
     const auto rest = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (isDone() || IsLevelWon()) return true;
-        if (DismissInterruption() || AreControlsWithheld()) return false;
+        if (DismissInterruption() || TakePack() || AreControlsWithheld()) return false;
 
         const std::optional<Vec3> threat = foe();
         const auto safety = [&](Vec3 spot) { return threat ? Length(Flat(spot - *threat)) : -DistanceFromHero(spot); };
-        if (!chosen || safety(*chosen) < kCrowding) {
+        const auto isBarred = [&](Vec3 spot) { return barred && Length(Flat(spot - *barred)) < kStep; };
+        const auto choose = [&] {
+            const std::optional<Vec3> before = std::exchange(chosen, std::nullopt);
             for (const Vec3& spot : spots()) {
-                if (!chosen || safety(spot) > safety(*chosen)) chosen = spot;
+                if (!isBarred(spot) && (!chosen || safety(spot) > safety(*chosen))) chosen = spot;
+            }
+            if (!chosen) chosen = before;
+            if (chosen != before) {
+                nearest = std::numeric_limits<float>::infinity();
+                nearestFrame = driver_.frame();
+            }
+        };
+        if (!chosen || safety(*chosen) < kCrowding) choose();
+        if (chosen) {
+            const float distance = DistanceFromHero(*chosen);
+            if (distance <= kArrived * 2) {
+                barred.reset();
+                nearestFrame = driver_.frame();
+            } else if (distance < nearest - kStep) {
+                nearest = distance;
+                nearestFrame = driver_.frame();
+            } else if (driver_.frame() - nearestFrame > driver_.FramesInPlay(kSecondsToGetThrough)) {
+                barred = chosen;
+                choose();
+                nearestFrame = driver_.frame();
             }
         }
 
@@ -428,7 +479,7 @@ void Pilot::Duel(float range, const std::function<bool(const Entity&)>& isTarget
     const auto fight = [&] {
         if (IsBlowOver()) Release(kActionButton);
         if (IsLevelWon() || (isDone && isDone())) return true;
-        if (DismissInterruption() || AreControlsWithheld()) return false;
+        if (DismissInterruption() || TakePack() || AreControlsWithheld()) return false;
 
         const Ref<Entity> enemy = NearestTarget(range, isTarget);
         if (!enemy && !isDone) return true;
@@ -576,9 +627,7 @@ std::optional<Vec3> Pilot::EscapeFromWarnings() {
 
         const Vec3 origin = Flat(object->position());
         if (object->name() == "Telegraph") {
-            const Vec3 away = hero - origin;
-            if (Length(away) < object->worldScale().x + kMargin)
-                return hero + (LengthSquared(away) > 0 ? Normalized(away) : kForward) * 3.f;
+            if (Length(hero - origin) < object->worldScale().x + kMargin) return StepAwayFrom(origin, 3);
         } else if (object->name() == "TelegraphLane") {
             const Vec3 ahead = Normalized(Flat(object->forward()));
             const Vec3 side = Cross(kUp, ahead);
@@ -614,6 +663,30 @@ bool Pilot::DismissInterruption() {
     Release(kActionButton);
     const std::vector<Vec2> points = TappablePointsUnder(view->object());
     if (!points.empty()) driver_.Tap(points.back());
+    return true;
+}
+
+bool Pilot::TakePack() {
+    constexpr float kSecondsForTheBag = 2;
+    const Ref<PlayerEntity> hero = PlayerCharactersManager::CurrentPlayer();
+    if (driver_.packsAt < 1 || !hero || hero->isDestroyed() || hero->hp() > driver_.packsAt) return false;
+    const std::optional<Vec2> bag = FindTappable("OpenItems");
+    if (!bag) return false;
+
+    Release(kActionButton);
+    PushStick({});
+    driver_.Tap(*bag);
+    // The game stands still while the bag is open.
+    std::optional<Vec2> pack;
+    if (driver_.WaitFor([&] { return bool(pack = FindTappable("Health Pack")); }, kSecondsForTheBag)) {
+        driver_.Tap(*pack);
+    } else {
+        driver_.packsAt = 0;
+    }
+    std::optional<Vec2> close;
+    if (driver_.WaitFor([&] { return bool(close = FindTappable("ItemMenu/Close")); }, kSecondsForTheBag)) {
+        driver_.Tap(*close);
+    }
     return true;
 }
 

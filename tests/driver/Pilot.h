@@ -80,6 +80,9 @@ private:
     bool IsBlowDue();
     bool IsBlowOver() const;
     bool DismissInterruption();
+    /// Opens the bag and takes a health pack once the hero is down to `Driver::packsAt`, as a player does in a fight
+    /// far from any heal pad. True when it did; a bag that has none left ends the packs for the rest of the script.
+    bool TakePack();
     bool IsLevelWon();
     void HeadFor(Vec3 destination);
     void SteerTowards(Vec3 point);

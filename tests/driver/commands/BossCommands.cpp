@@ -92,14 +92,18 @@ private:
     int hardest_ = 0;
 };
 
-const Command kRest("rest", "SPOT FOE",
+const Command kRest("rest", "SPOT FOE [CONDITION]",
                     "waits on whichever SPOT lies farthest from FOE, crossing to another as FOE comes near, until the "
-                    "hero is whole again",
+                    "hero is whole again, or until Class.field [< > ...] VALUE",
                     [](Driver& driver, Arguments& arguments) {
                         const std::string spot = arguments.Word();
                         const std::string foe = arguments.Word();
-                        Pilot(driver).Rest([&] { return EveryPlaceOf(spot); }, [&] { return PlaceOf(foe); },
-                                           IsHeroWhole, "the hero to be whole");
+                        const auto spots = [&] { return EveryPlaceOf(spot); };
+                        const auto threat = [&] { return PlaceOf(foe); };
+                        if (arguments.isEmpty())
+                            return Pilot(driver).Rest(spots, threat, IsHeroWhole, "the hero to be whole");
+                        const Comparison until(arguments);
+                        Pilot(driver).Rest(spots, threat, [&] { return until.Holds(); }, until.Describe());
                     });
 
 const Command kEndure(

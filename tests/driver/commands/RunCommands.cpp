@@ -80,6 +80,11 @@ const Command kStats("stats", "", "shows what drawing the frame costs", [](Drive
 const Command kPatience("patience", "SECONDS", "sets how long later steps may take",
                         [](Driver& driver, Arguments& arguments) { driver.patience = arguments.Number(); });
 
+const Command kPacks("packs", "HEALTH",
+                     "from here on a fight takes a health pack from the bag whenever the hero is down to HEALTH; 0 "
+                     "takes none",
+                     [](Driver& driver, Arguments& arguments) { driver.packsAt = RoundToInt(arguments.Number()); });
+
 const Command kAllow("allow", "TEXT", "puts up with logged errors that contain it",
                      [](Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); });
 
