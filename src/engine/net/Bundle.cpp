@@ -34,6 +34,25 @@ Archive OpenArchive(const Source& source, int flags) {
     return archive;
 }
 
+/// Only the names are checked here; the entries themselves are checked as they are read.
+void CheckEntries(zip_t* archive) {
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        const char* name = zip_get_name(archive, i, 0);
+        const std::string_view entry = name ? name : "";
+        if (entry != kNameEntry && entry != kPackEntry) {
+            throw DataError(fmt::format("The bundle holds '{}', which has no place in one", entry));
+        }
+    }
+}
+
+/// Reads only the zip's directory and what is asked of it, not the whole file.
+Archive OpenBundleFile(const std::filesystem::path& file) {
+    Archive archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    if (!archive) throw DataError("The bundle is damaged: it is no whole zip file");
+    CheckEntries(archive.get());
+    return archive;
+}
+
 /// Reads to the end, where the checksum is tested, and never trusts the size that the file claims.
 template <class Read>
 std::string ReadAll(std::size_t limit, Read read) {
@@ -60,6 +79,30 @@ void AddEntry(zip_t* archive, const char* name, std::string_view bytes) {
 }
 
 std::filesystem::path CacheFolder() { return Files::dataFolder() / "BundleCache"; }
+
+/// The unzipped pack that is kept beside a cached bundle file.
+std::filesystem::path PackBeside(const std::filesystem::path& file) {
+    return std::filesystem::path(file).replace_extension(".pack");
+}
+
+/// `MountAll` keeps the packs of each folder's bundles apart, so that two folders with the same file names never
+/// share them.
+std::filesystem::path MountedPack(const std::filesystem::path& file) {
+    const std::string folder = std::filesystem::absolute(file).parent_path().lexically_normal().string();
+    return CacheFolder() / "mounted" /
+           fmt::format("{:016x}-{}.pack", std::hash<std::string>()(folder), EscapeForUrl(file.filename().string()));
+}
+
+bool IsNotNewer(const std::filesystem::path& file, const std::filesystem::path& than) {
+    std::error_code error;
+    const auto time = last_write_time(file, error);
+    return error || time <= last_write_time(than, error) || error;
+}
+
+void Remove(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
 
 /// The segment comes from outside, so it is escaped into one harmless file name.
 std::filesystem::path CacheFile(std::string_view segment, int version) {
@@ -99,19 +142,55 @@ std::string Bundle::Encode(std::string_view name, std::string_view pack) {
                    [&](char* bytes, std::size_t size) { return zip_source_read(file.get(), bytes, size); });
 }
 
-Asset<Bundle> Bundle::Decode(std::string_view file) {
+Asset<Bundle> Bundle::Decode(std::string_view file) { return Unpack(file, {}); }
+
+Asset<Bundle> Bundle::Unpack(std::string_view file, const std::filesystem::path& packFile) {
     const Archive archive = OpenArchive(SourceOf(file), ZIP_RDONLY);
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
-        const char* name = zip_get_name(archive.get(), i, 0);
-        const std::string_view entry = name ? name : "";
-        if (entry != kNameEntry && entry != kPackEntry) {
-            throw DataError(fmt::format("The bundle holds '{}', which has no place in one", entry));
-        }
-    }
+    CheckEntries(archive.get());
     const auto bundle = MakeAsset<Bundle>();
     bundle->SetName(ReadEntry(archive.get(), kNameEntry, kMaxNameSize));
-    bundle->pack_ = Pack::FromBytes(ReadEntry(archive.get(), kPackEntry, kMaxPackSize));
+    std::string pack = ReadEntry(archive.get(), kPackEntry, kMaxPackSize);
+    if (packFile.empty()) {
+        bundle->pack_ = Pack::FromBytes(std::move(pack));
+        return bundle;
+    }
+
+    // The pack is checked before it is written, so that a damaged one never reaches the cache.
+    std::ignore = Pack(nullptr, pack);
+    try {
+        std::error_code error;
+        create_directories(packFile.parent_path(), error);
+        if (error) throw std::system_error(error, "Cannot make " + packFile.parent_path().string());
+        Files::Write(packFile, pack);
+        bundle->pack_ = Pack::Open(packFile);
+    } catch (const std::exception& failure) {
+        // Then it costs memory rather than the file's pages, but the bundle still loads.
+        Log::Warning("Keeps the pack of {} in memory. {}", bundle->name(), failure.what());
+        Remove(packFile);
+        bundle->pack_ = Pack::FromBytes(std::move(pack));
+    }
     return bundle;
+}
+
+Asset<Bundle> Bundle::Reopen(const std::filesystem::path& file, const std::filesystem::path& packFile) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(packFile, missing)) return {};
+    try {
+        const Archive archive = OpenBundleFile(file);
+        zip_stat_t stat;
+        if (zip_stat(archive.get(), kPackEntry, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            throw DataError(fmt::format("The bundle is damaged: it has no '{}'", kPackEntry));
+        // A write cut short is renamed never, so a pack of another size has been damaged since.
+        if (std::filesystem::file_size(packFile) != stat.size) throw DataError("The kept pack has the wrong size");
+        const auto bundle = MakeAsset<Bundle>();
+        bundle->pack_ = Pack::Open(packFile);
+        bundle->SetName(ReadEntry(archive.get(), kNameEntry, kMaxNameSize));
+        return bundle;
+    } catch (const std::exception& damage) {
+        Log::Warning("Dropped {} from the cache. {}", packFile.filename().string(), damage.what());
+        Remove(packFile);
+        return {};
+    }
 }
 
 bool Bundle::IsCached(std::string_view segment, int version) {
@@ -138,8 +217,14 @@ void Bundle::DropCacheOfOtherBuilds() {
 
 void Bundle::MountAll(const std::filesystem::path& folder) {
     std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(folder, missing))
-        Resources::Mount(Decode(Files::Read(file).value_or(""))->pack_);
+    for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
+        // Without a data folder of its own there is nowhere to keep the pack, and it stays in memory.
+        const std::filesystem::path packFile = Files::dataFolder().empty() ? "" : MountedPack(file);
+        // A bundle file that has been rebuilt since its pack was kept is unzipped again.
+        Asset<Bundle> bundle = packFile.empty() || IsNotNewer(packFile, file) ? nullptr : Reopen(file, packFile);
+        if (!bundle) bundle = Unpack(Files::Read(file).value_or(""), packFile);
+        Resources::Mount(bundle->pack_);
+    }
 }
 
 void Bundle::Mount() {
@@ -152,7 +237,8 @@ void Bundle::OnDestroyed() { Resources::Unmount(std::exchange(pack_, nullptr)); 
 /// Works only when asked, so a request that nobody waits for costs nothing.
 class BundleRequest::Fetch {
 public:
-    Fetch(std::string url, int version) : url_(std::move(url)), cacheFile_(CacheFile(LastSegment(url_), version)) {
+    Fetch(std::string url, int version)
+        : url_(std::move(url)), cacheFile_(CacheFile(LastSegment(url_), version)), packFile_(PackBeside(cacheFile_)) {
         if (!Bundle::IsCached(LastSegment(url_), version)) BeginDownload();
     }
 
@@ -196,29 +282,30 @@ private:
         return !download && Store(ReadShipped(url_.substr(kFileScheme.size())));
     }
 
+    /// Maps the pack kept beside the cached bundle, and unzips the bundle again only when that pack is gone or bad.
     bool LoadCached() {
+        bundle = Bundle::Reopen(cacheFile_, packFile_);
+        if (bundle) return true;
         const std::optional<std::string> bytes = Files::Read(cacheFile_);
         if (!bytes) return false;
         try {
-            bundle = Bundle::Decode(*bytes);
+            bundle = Bundle::Unpack(*bytes, packFile_);
         } catch (const DataError& damage) {
             Log::Warning("Dropped {} from the cache. {}", cacheFile_.filename().string(), damage.what());
-            std::error_code ignored;
-            std::filesystem::remove(cacheFile_, ignored);
+            Remove(cacheFile_);
         }
         return bool(bundle);
     }
 
     /// The bundle is good by then, so a cache that cannot take it costs only time: next time it is fetched again.
     bool Store(std::string_view bytes) {
-        bundle = Bundle::Decode(bytes);
-        std::error_code error;
-        create_directories(cacheFile_.parent_path(), error);
+        // The pack is kept first: a bundle file in the cache without its pack is only unzipped again.
+        bundle = Bundle::Unpack(bytes, packFile_);
         try {
-            if (error) throw std::system_error(error, "Cannot make " + cacheFile_.parent_path().string());
             Files::Write(cacheFile_, bytes);
         } catch (const std::system_error& failure) {
             Log::Warning("Loaded {} without keeping a copy. {}", cacheFile_.filename().string(), failure.what());
+            Remove(packFile_);
         }
         download = {};
         return true;
@@ -234,6 +321,7 @@ private:
 
     std::string url_;
     std::filesystem::path cacheFile_;
+    std::filesystem::path packFile_;
     std::int64_t firstFrame_ = Time::frame();
     bool isDone_ = false;
 };

@@ -15,6 +15,13 @@ public:
     static std::string Encode(std::string_view name, std::string_view pack);
     /// Throws a `DataError` for a file that is damaged, too large or holds anything else.
     static Asset<Bundle> Decode(std::string_view file);
+    /// Checks the file as `Decode` does, and then keeps its pack in `packFile` (written under a temporary name and
+    /// renamed) and maps it from there, so that the pack's pages are the file's and not the heap's. When the pack
+    /// cannot be written it stays in memory.
+    static Asset<Bundle> Unpack(std::string_view file, const std::filesystem::path& packFile);
+    /// Maps the pack that `Unpack` kept for this bundle file, without unzipping. Gives none when the pack is missing,
+    /// and also when it or the bundle file is damaged, and then removes the pack.
+    static Asset<Bundle> Reopen(const std::filesystem::path& file, const std::filesystem::path& packFile);
 
     /// Whether that version has been stored under that last segment of a URL.
     static bool IsCached(std::string_view segment, int version);

@@ -258,6 +258,60 @@ TEST_F(NetTest, ADamagedCopyInTheCacheIsDownloadedAgain) {
     EXPECT_EQ(bundleDownloads, 2);
 }
 
+TEST_F(NetTest, ALaterStartMapsTheKeptPackWithoutUnzipping) {
+    FetchBundle(1);
+    const std::filesystem::path kept = Files::dataFolder() / "BundleCache/bundle-7@1.pack";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    // A pack of the same size with another scene: only a start that maps the kept pack, rather than unzipping the
+    // bundle file, finds it.
+    const std::string other = Pack::Encode({{"Gloom", Pack::kScene, "data"}});
+    ASSERT_EQ(other.size(), std::filesystem::file_size(kept));
+    Files::Write(kept, other);
+
+    Reboot();
+    const Asset<Bundle> bundle = Finished(BundleRequest::Get("7", 1)).Mount();
+    EXPECT_EQ(bundle->name(), "forest");
+    EXPECT_TRUE(HasScene("Gloom"));
+    EXPECT_FALSE(HasScene("Glade"));
+}
+
+TEST_F(NetTest, AKeptPackThatIsDamagedOrCutShortIsUnzippedAgain) {
+    FetchBundle(1);
+    const std::filesystem::path kept = Files::dataFolder() / "BundleCache/bundle-7@1.pack";
+    const std::string good = Files::Read(kept).value();
+    std::string scratched = good;
+    scratched[0] ^= 0x20;
+    for (const std::string& bad : {good.substr(0, good.size() / 2), scratched, good + "x", std::string()}) {
+        Files::Write(kept, bad);
+        Reboot();
+        EXPECT_TRUE(Finished(BundleRequest::Get("7", 1)).Mount());
+        EXPECT_TRUE(HasScene("Glade"));
+        EXPECT_EQ(Files::Read(kept), good);
+    }
+    EXPECT_TRUE(WasLogged("Dropped bundle-7@1.pack"));
+    EXPECT_EQ(bundleDownloads, 1);
+}
+
+TEST_F(NetTest, MountingAFolderKeepsEachPackAndUnzipsARebuiltBundleAgain) {
+    const std::filesystem::path folder = Files::dataFolder() / "bundles";
+    std::filesystem::create_directory(folder);
+    Files::Write(folder / "forest", servedBundle);
+    Bundle::MountAll(folder);
+    EXPECT_TRUE(HasScene("Glade"));
+    const auto kept = std::filesystem::directory_iterator(Files::dataFolder() / "BundleCache/mounted")->path();
+
+    Reboot();
+    Files::Write(kept, Pack::Encode({{"Gloom", Pack::kScene, "data"}}));
+    Bundle::MountAll(folder);
+    EXPECT_TRUE(HasScene("Gloom"));
+
+    Reboot();
+    Files::Write(folder / "forest", BundleWith("Brook"));
+    Bundle::MountAll(folder);
+    EXPECT_TRUE(HasScene("Brook"));
+    EXPECT_FALSE(HasScene("Gloom"));
+}
+
 TEST_F(NetTest, OnlyShippedFilesLoadWithoutHttp) {
     const std::filesystem::path shipped = Files::dataFolder() / "shipped";
     std::filesystem::create_directory(shipped);
