@@ -93,6 +93,7 @@ void UIRect::SetAnchoredPosition(Vec2 position) {
     at_ = position;
     placedAt_ = anchorPoint_ + at_;
     object().SetLocalPosition({placedAt_, object().localPosition().z});
+    TellGroup();
 }
 
 Rect UIRect::anchors() {
@@ -186,8 +187,17 @@ void UIRect::RequestLayout() {
 }
 
 void UIRect::OnCreate() { Refresh(); }
-void UIRect::OnActivated() { RequestLayout(); }
-void UIRect::OnDeactivated() { RequestLayout(); }
+
+void UIRect::OnActivated() {
+    TellGroupOfMembership();
+    RequestLayout();
+}
+
+void UIRect::OnDeactivated() {
+    TellGroupOfMembership();
+    RequestLayout();
+}
+
 void UIRect::OnAncestryChanged() {
     Place();
     // What was left to arrange below it must be found from its new place.
@@ -199,6 +209,7 @@ void UIRect::Refresh() {
 }
 
 void UIRect::Place() {
+    TellGroup();
     const Rect span = Span();
     const Vec2 anchorPoint = span.min() + span.size() * pivot();
     const Vec3 local = object().localPosition();
@@ -239,7 +250,9 @@ void UIRect::FixSize(std::optional<Vec2> size) {
 void UIRect::Arrange(int axis) {
     if (!object().isActiveInScene()) return;
     needsArranging_[axis] = false;
-    hasChangesBelow_[axis] = false;
+    // A rectangle that needs arranging marks the one above it, so that where none below it is marked, before or while
+    // its own components arrange, there is nothing to look for among its children.
+    bool hasChangesBelow = std::exchange(hasChangesBelow_[axis], false);
 
     // A group has already fitted its members, and may have had to squeeze them.
     if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
@@ -249,6 +262,7 @@ void UIRect::Arrange(int axis) {
         const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
         if (element && element->isLive()) element->Arrange(axis);
     }
+    if (!hasChangesBelow && !hasChangesBelow_[axis]) return;
     ForEachChildRect(object(), [axis](UIRect& child) {
         if (child.needsArranging_[axis] || child.hasChangesBelow_[axis]) child.Arrange(axis);
     });
@@ -260,6 +274,14 @@ void UIRect::MarkForArranging() {
          above = above->parentRect()) {
         above->hasChangesBelow_ = {true, true};
     }
+}
+
+void UIRect::TellGroup() {
+    if (group_) group_->MemberChanged(*this, memberIndex_);
+}
+
+void UIRect::TellGroupOfMembership() {
+    if (const Ref<LayoutGroup> group = LayoutGroup::Of(object())) group->Regroup();
 }
 
 bool UIRect::arranges() const {

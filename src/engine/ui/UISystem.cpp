@@ -18,6 +18,7 @@ struct State {
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<UIRect>> awaitingLayout;
     bool isArranging = false;
+    std::uint64_t layoutPasses = 0;
     std::vector<Pointer> pointers;
     Ref<SceneObject> selected;
     std::vector<Ref<Canvas>> probedLayers;
@@ -234,6 +235,7 @@ bool UISystem::IsInteractable(const SceneObject& object) {
 void UISystem::UpdateLayout() {
     if (!state.exists()) return;
     for (const Ref<Canvas>& canvas : state->canvases) canvas->FitToView();
+    ++state->layoutPasses;
 
     // Arranging a rectangle takes in everything below it, so the sizes that change meanwhile need no new request.
     for (const Ref<UIRect>& rect : std::exchange(state->awaitingLayout, {})) {
@@ -271,6 +273,8 @@ std::vector<Ref<Canvas>> UISystem::layers() {
     SortLayers(layers);
     return layers;
 }
+
+std::uint64_t UISystem::layoutPass() { return state->isArranging ? state->layoutPasses : 0; }
 
 void UISystem::Add(Canvas& canvas) { state->canvases.push_back(canvas); }
 void UISystem::Remove(Canvas& canvas) { std::erase(state->canvases, Ref(canvas)); }
