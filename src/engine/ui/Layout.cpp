@@ -222,13 +222,14 @@ KOVA_TYPE(SizeFitter, UIElement) { KOVA_FIELDS(width, height, max); }
 void SizeFitter::Fit(int axis) {
     if (!isLive() || !(axis == 0 ? width : height)) return;
 
-    for (const Ref<UIElement>& element : GetAll<UIElement>()) {
-        if (const std::optional<float> length = element->PreferredLength(axis)) {
-            Vec2 size = uiRect().size();
-            size[axis] = std::min(*length, max[axis]);
-            return uiRect().SetSize(size);
-        }
-    }
+    VisitElements(object(), [&](UIElement& element) {
+        const std::optional<float> length = element.PreferredLength(axis);
+        if (!length) return false;
+        Vec2 size = uiRect().size();
+        size[axis] = std::min(*length, max[axis]);
+        uiRect().SetSize(size);
+        return true;
+    });
 }
 
 KOVA_TYPE(AspectFitter, UIElement) {

@@ -256,12 +256,10 @@ void UIRect::Arrange(int axis) {
 
     // A group has already fitted its members, and may have had to squeeze them.
     if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
-    // By index and without a list of its own: long lists arrange thousands of objects, twice.
-    const auto& components = object().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
-        if (element && element->isLive()) element->Arrange(axis);
-    }
+    VisitElements(object(), [axis](UIElement& element) {
+        if (element.isLive()) element.Arrange(axis);
+        return false;
+    });
     if (!hasChangesBelow && !hasChangesBelow_[axis]) return;
     ForEachChildRect(object(), [axis](UIRect& child) {
         if (child.needsArranging_[axis] || child.hasChangesBelow_[axis]) child.Arrange(axis);

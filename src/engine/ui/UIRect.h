@@ -159,4 +159,15 @@ private:
     mutable Ref<UIRect> uiRect_;
 };
 
+/// Goes through an object's elements, by index and without a list of them, until `visit` returns true: layout does
+/// this for thousands of objects.
+template <class Visit>
+void VisitElements(const SceneObject& object, Visit&& visit) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
+        if (element && visit(*element)) return;
+    }
+}
+
 }  // namespace kova
