@@ -154,9 +154,7 @@ void LayoutGroup::LineUp(std::vector<Member>& members, const Track& track, float
     const int axis = track.axis;
     const auto yields = [&](Member& member) {
         Read(member);
-        if (spare >= 0) return member.isStretched[axis];
-        const Ref<SizeFitter> fitter = member.fits ? RectOf(member).Get<SizeFitter>() : nullptr;
-        return axis == 0 && fitter && fitter->width;
+        return spare >= 0 ? member.isStretched[axis] : axis == 0 && member.fits && FitsWidth(member);
     };
     const auto yielding = std::ranges::count_if(members, yields);
 
@@ -168,6 +166,11 @@ void LayoutGroup::LineUp(std::vector<Member>& members, const Track& track, float
         Put(member, track, start, length);
         start += length + spacing;
     }
+}
+
+bool LayoutGroup::FitsWidth(const Member& member) const {
+    const Ref<SizeFitter> fitter = RectOf(member).Get<SizeFitter>();
+    return fitter && fitter->width;
 }
 
 void LayoutGroup::MemberChanged(const UIRect& rect, std::uint32_t index) {

@@ -76,6 +76,7 @@ private:
     void Put(Member& member, const Track& track, float start, float extent);
     void PutAfresh(Member& member, int axis, float at, float extent);
     void LineUp(std::vector<Member>& members, const Track& track, float spare);
+    bool FitsWidth(const Member& member) const;
     void MemberChanged(const UIRect& rect, std::uint32_t index);
 
     bool flowsAlong(int axis) const { return flow == (axis == 0 ? Flow::Row : Flow::Column); }
