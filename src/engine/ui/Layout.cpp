@@ -67,10 +67,8 @@ void LayoutGroup::OnChildrenChanged() {
 /// The members in order, with what is kept of them.
 std::vector<LayoutGroup::Member>& LayoutGroup::members() {
     const std::uint64_t pass = UISystem::layoutPass();
-    if (!isRegrouping_ && (pass == 0 || pass != lookedIn_)) {
-        lookedIn_ = pass;
-        Look();
-    }
+    if (!isRegrouping_ && (pass == 0 || pass != lookedIn_)) Look();
+    lookedIn_ = pass;
     if (isRegrouping_) Regather();
     return members_;
 }

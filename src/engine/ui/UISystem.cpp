@@ -274,7 +274,7 @@ std::vector<Ref<Canvas>> UISystem::layers() {
     return layers;
 }
 
-std::uint64_t UISystem::layoutPass() { return state->isArranging ? state->layoutPasses : 0; }
+std::uint64_t UISystem::layoutPass() { return state.exists() && state->isArranging ? state->layoutPasses : 0; }
 
 void UISystem::Add(Canvas& canvas) { state->canvases.push_back(canvas); }
 void UISystem::Remove(Canvas& canvas) { std::erase(state->canvases, Ref(canvas)); }
