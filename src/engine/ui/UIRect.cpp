@@ -283,7 +283,9 @@ void UIRect::TellGroupOfMembership() {
 }
 
 bool UIRect::arranges() const {
-    return std::ranges::any_of(GetAll<UIElement>(), [](const Ref<UIElement>& element) { return element->arranges(); });
+    bool any = false;
+    VisitElements(object(), [&](const UIElement& element) { return any = element.arranges(); });
+    return any;
 }
 
 /// The anchor area in the parent's space, less the margins.
