@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const Pack::Entry& entry : pack->entries()) {
         try {
-            Value::Decode(entry.data);
+            Value::Decode(pack->Read(entry));
         } catch (const DataError&) {
         }
     }

@@ -8,31 +8,53 @@
 
 namespace kova {
 
+class FileDescriptor;
+
 /// Compiled content: named entries, each an encoded `Value`. The game ships with one, and each bundle holds another.
 class Pack {
 public:
     static constexpr std::string_view kTemplate = "Template";
     static constexpr std::string_view kScene = "Scene";
 
-    struct Entry {
+    /// What `Encode` puts in a pack.
+    struct Item {
         std::string_view path;
         std::string_view type;  ///< `kTemplate`, `kScene` or the name of a `Resource` class.
         std::string_view data;
     };
 
-    /// Both throw a `DataError` for a pack that is missing or damaged. A file is mapped, not read.
+    /// An entry of the index; `Read` gives its data.
+    struct Entry {
+        std::string_view path;
+        std::string_view type;
+        std::uint32_t size = 0;
+        std::uint64_t offset = 0;  ///< From the end of the index.
+    };
+
+    /// Both throw a `DataError` for a pack that is missing or damaged. A file's index is read at once and each entry's
+    /// data only when it is asked for, so that the process holds no more of the file than it uses.
     static std::shared_ptr<const Pack> Open(const std::filesystem::path& file);
     static std::shared_ptr<const Pack> FromBytes(std::string bytes);
+    /// Throws a `DataError` where `FromBytes` would, without keeping anything.
+    static void Check(std::string_view bytes);
 
-    static std::string Encode(std::vector<Entry> entries);
+    static std::string Encode(std::vector<Item> items);
 
     std::span<const Entry> entries() const { return entries_; }  ///< Sorted by path.
     std::span<const Entry> At(std::string_view path) const;      ///< Entries of different types may share a path.
 
-    Pack(std::shared_ptr<const void> storage, std::string_view bytes);
+    /// Throws a `DataError` when the file can no longer give it.
+    std::string Read(const Entry& entry) const;
+
+    ~Pack();
 
 private:
-    std::shared_ptr<const void> storage_;
+    Pack() = default;
+    void ReadIndex(std::string_view head, std::uint64_t size);
+
+    std::unique_ptr<const FileDescriptor> file_;  ///< None for a pack held in memory, which is all in `bytes_`.
+    std::string bytes_;                           ///< The index of a file, or the whole pack in memory.
+    std::uint64_t dataStart_ = 0;
     std::vector<Entry> entries_;
 };
 

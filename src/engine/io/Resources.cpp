@@ -25,7 +25,7 @@ std::shared_ptr<Resource> FindLoaded(std::string_view path, const TypeInfo& type
     return nullptr;
 }
 
-std::shared_ptr<Resource> Unpack(const Pack::Entry& entry, const TypeInfo& type) {
+std::shared_ptr<Resource> Unpack(const Pack& pack, const Pack::Entry& entry, const TypeInfo& type) {
     const std::shared_ptr<void> record = type.CreateShared();
     const std::shared_ptr<Resource> resource(record,
                                              static_cast<Resource*>(type.UpCast(record.get(), TypeOf<Resource>())));
@@ -34,7 +34,7 @@ std::shared_ptr<Resource> Unpack(const Pack::Entry& entry, const TypeInfo& type)
     // Findable before it is read, because what it refers to may refer back to it.
     const auto stored = library->loaded.emplace(entry.path, resource);
     try {
-        ReadValue(Value::Decode(entry.data), {&type, record.get()});
+        ReadValue(Value::Decode(pack.Read(entry)), {&type, record.get()});
         resource->OnLoaded();
         return resource;
     } catch (const std::exception& error) {
@@ -42,6 +42,16 @@ std::shared_ptr<Resource> Unpack(const Pack::Entry& entry, const TypeInfo& type)
         library->loaded.erase(stored);
         return nullptr;
     }
+}
+
+/// The latest pack's entry of that path and type.
+std::pair<const Pack*, const Pack::Entry*> FindEntry(std::string_view path, std::string_view type) {
+    for (const auto& pack : library->packs) {
+        for (const Pack::Entry& entry : pack->At(path)) {
+            if (entry.type == type) return {pack.get(), &entry};
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ std::shared_ptr<Resource> Resources::Load(std::string_view path, const TypeInfo&
     for (const auto& pack : library->packs) {
         for (const Pack::Entry& entry : pack->At(path)) {
             const TypeInfo* actual = TypeInfo::Find(entry.type);
-            if (actual && actual->IsA(type) && actual->IsA(TypeOf<Resource>())) return Unpack(entry, *actual);
+            if (actual && actual->IsA(type) && actual->IsA(TypeOf<Resource>())) return Unpack(*pack, entry, *actual);
         }
     }
     return nullptr;
@@ -88,14 +98,13 @@ void Resources::Mount(std::shared_ptr<const Pack> pack) {
 }
 void Resources::Unmount(const std::shared_ptr<const Pack>& pack) { std::erase(library->packs, pack); }
 
-const Pack::Entry* Resources::FindEntry(std::string_view path, std::string_view type) {
-    for (const auto& pack : library->packs) {
-        for (const Pack::Entry& entry : pack->At(path)) {
-            if (entry.type == type) return &entry;
-        }
-    }
-    return nullptr;
+std::optional<std::string> Resources::ReadEntry(std::string_view path, std::string_view type) {
+    const auto [pack, entry] = FindEntry(path, type);
+    if (!entry) return std::nullopt;
+    return pack->Read(*entry);
 }
+
+bool Resources::HasEntry(std::string_view path, std::string_view type) { return FindEntry(path, type).second; }
 
 const std::filesystem::path& Resources::shippedFolder() { return library->shippedFolder; }
 void Resources::SetShippedFolder(std::filesystem::path folder) { library->shippedFolder = std::move(folder); }

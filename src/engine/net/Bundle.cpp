@@ -156,7 +156,7 @@ Asset<Bundle> Bundle::Unpack(std::string_view file, const std::filesystem::path&
     }
 
     // The pack is checked before it is written, so that a damaged one never reaches the cache.
-    std::ignore = Pack(nullptr, pack);
+    Pack::Check(pack);
     try {
         std::error_code error;
         create_directories(packFile.parent_path(), error);
@@ -164,7 +164,7 @@ Asset<Bundle> Bundle::Unpack(std::string_view file, const std::filesystem::path&
         Files::Write(packFile, pack);
         bundle->pack_ = Pack::Open(packFile);
     } catch (const std::exception& failure) {
-        // Then it costs memory rather than the file's pages, but the bundle still loads.
+        // Then the whole pack is held in memory, but the bundle still loads.
         Log::Warning("Keeps the pack of {} in memory. {}", bundle->name(), failure.what());
         Remove(packFile);
         bundle->pack_ = Pack::FromBytes(std::move(pack));
@@ -282,7 +282,7 @@ private:
         return !download && Store(ReadShipped(url_.substr(kFileScheme.size())));
     }
 
-    /// Maps the pack kept beside the cached bundle, and unzips the bundle again only when that pack is gone or bad.
+    /// Opens the pack kept beside the cached bundle, and unzips the bundle again only when that pack is gone or bad.
     bool LoadCached() {
         bundle = Bundle::Reopen(cacheFile_, packFile_);
         if (bundle) return true;

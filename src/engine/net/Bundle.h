@@ -16,10 +16,10 @@ public:
     /// Throws a `DataError` for a file that is damaged, too large or holds anything else.
     static Asset<Bundle> Decode(std::string_view file);
     /// Checks the file as `Decode` does, and then keeps its pack in `packFile` (written under a temporary name and
-    /// renamed) and maps it from there, so that the pack's pages are the file's and not the heap's. When the pack
+    /// renamed) and reads its entries from there as they are asked for, rather than holding it in memory. When the pack
     /// cannot be written it stays in memory.
     static Asset<Bundle> Unpack(std::string_view file, const std::filesystem::path& packFile);
-    /// Maps the pack that `Unpack` kept for this bundle file, without unzipping. Gives none when the pack is missing,
+    /// Opens the pack that `Unpack` kept for this bundle file, without unzipping. Gives none when the pack is missing,
     /// and also when it or the bundle file is damaged, and then removes the pack.
     static Asset<Bundle> Reopen(const std::filesystem::path& file, const std::filesystem::path& packFile);
 

@@ -31,8 +31,7 @@ std::shared_ptr<SceneLoad> Begin(std::string_view scene, float progress) {
     try {
         if (!Scenes::Exists(scene)) throw DataError("there is no such scene.");
         const bool isDefined = state->defined.contains(scene);
-        Value objects =
-            isDefined ? Value() : Value::Decode(Decompress(Resources::FindEntry(scene, Pack::kScene)->data));
+        Value objects = isDefined ? Value() : Value::Decode(Decompress(*Resources::ReadEntry(scene, Pack::kScene)));
         const auto load = std::make_shared<SceneLoad>(SceneLoad{std::string(scene), progress});
         state->requests.push_back({load, std::move(objects)});
         return load;
@@ -69,7 +68,7 @@ Event<const std::string&>& Scenes::LoadedEvent() { return state->loadedEvent; }
 const std::vector<Ref<SceneObject>>& Scenes::roots() { return World::Get().root().children(); }
 
 bool Scenes::Exists(std::string_view scene) {
-    return state->defined.contains(scene) || Resources::FindEntry(scene, Pack::kScene);
+    return state->defined.contains(scene) || Resources::HasEntry(scene, Pack::kScene);
 }
 bool Scenes::Load(std::string_view scene) { return Begin(scene, SceneLoad::kReady) != nullptr; }
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view scene) { return Begin(scene, 0); }

@@ -14,14 +14,14 @@ AppState<std::map<std::string, Ref<SceneObject>, std::less<>>> templates;
 
 Ref<SceneObject> LoadTemplate(std::string_view path) {
     if (const auto known = templates->find(path); known != templates->end()) return known->second;
-    const Pack::Entry* entry = Resources::FindEntry(path, Pack::kTemplate);
-    if (!entry) return nullptr;
+    if (!Resources::HasEntry(path, Pack::kTemplate)) return nullptr;
 
     // Findable before its fields are read, because what it refers to may refer back to it.
     Ref<SceneObject>& root = (*templates)[std::string(path)];
     try {
         World& world = World::Get();
-        world.Build(Value::Decode(entry->data), world.templateShelf(), [&](SceneObject& made) { root = made; });
+        const Value objects = Value::Decode(*Resources::ReadEntry(path, Pack::kTemplate));
+        world.Build(objects, world.templateShelf(), [&](SceneObject& made) { root = made; });
     } catch (const std::exception& error) {
         Log::Error("Cannot load the template {}: {}", path, error.what());
         root = nullptr;

@@ -18,7 +18,7 @@ std::string BundleWith(std::string_view scene) {
     return Bundle::Encode("forest", Pack::Encode({{scene, Pack::kScene, "data"}}));
 }
 
-bool HasScene(std::string_view scene) { return Resources::FindEntry(scene, Pack::kScene) != nullptr; }
+bool HasScene(std::string_view scene) { return Resources::HasEntry(scene, Pack::kScene); }
 
 class NetTest : public EngineTest {
 protected:
@@ -258,11 +258,11 @@ TEST_F(NetTest, ADamagedCopyInTheCacheIsDownloadedAgain) {
     EXPECT_EQ(bundleDownloads, 2);
 }
 
-TEST_F(NetTest, ALaterStartMapsTheKeptPackWithoutUnzipping) {
+TEST_F(NetTest, ALaterStartOpensTheKeptPackWithoutUnzipping) {
     FetchBundle(1);
     const std::filesystem::path kept = Files::dataFolder() / "BundleCache/bundle-7@1.pack";
     ASSERT_TRUE(std::filesystem::exists(kept));
-    // A pack of the same size with another scene: only a start that maps the kept pack, rather than unzipping the
+    // A pack of the same size with another scene: only a start that opens the kept pack, rather than unzipping the
     // bundle file, finds it.
     const std::string other = Pack::Encode({{"Gloom", Pack::kScene, "data"}});
     ASSERT_EQ(other.size(), std::filesystem::file_size(kept));

@@ -103,7 +103,7 @@ TEST_F(HazardsTest, BeamsAndFlamesHoldTheirFireInAPause) {
 
 TEST_F(HazardsTest, APulsingHazardShowsItIsComingBeforeItComesOn) {
     for (const std::string name :
-         {"PulseLaser", "Flamethrower", "PulseFloor", "Steam", "LavaPour", "SteamLift", "Sprinkler"}) {
+         {"PulseLaser", "Flamethrower", "PulseFloor", "Steam", "LavaPour", "SteamLift", "Sprinkler", "GustFan"}) {
         SCOPED_TRACE(name);
         const auto timer = Put<SwitchableOnOffTimer>(name, {4, 0, 0});
         const Ref<ISwitchable> hazard = timer->target->Get<ISwitchable>();

@@ -14,11 +14,11 @@ namespace {
 void RequireEntry(const Value& name, std::string_view folder, std::string_view type, std::string_view what) {
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     const std::string path = prefix + name.AsString();
-    if (Resources::FindEntry(path, type)) return;
+    if (Resources::HasEntry(path, type)) return;
 
     std::vector<std::string> known;
     for (const std::string& other : Resources::List(folder)) {
-        if (Resources::FindEntry(other, type)) known.push_back(other.substr(prefix.size()));
+        if (Resources::HasEntry(other, type)) known.push_back(other.substr(prefix.size()));
     }
     name.Fail(fmt::format("There is no {} '{}'.{}", what, path, DidYouMean(name.AsString(), known)));
 }

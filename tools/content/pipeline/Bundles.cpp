@@ -45,9 +45,9 @@ std::string IdXml(const std::string& name, int id) {
     return Element("AssetBundleId", Element("platformIds", platformId) + Element("name", name));
 }
 
-std::string ScenesXml(const std::string& name, const std::vector<Pack::Entry>& scenes) {
+std::string ScenesXml(const std::string& name, const std::vector<Pack::Item>& scenes) {
     std::string names;
-    for (const Pack::Entry& scene : scenes) names += Element("string", scene.path);
+    for (const Pack::Item& scene : scenes) names += Element("string", scene.path);
     return Element("AssetBundleScenesInfo", Element("bundleName", name) + Element("scenes", names));
 }
 
@@ -74,7 +74,7 @@ void Bundles::Require(const Value& name) const {
     name.Fail(fmt::format("There is no bundle '{}'.{}", name.AsString(), DidYouMean(name.AsString(), names)));
 }
 
-Bundles::Built Bundles::Build(const std::map<std::string, std::vector<Pack::Entry>>& scenes) const {
+Bundles::Built Bundles::Build(const std::map<std::string, std::vector<Pack::Item>>& scenes) const {
     Built built;
     if (declarations_.isNull()) return built;
 

@@ -27,7 +27,7 @@ public:
     void Require(const Value& name) const;
 
     /// `scenes` holds each bundle's scenes, by the bundle's name.
-    Built Build(const std::map<std::string, std::vector<Pack::Entry>>& scenes) const;
+    Built Build(const std::map<std::string, std::vector<Pack::Item>>& scenes) const;
 
 private:
     Value declarations_;

@@ -194,7 +194,7 @@ private:
                 Collect(file, importer->isCached ? ImportCached(*importer, file) : Import(*importer, file).first);
         }
 
-        std::vector<Pack::Entry> compiled;
+        std::vector<Pack::Item> compiled;
         for (std::size_t i = first; i < entries_.size(); ++i) {
             Entry& entry = entries_[i];
             diagnostics_.Try(entry.origin, [&] { Link(entry); });
@@ -353,8 +353,8 @@ private:
     }
 
     void WriteOutput() {
-        std::map<std::string, std::vector<Pack::Entry>> packs{{"kova.pack", {}}, {"tests.pack", {}}};
-        std::map<std::string, std::vector<Pack::Entry>> bundledScenes;
+        std::map<std::string, std::vector<Pack::Item>> packs{{"kova.pack", {}}, {"tests.pack", {}}};
+        std::map<std::string, std::vector<Pack::Item>> bundledScenes;
         for (const Entry& entry : entries_) {
             if (entry.type == Output::kFile) {
                 WriteIfChanged(options_.output / entry.path, entry.data);
