@@ -38,6 +38,7 @@ BENCHMARK(CanvasAtRest)->Arg(10)->Arg(1000);
 
 void CanvasRelayout(benchmark::State& state) {
     ListScreen screen(int(state.range()));
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         screen.list->content->RequestLayout();
         screen.engine.RunFrame(kFrame);

@@ -93,6 +93,7 @@ void UIRect::SetAnchoredPosition(Vec2 position) {
     at_ = position;
     placedAt_ = anchorPoint_ + at_;
     object().SetLocalPosition({placedAt_, object().localPosition().z});
+    TellGroup();
 }
 
 Rect UIRect::anchors() {
@@ -186,8 +187,17 @@ void UIRect::RequestLayout() {
 }
 
 void UIRect::OnCreate() { Refresh(); }
-void UIRect::OnActivated() { RequestLayout(); }
-void UIRect::OnDeactivated() { RequestLayout(); }
+
+void UIRect::OnActivated() {
+    TellGroupOfMembership();
+    RequestLayout();
+}
+
+void UIRect::OnDeactivated() {
+    TellGroupOfMembership();
+    RequestLayout();
+}
+
 void UIRect::OnAncestryChanged() {
     Place();
     // What was left to arrange below it must be found from its new place.
@@ -199,6 +209,7 @@ void UIRect::Refresh() {
 }
 
 void UIRect::Place() {
+    TellGroup();
     const Rect span = Span();
     const Vec2 anchorPoint = span.min() + span.size() * pivot();
     const Vec3 local = object().localPosition();
@@ -239,16 +250,17 @@ void UIRect::FixSize(std::optional<Vec2> size) {
 void UIRect::Arrange(int axis) {
     if (!object().isActiveInScene()) return;
     needsArranging_[axis] = false;
-    hasChangesBelow_[axis] = false;
+    // A rectangle that needs arranging marks the one above it, so that where none below it is marked, before or while
+    // its own components arrange, there is nothing to look for among its children.
+    bool hasChangesBelow = std::exchange(hasChangesBelow_[axis], false);
 
     // A group has already fitted its members, and may have had to squeeze them.
     if (const Ref<SizeFitter> fitter = Get<SizeFitter>(); fitter && !LayoutGroup::Of(object())) fitter->Fit(axis);
-    // By index and without a list of its own: long lists arrange thousands of objects, twice.
-    const auto& components = object().components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
-        if (element && element->isLive()) element->Arrange(axis);
-    }
+    VisitElements(object(), [axis](UIElement& element) {
+        if (element.isLive()) element.Arrange(axis);
+        return false;
+    });
+    if (!hasChangesBelow && !hasChangesBelow_[axis]) return;
     ForEachChildRect(object(), [axis](UIRect& child) {
         if (child.needsArranging_[axis] || child.hasChangesBelow_[axis]) child.Arrange(axis);
     });
@@ -262,8 +274,18 @@ void UIRect::MarkForArranging() {
     }
 }
 
+void UIRect::TellGroup() {
+    if (group_) group_->MemberChanged(*this, memberIndex_);
+}
+
+void UIRect::TellGroupOfMembership() {
+    if (const Ref<LayoutGroup> group = LayoutGroup::Of(object())) group->Regroup();
+}
+
 bool UIRect::arranges() const {
-    return std::ranges::any_of(GetAll<UIElement>(), [](const Ref<UIElement>& element) { return element->arranges(); });
+    bool any = false;
+    VisitElements(object(), [&](const UIElement& element) { return any = element.arranges(); });
+    return any;
 }
 
 /// The anchor area in the parent's space, less the margins.

@@ -10,6 +10,7 @@ namespace kova {
 class Camera;
 
 class Canvas;
+class LayoutGroup;
 
 /// Where a rectangle hangs in its parent: on one of nine points, along an edge or a middle line, or all over it.
 enum class UIAnchor {
@@ -94,6 +95,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class LayoutGroup;
     friend class UISystem;
 
     void OnAncestryChanged() override;
@@ -110,6 +112,8 @@ private:
     void MarkForArranging();
     Rect Span();
     bool arranges() const;
+    void TellGroup();
+    void TellGroupOfMembership();
 
     UIAnchor anchor_ = UIAnchor::Auto;
     std::optional<Rect> anchors_;  ///< In place of `anchor_`.
@@ -130,6 +134,9 @@ private:
     // costs one look at each row rather than an arrangement of everything in it.
     std::array<bool, 2> needsArranging_{true, true};  ///< Its size, its parent's or its members' have changed.
     std::array<bool, 2> hasChangesBelow_{};           ///< Some rectangle below it needs arranging.
+    // The group that keeps what it needs of this rectangle, and where: it is told when that changes.
+    Ref<LayoutGroup> group_;
+    std::uint32_t memberIndex_ = 0;
 };
 
 /// The base of components that live in a rectangle.
@@ -151,5 +158,16 @@ public:
 private:
     mutable Ref<UIRect> uiRect_;
 };
+
+/// Goes through an object's elements, by index and without a list of them, until `visit` returns true: layout does
+/// this for thousands of objects.
+template <class Visit>
+void VisitElements(const SceneObject& object, Visit&& visit) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto element = detail::Narrow<UIElement>(detail::FilterFor<UIElement>().Match(components[i]));
+        if (element && visit(*element)) return;
+    }
+}
 
 }  // namespace kova

@@ -17,7 +17,9 @@ constexpr float kFadedOut = 0.05f;
 struct State {
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<UIRect>> awaitingLayout;
+    std::vector<Ref<UIRect>> arranging;  ///< The room of the last queue, kept for the next.
     bool isArranging = false;
+    std::uint64_t layoutPasses = 0;
     std::vector<Pointer> pointers;
     Ref<SceneObject> selected;
     std::vector<Ref<Canvas>> probedLayers;
@@ -234,9 +236,13 @@ bool UISystem::IsInteractable(const SceneObject& object) {
 void UISystem::UpdateLayout() {
     if (!state.exists()) return;
     for (const Ref<Canvas>& canvas : state->canvases) canvas->FitToView();
+    ++state->layoutPasses;
 
     // Arranging a rectangle takes in everything below it, so the sizes that change meanwhile need no new request.
-    for (const Ref<UIRect>& rect : std::exchange(state->awaitingLayout, {})) {
+    // What is queued meanwhile waits for the next call. The two lists swap their room, so that a frame makes none.
+    std::vector<Ref<UIRect>> queue = std::move(state->arranging);
+    queue.swap(state->awaitingLayout);
+    for (const Ref<UIRect>& rect : queue) {
         if (!rect) continue;
         rect->awaitsLayout_ = false;
         state->isArranging = true;
@@ -246,6 +252,8 @@ void UISystem::UpdateLayout() {
         });
         state->isArranging = false;
     }
+    queue.clear();
+    state->arranging = std::move(queue);
 }
 
 void UISystem::DispatchTouches() {
@@ -271,6 +279,8 @@ std::vector<Ref<Canvas>> UISystem::layers() {
     SortLayers(layers);
     return layers;
 }
+
+std::uint64_t UISystem::layoutPass() { return state.exists() && state->isArranging ? state->layoutPasses : 0; }
 
 void UISystem::Add(Canvas& canvas) { state->canvases.push_back(canvas); }
 void UISystem::Remove(Canvas& canvas) { std::erase(state->canvases, Ref(canvas)); }

@@ -34,8 +34,12 @@ public:
 
 private:
     friend class Canvas;
+    friend class LayoutGroup;
     friend class UIRect;
 
+    /// Counts the calls of `UpdateLayout` while one arranges, and is 0 at any other time. Within one, nothing but
+    /// layout runs, and layout moves a rectangle only through its own calls.
+    static std::uint64_t layoutPass();
     static void Add(Canvas& canvas);
     static void Remove(Canvas& canvas);
     static void QueueLayout(UIRect& rect);

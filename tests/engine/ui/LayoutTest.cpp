@@ -189,6 +189,99 @@ TEST_F(LayoutTest, ARelayoutArrangesOnlyTheRowsThatChanged) {
     EXPECT_EQ(OnScreen(*counters[2]), Rect(0, 110, 300, 50));
 }
 
+/// A column of rows of different heights, one of them a column of its own that fits its rows.
+struct TestList {
+    explicit TestList(LayoutTest& test) : group(test.Add<LayoutGroup>({100, 600, 400, 0})) {
+        group->spacing = 10;
+        group->padding = {8, 8, 8, 8};
+        group->align = UIAnchor::Top;
+        group->object().Add<SizeFitter>()->height = true;
+        for (int i = 0; i < 6; ++i) rows.push_back(AddRow(40 + 7 * i));
+        rows[3]->object().Add<LayoutElement>();
+        rows[5]->object().Add<LayoutGroup>();
+        rows[5]->object().Add<SizeFitter>()->height = true;
+        for (const int height : {20, 30}) {
+            inner.push_back(
+                LayoutTest::AddChild(rows[5]->object(), {{"anchor", "TopEdge"}, {"size", Pair(0, height)}}));
+        }
+        caption = AddRow(0)->object().Add<Label>();
+        caption->object().Add<SizeFitter>()->height = true;
+        caption->SetText("One");
+        // Its bar takes what room the row leaves, which depends on the row's width.
+        const auto row = AddRow(30)->object().Add<LayoutGroup>();
+        row->flow = Flow::Row;
+        LayoutTest::AddChild(row->object(), {{"size", Pair(60, 20)}});
+        LayoutTest::AddChild(row->object(), {{"anchor", "Across"}, {"size", Pair(0, 20)}});
+    }
+
+    Ref<UIRect> AddRow(int height) const {
+        return LayoutTest::AddChild(group->object(), {{"anchor", "TopEdge"}, {"size", Pair(0, height)}});
+    }
+
+    Ref<LayoutGroup> group;
+    std::vector<Ref<UIRect>> rows;
+    std::vector<Ref<UIRect>> inner;
+    Ref<Label> caption;
+};
+
+/// Rows that a group no longer places stay wherever they were, which a fresh list never put them.
+void ExpectSameRectangles(const SceneObject& object, const SceneObject& fresh, const std::string& path) {
+    const Ref<LayoutElement> element = object.Get<LayoutElement>();
+    if (!object.isActive() || object.isDoomed() || (element && element->isIgnored())) return;
+    if (const Ref<UIRect> rect = object.Get<UIRect>()) {
+        EXPECT_EQ(LayoutTest::OnScreen(*rect), LayoutTest::OnScreen(*fresh.Get<UIRect>())) << path;
+        EXPECT_EQ(rect->size(), fresh.Get<UIRect>()->size()) << path;
+        EXPECT_EQ(rect->anchoredPosition(), fresh.Get<UIRect>()->anchoredPosition()) << path;
+    }
+    ASSERT_EQ(object.children().size(), fresh.children().size()) << path;
+    for (std::size_t i = 0; i < object.children().size(); ++i) {
+        ExpectSameRectangles(*object.children()[i], *fresh.children()[i], fmt::format("{}/{}", path, i));
+    }
+}
+
+TEST_F(LayoutTest, ARelayoutPutsEveryRectangleWhereAFreshLayoutWould) {
+    const std::pair<const char*, std::function<void(TestList&)>> changes[] = {
+        {"a row grows", [](TestList& list) { list.rows[2]->SetHeight(90); }},
+        {"a row is moved by hand", [](TestList& list) { list.rows[1]->object().Move({15, -25, 0}); }},
+        {"a row is placed from code", [](TestList& list) { list.rows[3]->SetAnchoredPosition({5, 5}); }},
+        {"a row stops stretching",
+         [](TestList& list) {
+             list.rows[4]->SetAnchors(AnchorArea(UIAnchor::Top));
+             list.rows[4]->SetWidth(120);
+         }},
+        {"a row turns about another pivot", [](TestList& list) { list.rows[0]->SetPivot({0.2f, 0.9f}); }},
+        {"a row is switched off", [](TestList& list) { list.rows[0]->object().SetActive(false); }},
+        {"a row is destroyed", [](TestList& list) { list.rows[2]->object().Destroy(); }},
+        {"a row is left out", [](TestList& list) { list.rows[3]->Get<LayoutElement>()->SetIgnored(true); }},
+        {"a row comes in between", [](TestList& list) { list.AddRow(33)->object().SetSiblingIndex(1); }},
+        {"a row goes first", [](TestList& list) { list.rows[4]->object().SetSiblingIndex(0); }},
+        {"a row of the nested column grows", [](TestList& list) { list.inner[0]->SetHeight(50); }},
+        {"a caption wraps",
+         [](TestList& list) { list.caption->SetText("Wrapped around and around, so long that it takes a few lines"); }},
+        {"the list narrows", [](TestList& list) { list.group->uiRect().SetWidth(300); }},
+        {"the list's padding grows", [](TestList& list) { list.group->padding = {30, 8, 30, 8}; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        TestList list(*this);
+        Step();
+        // Laid out once more, so that the group has kept what it needs of every row.
+        list.group->uiRect().RequestLayout();
+        Step();
+
+        change(list);
+        list.group->uiRect().RequestLayout();
+        TestList fresh(*this);
+        change(fresh);
+        UISystem::UpdateLayout();
+        ExpectSameRectangles(list.group->object(), fresh.group->object(), "list");
+
+        list.group->object().Destroy();
+        fresh.group->object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(LayoutTest, ANestedRowMakesRoomForACaptionThatGrows) {
     const auto outer = Add<LayoutGroup>({0, 0, 400, 50});
     const auto inner = AddChild(outer->object(), {{"size", Pair(300, 50)}})->object().Add<LayoutGroup>();
