@@ -196,18 +196,54 @@ void MovingGrid::Insert(Proxy& proxy, const btDbvtVolume& slack) {
     }
     // With room to spare for the rounding of a search's corner.
     reach_ = std::max(reach_, width + kCellSize / 64);
-    if (2 * (filled_ + 1) > cells_.size()) Grow();
-    const std::int64_t key = KeyOf(CellOf(entry.box.lowest[0]), CellOf(entry.box.lowest[2]));
-    const std::size_t slot = Find(key);
-    Cell& cell = cells_[slot];
-    if (cell.key == kNoKey) {
-        cell.key = key;
-        ++filled_;
+    const std::int64_t x = CellOf(entry.box.lowest[0]), z = CellOf(entry.box.lowest[2]);
+    const bool inside = x >= left_ && x < left_ + across_ && z >= back_ && z < back_ + deep_;
+    if (!inside && !Reach(x, z)) {
+        entry.cell = kWide;
+        wide_.push_back(at);
+        return;
     }
-    entry.cell = std::int32_t(slot);
-    entry.next = cell.first;
-    if (cell.first >= 0) entries_[std::size_t(cell.first)].previous = at;
-    cell.first = at;
+    const std::size_t cell = IndexOf(x, z);
+    entry.cell = std::int32_t(cell);
+    entry.next = cells_[cell];
+    if (cells_[cell] >= 0) entries_[std::size_t(cells_[cell])].previous = at;
+    cells_[cell] = at;
+}
+
+bool MovingGrid::Reach(std::int64_t x, std::int64_t z) {
+    // Half as much again on every side, and at least a few cells, so that a crowd that spreads lays them out seldom.
+    // Where that would be too many, no more than it takes.
+    const auto span = [](std::int64_t first, std::int64_t count, std::int64_t at, bool spare) {
+        const std::int64_t low = count > 0 ? std::min(first, at) : at,
+                           high = count > 0 ? std::max(first + count, at + 1) : at + 1;
+        const std::int64_t room = spare ? std::max<std::int64_t>(4, (high - low) / 2) : 0;
+        return std::pair{low - room, high - low + 2 * room};
+    };
+    const auto fits = [](std::int64_t across, std::int64_t deep) {
+        return across <= kMostCells && deep <= kMostCells && across * deep <= kMostCells;
+    };
+    auto [left, across] = span(left_, across_, x, true);
+    auto [back, deep] = span(back_, deep_, z, true);
+    if (!fits(across, deep)) {
+        std::tie(left, across) = span(left_, across_, x, false);
+        std::tie(back, deep) = span(back_, deep_, z, false);
+        if (!fits(across, deep)) return false;
+    }
+    std::vector<std::int32_t> old = std::exchange(cells_, std::vector<std::int32_t>(std::size_t(across * deep), -1));
+    const std::int64_t oldLeft = std::exchange(left_, left), oldBack = std::exchange(back_, back);
+    const std::int64_t oldAcross = std::exchange(across_, across);
+    deep_ = deep;
+    // Each cell keeps its entries in their order.
+    for (std::size_t at = 0; at < old.size(); ++at) {
+        if (old[at] < 0) continue;
+        const std::int64_t cellX = oldLeft + std::int64_t(at) % oldAcross,
+                           cellZ = oldBack + std::int64_t(at) / oldAcross;
+        const std::size_t cell = IndexOf(cellX, cellZ);
+        cells_[cell] = old[at];
+        for (std::int32_t entry = old[at]; entry >= 0; entry = entries_[std::size_t(entry)].next)
+            entries_[std::size_t(entry)].cell = std::int32_t(cell);
+    }
+    return true;
 }
 
 void MovingGrid::Remove(Proxy& proxy) {
@@ -220,18 +256,18 @@ void MovingGrid::Remove(Proxy& proxy) {
         if (entry.previous >= 0) {
             entries_[std::size_t(entry.previous)].next = entry.next;
         } else {
-            cells_[std::size_t(entry.cell)].first = entry.next;
+            cells_[std::size_t(entry.cell)] = entry.next;
         }
         if (entry.next >= 0) entries_[std::size_t(entry.next)].previous = entry.previous;
     }
     entry = {.next = free_};
     free_ = at;
-    // Once empty, as between levels, it starts afresh: the cells of the last level would only lengthen the probes.
+    // Once empty, as between levels, it starts afresh: the next level's ground is another.
     if (--live_ == 0) {
-        std::ranges::fill(cells_, Cell{});
+        cells_.clear();
+        left_ = back_ = across_ = deep_ = 0;
         entries_.clear();
         free_ = -1;
-        filled_ = 0;
         reach_ = 0;
     }
 }
@@ -248,17 +284,6 @@ bool MovingGrid::Holds(const Proxy& proxy, const btDbvtVolume& bounds) const {
             return false;
     }
     return true;
-}
-
-void MovingGrid::Grow() {
-    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(std::max<std::size_t>(64, 2 * cells_.size())));
-    for (const Cell& cell : old) {
-        if (cell.key == kNoKey) continue;
-        const std::size_t slot = Find(cell.key);
-        cells_[slot] = cell;
-        for (std::int32_t at = cell.first; at >= 0; at = entries_[std::size_t(at)].next)
-            entries_[std::size_t(at)].cell = std::int32_t(slot);
-    }
 }
 
 void Geometry::MakeCapsule(float radius, float height) {

@@ -246,20 +246,24 @@ public:
             if (entry.box.Meets(box) && reaches(entry.proxy->bounds) && entry.proxy->isOn) visit(*entry.proxy);
         };
         for (const std::int32_t at : wide_) test(at);
-        if (filled_ == 0) return;
-        // An entry lies in the cell of its lowest corner, and is at most `reach_` across.
-        const std::int64_t firstX = CellOf(box.lowest[0] - reach_), lastX = CellOf(box.highest[0]);
-        const std::int64_t firstZ = CellOf(box.lowest[2] - reach_), lastZ = CellOf(box.highest[2]);
-        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > std::int64_t(cells_.size())) {
-            for (const Cell& cell : cells_) {
-                for (std::int32_t at = cell.first; at >= 0; at = entries_[std::size_t(at)].next) test(at);
+        if (cells_.empty()) return;
+        // An entry lies in the cell of its lowest corner, and is at most `reach_` across. Nothing lies beyond the
+        // cells laid out.
+        const std::int64_t firstX = std::max(CellOf(box.lowest[0] - reach_), left_);
+        const std::int64_t lastX = std::min(CellOf(box.highest[0]), left_ + across_ - 1);
+        const std::int64_t firstZ = std::max(CellOf(box.lowest[2] - reach_), back_);
+        const std::int64_t lastZ = std::min(CellOf(box.highest[2]), back_ + deep_ - 1);
+        if (firstX > lastX || firstZ > lastZ) return;
+        // A search over more cells than there are entries looks at the entries.
+        if ((lastX - firstX + 1) * (lastZ - firstZ + 1) > std::int64_t(entries_.size())) {
+            for (std::size_t at = 0; at < entries_.size(); ++at) {
+                if (entries_[at].cell >= 0) test(std::int32_t(at));
             }
             return;
         }
         for (std::int64_t x = firstX; x <= lastX; ++x) {
             for (std::int64_t z = firstZ; z <= lastZ; ++z) {
-                const std::size_t slot = Find(KeyOf(x, z));
-                for (std::int32_t at = cells_[slot].first; at >= 0; at = entries_[std::size_t(at)].next) test(at);
+                for (std::int32_t at = cells_[IndexOf(x, z)]; at >= 0; at = entries_[std::size_t(at)].next) test(at);
             }
         }
     }
@@ -267,48 +271,43 @@ public:
 private:
     /// Four units of ground, a few movers' width: a search of one mover's reach looks at one to four cells.
     static constexpr float kCellSize = 4;
-    static constexpr std::int64_t kNoKey = std::numeric_limits<std::int64_t>::min();
     static constexpr float kFarthest = 1e9f;  ///< In cells.
+    /// The most cells laid out, some 2,000 units of ground on a side. What lies beyond is looked at by every search.
+    static constexpr std::int64_t kMostCells = 1 << 18;
 
     struct Entry {
         PackedTree::Box box;
         Proxy* proxy = nullptr;
         std::int32_t next = -1;      ///< In its cell, or among the free entries.
         std::int32_t previous = -1;  ///< In its cell.
-        std::int32_t cell = -1;      ///< Its slot in `cells_`, or `kWide`.
+        std::int32_t cell = -1;      ///< Its place in `cells_`, or `kWide`.
     };
     static constexpr std::int32_t kWide = -2;
 
-    struct Cell {
-        std::int64_t key = kNoKey;
-        std::int32_t first = -1;
-    };
-
     static std::int64_t CellOf(float coordinate) {
-        // Clamped, so that the far reaches of a level share their cells rather than wrap around, and a corner that
-        // is not a number has a cell too.
+        // Clamped, so that a corner that is not a number, or lies at the far reaches, has a cell too.
         const float cell = coordinate / kCellSize;
         if (!(cell > -kFarthest)) return -std::int64_t(kFarthest);
         return cell < kFarthest ? std::int64_t(std::floor(cell)) : std::int64_t(kFarthest);
     }
-    static std::int64_t KeyOf(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
-    /// The slot of the cell with `key`, or the empty slot where it would go.
-    std::size_t Find(std::int64_t key) const {
-        const std::size_t mask = cells_.size() - 1;
-        for (std::size_t slot = std::size_t(std::uint64_t(key) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
-             slot = (slot + 1) & mask) {
-            if (cells_[slot].key == key || cells_[slot].key == kNoKey) return slot;
-        }
+    /// Row after row along X, the way a crowd in rows is most often moved.
+    std::size_t IndexOf(std::int64_t x, std::int64_t z) const {
+        return std::size_t((z - back_) * across_ + (x - left_));
     }
-    void Grow();
+    /// Lays the cells out anew over ground that takes in the cell at `x`, `z` as well, with room to spare. False,
+    /// with nothing changed, where that would be too many cells.
+    bool Reach(std::int64_t x, std::int64_t z);
 
     std::vector<Entry> entries_;
     std::int32_t free_ = -1;
     std::size_t live_ = 0;
-    /// Open addressing, a power of two that is at least twice the cells in use. A cell that empties keeps its slot.
-    std::vector<Cell> cells_;
-    std::size_t filled_ = 0;
-    /// Entries wider than a cell, which every search looks at; a moving platform is one.
+    /// The first entry of each cell over the ground that the entries have reached, laid out so that the cells a
+    /// search looks at lie side by side.
+    std::vector<std::int32_t> cells_;
+    std::int64_t left_ = 0, back_ = 0;  ///< The first cell, on X and Z.
+    std::int64_t across_ = 0, deep_ = 0;
+    /// Entries wider than a cell, which every search looks at; a moving platform is one. So are those that lie
+    /// beyond the most cells laid out.
     std::vector<std::int32_t> wide_;
     float reach_ = 0;  ///< The widest of the other entries so far.
 };

@@ -170,6 +170,33 @@ TEST_F(PhysicsTest, ACrowdThatWandersIsFoundWhereverItGoes) {
     }
 }
 
+TEST_F(PhysicsTest, ACrowdThatScattersFarAndWideIsFoundWhereverItWent) {
+    // The grid of what moves lays its cells out anew as the crowd spreads, and what lies beyond the most cells it
+    // lays out is looked at by every search. Each search around a sphere is checked against an exhaustive one.
+    std::vector<Ref<SphereCollider>> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(Place<SphereCollider>({float(i % 8), 0, float(i / 8)}));
+    for (const float spread : {3.f, 10.f, 300.f, 1500.f, 20000.f, 3.f}) {
+        for (const Ref<SphereCollider>& sphere : crowd) {
+            sphere->object().SetPosition(
+                {Random::Range(-spread, spread), Random::Range(0.f, 2.f), Random::Range(-spread, spread)});
+        }
+        for (const Ref<SphereCollider>& sphere : crowd) {
+            const Vec3 where = sphere->position() + Vec3(0.7f, 0, 0);
+            std::set<Collider*> expected;
+            bool isBorderline = false;
+            for (const Ref<SphereCollider>& other : crowd) {
+                const float gap = Distance(other->position(), where) - other->radius() - 1;
+                isBorderline |= std::abs(gap) < 1e-3f;
+                if (gap < 0) expected.insert(other.get());
+            }
+            if (isBorderline) continue;
+            std::set<Collider*> found;
+            for (const Ref<Collider>& each : Physics::FindInSphere(where, 1)) found.insert(each.get());
+            EXPECT_EQ(found, expected) << "spread " << spread;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, RaysAreExactAtTheRimOfALedge) {
     Solid("Ledge", {0, 0.25f, 21}, {30, 0.5f, 40})->object().SetEulerAngles({0, 20, 0});
     const auto side = Physics::CastRay({-6, 0.01f, -5}, kForward);
