@@ -1,5 +1,7 @@
 #include "engine/io/Pack.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -22,6 +24,8 @@ constexpr std::string_view kSignature = "KOVAPAK1";
 constexpr std::size_t kFirstHead = 64 * 1024;
 constexpr std::size_t kHeadGrowth = 8;
 constexpr std::size_t kSmallestIndexEntry = 3 * sizeof(std::uint32_t);
+/// From this size on an entry is read into pages of its own rather than onto the heap.
+constexpr std::size_t kLargeEntry = 128 * 1024;
 
 /// Where the index goes on past what has been read of the file.
 struct HeadTooShort {};
@@ -51,16 +55,27 @@ private:
     std::uint64_t at_ = 0;
 };
 
-std::string ReadAt(int file, std::uint64_t offset, std::size_t count) {
-    std::string bytes(count, '\0');
+void ReadAt(int file, std::uint64_t offset, char* to, std::size_t count) {
     for (std::size_t done = 0; done < count;) {
-        const ssize_t got = pread(file, bytes.data() + done, count - done, off_t(offset + done));
+        const ssize_t got = pread(file, to + done, count - done, off_t(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw DataError(fmt::format("The content pack cannot be read: {}", std::strerror(errno)));
         if (got == 0) throw DataError("The content pack has been cut off since it was opened.");
         done += std::size_t(got);
     }
+}
+
+std::string ReadAt(int file, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    ReadAt(file, offset, bytes.data(), count);
     return bytes;
+}
+
+/// Memory that is the system's again once the last owner lets go of it.
+std::shared_ptr<char> PagesOfItsOwn(std::size_t size) {
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return {static_cast<char*>(pages), [size](char* start) { munmap(start, size); }};
 }
 
 void AppendSize(std::string& bytes, std::size_t size) {
@@ -142,9 +157,22 @@ std::span<const Pack::Entry> Pack::At(std::string_view path) const {
     return {first, last};
 }
 
-std::string Pack::Read(const Entry& entry) const {
-    if (!file_) return bytes_.substr(dataStart_ + entry.offset, entry.size);
-    return ReadAt(file_->get(), dataStart_ + entry.offset, entry.size);
+Pack::Data Pack::Read(const Entry& entry) const {
+    Data data;
+    if (!file_) {
+        data.bytes_ = std::string_view(bytes_).substr(dataStart_ + entry.offset, entry.size);
+    } else if (entry.size >= kLargeEntry) {
+        const std::shared_ptr<char> pages = PagesOfItsOwn(entry.size);
+        ReadAt(file_->get(), dataStart_ + entry.offset, pages.get(), entry.size);
+        data.bytes_ = {pages.get(), entry.size};
+        data.storage_ = pages;
+    } else {
+        const auto bytes =
+            std::make_shared<const std::string>(ReadAt(file_->get(), dataStart_ + entry.offset, entry.size));
+        data.bytes_ = *bytes;
+        data.storage_ = bytes;
+    }
+    return data;
 }
 
 }  // namespace kova

@@ -43,8 +43,22 @@ public:
     std::span<const Entry> entries() const { return entries_; }  ///< Sorted by path.
     std::span<const Entry> At(std::string_view path) const;      ///< Entries of different types may share a path.
 
+    /// An entry's data as read. A large one from a file lies in pages of its own, which go back to the system as soon
+    /// as it is dropped, where the heap would keep them for later.
+    class Data {
+    public:
+        std::string_view bytes() const { return bytes_; }
+        operator std::string_view() const { return bytes_; }
+
+    private:
+        friend class Pack;
+
+        std::shared_ptr<const void> storage_;  ///< None for a pack in memory, which must outlive it.
+        std::string_view bytes_;
+    };
+
     /// Throws a `DataError` when the file can no longer give it.
-    std::string Read(const Entry& entry) const;
+    Data Read(const Entry& entry) const;
 
     ~Pack();
 

@@ -98,7 +98,7 @@ void Resources::Mount(std::shared_ptr<const Pack> pack) {
 }
 void Resources::Unmount(const std::shared_ptr<const Pack>& pack) { std::erase(library->packs, pack); }
 
-std::optional<std::string> Resources::ReadEntry(std::string_view path, std::string_view type) {
+std::optional<Pack::Data> Resources::ReadEntry(std::string_view path, std::string_view type) {
     const auto [pack, entry] = FindEntry(path, type);
     if (!entry) return std::nullopt;
     return pack->Read(*entry);

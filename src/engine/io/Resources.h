@@ -45,7 +45,7 @@ public:
     static void Unmount(const std::shared_ptr<const Pack>& pack);
     /// The data of the latest mounted entry of that path and type, read now; none when there is no such entry. Throws a
     /// `DataError` when its pack cannot be read.
-    static std::optional<std::string> ReadEntry(std::string_view path, std::string_view type);
+    static std::optional<Pack::Data> ReadEntry(std::string_view path, std::string_view type);
     static bool HasEntry(std::string_view path, std::string_view type);
 
     /// The folder of the shipped pack, where the other shipped files lie too.

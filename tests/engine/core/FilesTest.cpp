@@ -71,9 +71,10 @@ TEST_F(EngineTest, APackFileIsReadNoFurtherThanItsIndexUntilAnEntryIsAskedFor) {
     ASSERT_EQ(pack->entries().size(), items.size());
     EXPECT_GT(BytesRead() - start, 150'000u);
     EXPECT_LT(BytesRead() - start, 1u << 20);
-    for (const Pack::Entry& entry : pack->entries().subspan(1)) EXPECT_EQ(pack->Read(entry), note) << entry.path;
+    for (const Pack::Entry& entry : pack->entries().subspan(1))
+        EXPECT_EQ(pack->Read(entry).bytes(), note) << entry.path;
     EXPECT_LT(BytesRead() - start, 1u << 20);
-    EXPECT_EQ(pack->Read(pack->At("Big")[0]), big);
+    EXPECT_EQ(pack->Read(pack->At("Big")[0]).bytes(), big);
     EXPECT_GE(BytesRead() - start, big.size());
 
     // A file cut short under the game's feet: what is still to be read is missing, and the game goes on.
