@@ -160,7 +160,9 @@ std::span<const Pack::Entry> Pack::At(std::string_view path) const {
 Pack::Data Pack::Read(const Entry& entry) const {
     Data data;
     if (!file_) {
+        // The data may outlive the last mount of its pack, as when a bundle is let go of.
         data.bytes_ = std::string_view(bytes_).substr(dataStart_ + entry.offset, entry.size);
+        data.storage_ = shared_from_this();
     } else if (entry.size >= kLargeEntry) {
         const std::shared_ptr<char> pages = PagesOfItsOwn(entry.size);
         ReadAt(file_->get(), dataStart_ + entry.offset, pages.get(), entry.size);

@@ -11,7 +11,7 @@ namespace kova {
 class FileDescriptor;
 
 /// Compiled content: named entries, each an encoded `Value`. The game ships with one, and each bundle holds another.
-class Pack {
+class Pack : public std::enable_shared_from_this<Pack> {
 public:
     static constexpr std::string_view kTemplate = "Template";
     static constexpr std::string_view kScene = "Scene";
@@ -53,7 +53,7 @@ public:
     private:
         friend class Pack;
 
-        std::shared_ptr<const void> storage_;  ///< None for a pack in memory, which must outlive it.
+        std::shared_ptr<const void> storage_;  ///< For a pack in memory, the pack itself.
         std::string_view bytes_;
     };
 

@@ -203,13 +203,19 @@ float LayoutGroup::Extent(int axis, std::vector<Member>& members) {
 }
 
 KOVA_TYPE(LayoutElement, UIElement) {
-    KOVA_FIELDS(isIgnored_);
+    // Content that sets it, as a reaction or an animation does, goes through `SetIgnored` too.
+    KOVA_PROPERTY(isIgnored_, SetIgnored);
     KOVA_METHODS(SetIgnored);
 }
 
 void LayoutElement::SetIgnored(bool ignored) {
+    if (ignored == isIgnored_) return;
     isIgnored_ = ignored;
     Regroup();
+    // The group closes the gap, or makes room, without waiting for another change.
+    if (const Ref<SceneObject> parent = object().parent(); parent && isLive()) {
+        if (const Ref<UIRect> rect = parent->Get<UIRect>()) rect->RequestLayout();
+    }
 }
 
 void LayoutElement::Regroup() const {
@@ -219,6 +225,12 @@ void LayoutElement::Regroup() const {
 }
 
 KOVA_TYPE(SizeFitter, UIElement) { KOVA_FIELDS(width, height, max); }
+
+void SizeFitter::OnActivated() {
+    // A group keeps whether each of its rows is fitted, and must look at this one again.
+    if (const Ref<LayoutGroup> group = LayoutGroup::Of(object())) group->Regroup();
+    uiRect().RequestLayout();
+}
 
 void SizeFitter::Fit(int axis) {
     if (!isLive() || !(axis == 0 ? width : height)) return;

@@ -119,7 +119,7 @@ public:
     void Fit(int axis);
 
     bool arranges() const override { return true; }
-    void OnActivated() override { uiRect().RequestLayout(); }
+    void OnActivated() override;
 };
 
 /// Makes its rectangle the largest of a given shape within its parent, or the smallest that covers it.

@@ -29,8 +29,12 @@ TEST(Pack, RefusesEveryCutOffPackOrValue) {
     const std::string value = Value::Map({{"list", Value::List({1, -2, 0.5, "text", true, {}})}}).Encode();
     const std::string pack = Pack::Encode({{"b", "TextAsset", value}, {"a", "Scene", value}});
 
-    const auto whole = Pack::FromBytes(pack);
-    EXPECT_EQ(Value::Decode(whole->Read(whole->At("b")[0]))["list"].items()[1].AsInt(), -2);
+    auto whole = Pack::FromBytes(pack);
+    const Pack::Data data = whole->Read(whole->At("b")[0]);
+    // What was read stays readable once the pack is dropped.
+    const std::weak_ptr<const Pack> dropped = std::exchange(whole, nullptr);
+    EXPECT_FALSE(dropped.expired());
+    EXPECT_EQ(Value::Decode(data)["list"].items()[1].AsInt(), -2);
     for (std::size_t size = 0; size < pack.size(); ++size)
         EXPECT_THROW(Pack::FromBytes(pack.substr(0, size)), DataError);
     for (std::size_t size = 0; size < value.size(); ++size)

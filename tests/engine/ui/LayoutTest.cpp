@@ -91,6 +91,16 @@ TEST_F(LayoutTest, RowSharesSpareRoomAndClosesGaps) {
     badge->object().SetSiblingIndex(0);
     Step();
     EXPECT_EQ(OnScreen(*body), Rect(40, 0, 460, 100));
+
+    // Left out and taken back, with nothing else asking for a layout.
+    const auto element = badge->object().Add<LayoutElement>();
+    Step();
+    element->SetIgnored(true);
+    Step();
+    EXPECT_EQ(OnScreen(*body), Rect(0, 0, 500, 100));
+    element->SetIgnored(false);
+    Step();
+    EXPECT_EQ(OnScreen(*body), Rect(40, 0, 460, 100));
 }
 
 TEST_F(LayoutTest, TightRowSqueezesItsCaptionUntilThereIsRoomAgain) {
@@ -253,6 +263,24 @@ TEST_F(LayoutTest, ARelayoutPutsEveryRectangleWhereAFreshLayoutWould) {
         {"a row is switched off", [](TestList& list) { list.rows[0]->object().SetActive(false); }},
         {"a row is destroyed", [](TestList& list) { list.rows[2]->object().Destroy(); }},
         {"a row is left out", [](TestList& list) { list.rows[3]->Get<LayoutElement>()->SetIgnored(true); }},
+        {"a row is left out by content, as an animation or a reaction sets a field",
+         [](TestList& list) {
+             const bool ignored = true;
+             LayoutElement& element = *list.rows[3]->Get<LayoutElement>();
+             TypeOf<LayoutElement>().FindField("isIgnored")->Assign(dynamic_cast<void*>(&element), &ignored);
+         }},
+        {"a row comes to fit its text",
+         [](TestList& list) {
+             list.rows[1]->object().Add<Label>()->SetText("Two");
+             list.rows[1]->object().Add<SizeFitter>()->height = true;
+         }},
+        {"a row is switched off and on again",
+         [](TestList& list) {
+             list.rows[2]->object().SetActive(false);
+             list.rows[2]->object().SetActive(true);
+         }},
+        {"a row moves into the nested column",
+         [](TestList& list) { list.rows[1]->object().SetParent(list.rows[5]->object(), KeepPose::Local); }},
         {"a row comes in between", [](TestList& list) { list.AddRow(33)->object().SetSiblingIndex(1); }},
         {"a row goes first", [](TestList& list) { list.rows[4]->object().SetSiblingIndex(0); }},
         {"a row of the nested column grows", [](TestList& list) { list.inner[0]->SetHeight(50); }},
