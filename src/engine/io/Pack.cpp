@@ -114,15 +114,17 @@ std::shared_ptr<const Pack> Pack::Open(const std::filesystem::path& path) {
 
     const std::shared_ptr<Pack> pack(new Pack());
     for (std::size_t head = kFirstHead;; head *= kHeadGrowth) {
-        pack->bytes_ = ReadAt(file->get(), 0, std::min<std::uint64_t>(head, size));
+        const std::string bytes = ReadAt(file->get(), 0, std::min<std::uint64_t>(head, size));
         try {
-            pack->ReadIndex(pack->bytes_, size);
-            break;
+            pack->ReadIndex(bytes, size);
         } catch (const HeadTooShort&) {
+            continue;
         }
+        // The pack keeps the index alone, and the entries' names point into it.
+        pack->bytes_ = bytes.substr(0, pack->dataStart_);
+        pack->ReadIndex(pack->bytes_, size);
+        break;
     }
-    // Shortening a string keeps its bytes where they are, and so the entries' names too.
-    pack->bytes_.resize(pack->dataStart_);
     pack->file_ = std::move(file);
     return pack;
 }
