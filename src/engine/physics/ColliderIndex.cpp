@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include <numeric>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -100,7 +102,9 @@ void PackedTree::LayCells() {
     cells_.across = std::int32_t(std::ceil(width / cells_.size)) + 1;
     cells_.deep = std::int32_t(std::ceil(depth / cells_.size)) + 1;
 
-    // Counted first, then filed, each cell's leaves in the order of the tree.
+    RenumberByCells();
+
+    // Counted first, then filed, each cell's leaves in the order of their numbers.
     const auto count = std::size_t(cells_.across * cells_.deep);
     cells_.starts.assign(count + 1, 0);
     const auto eachCell = [&](std::uint32_t leaf, auto use) {
@@ -125,6 +129,31 @@ void PackedTree::LayCells() {
     filled.assign(cells_.starts.begin(), cells_.starts.end() - 1);
     for (std::uint32_t leaf = 0; leaf < leaves_.size(); ++leaf)
         eachCell(leaf, [&](std::size_t cell, std::uint32_t item) { cells_.leaves[filled[cell]++] = item; });
+}
+
+void PackedTree::RenumberByCells() {
+    std::vector<std::uint32_t>& order = cells_.filled;
+    order.resize(leaves_.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto firstCell = [&](std::uint32_t leaf) {
+        const auto [x, z, lastX, lastZ] = cells_.Around(cells_.boxes[leaf]);
+        return z * cells_.across + x;
+    };
+    std::ranges::stable_sort(order, {}, firstCell);
+    std::vector<std::uint32_t> numberOf(leaves_.size());
+    for (std::uint32_t at = 0; at < order.size(); ++at) numberOf[order[at]] = at;
+    std::vector<Proxy*> leaves(leaves_.size());
+    std::vector<Box> boxes(leaves_.size());
+    for (std::uint32_t at = 0; at < order.size(); ++at) {
+        leaves[at] = leaves_[order[at]];
+        boxes[at] = cells_.boxes[order[at]];
+        if (leaves[at]) leaves[at]->packedSlot = std::int32_t(at);
+    }
+    leaves_ = std::move(leaves);
+    cells_.boxes = std::move(boxes);
+    for (Node& node : nodes_) {
+        if (node.leaf >= 0) node.leaf = std::int32_t(numberOf[std::size_t(node.leaf)]);
+    }
 }
 
 std::array<std::int32_t, 4> PackedTree::Cells::Around(const Box& box) const {

@@ -190,6 +190,10 @@ private:
 
     btDbvtVolume PackRange(std::span<Proxy*> proxies);
     void LayCells();
+    /// Numbers the leaves anew in the order of their first cells, row after row. A crowd is moved row after row too,
+    /// and each search then reads the boxes and proxies of its leaves close to those of the one before, rather than
+    /// wherever the halving of the tree left them.
+    void RenumberByCells();
 
     std::vector<Node> nodes_;
     std::vector<Proxy*> leaves_;  ///< Null where a hole is.
