@@ -33,6 +33,8 @@ file(GLOB engine_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests te
 foreach(folder ${engine_folders})
     kova_tests(${folder} kova-engine)
 endforeach()
+# Counts the calls of `new`, for what must not allocate.
+target_sources(test-engine-physics PRIVATE tests/support/alloc/NewCount.cpp)
 
 file(GLOB game_folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/game/*)
 foreach(folder ${game_folders} providers server)
@@ -63,7 +65,7 @@ add_test(NAME play-failure
 set_tests_properties(play-failure PROPERTIES PASS_REGULAR_EXPRESSION "-:2: tap Claim: 'Claim' is not in view.*exit 1")
 
 file(GLOB benchmarks CONFIGURE_DEPENDS benchmarks/*.cpp)
-add_executable(kova-bench ${benchmarks})
+add_executable(kova-bench ${benchmarks} tests/support/alloc/NewCount.cpp)
 target_include_directories(kova-bench PRIVATE benchmarks tests)
 target_link_libraries(kova-bench PRIVATE ${KOVA_APP} kova-engine-libraries benchmark::benchmark_main)
 target_precompile_headers(kova-bench PRIVATE src/engine/Prelude.h)

@@ -258,7 +258,11 @@ bool MovingGrid::Reach(std::int64_t x, std::int64_t z) {
         std::tie(back, deep) = span(back_, deep_, z, false);
         if (!fits(across, deep)) return false;
     }
-    std::vector<std::int32_t> old = std::exchange(cells_, std::vector<std::int32_t>(std::size_t(across * deep), -1));
+    // The cells as they were go aside into the room kept from the last time, so that a grid that empties and fills
+    // again, as one holding a single shot does with every shot, lays its cells out without allocating.
+    std::vector<std::int32_t>& old = formerCells_;
+    old.swap(cells_);
+    cells_.assign(std::size_t(across * deep), -1);
     const std::int64_t oldLeft = std::exchange(left_, left), oldBack = std::exchange(back_, back);
     const std::int64_t oldAcross = std::exchange(across_, across);
     deep_ = deep;

@@ -308,7 +308,8 @@ private:
     /// The first entry of each cell over the ground that the entries have reached, laid out so that the cells a
     /// search looks at lie side by side.
     std::vector<std::int32_t> cells_;
-    std::int64_t left_ = 0, back_ = 0;  ///< The first cell, on X and Z.
+    std::vector<std::int32_t> formerCells_;  ///< Room for the cells while they are laid out anew.
+    std::int64_t left_ = 0, back_ = 0;       ///< The first cell, on X and Z.
     std::int64_t across_ = 0, deep_ = 0;
     /// Entries wider than a cell, which every search looks at; a moving platform is one. So are those that lie
     /// beyond the most cells laid out.
