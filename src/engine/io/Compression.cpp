@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Value.h"
+#include "engine/io/Pages.h"
 
 // The layout: the original size in four bytes, then a zlib stream.
 
@@ -30,16 +31,20 @@ std::string Compress(std::string_view bytes) {
     return compressed;
 }
 
-std::string Decompress(std::string_view compressed) {
+Unpacked Decompress(std::string_view compressed) {
     std::uint32_t size = 0;
     if (compressed.size() < sizeof size) throw DataError("The packed data is cut off.");
     std::memcpy(&size, compressed.data(), sizeof size);
     compressed.remove_prefix(sizeof size);
     if (size > kLargestSize) throw DataError("The packed data is damaged.");
 
-    std::string bytes(size, '\0');
+    Unpacked bytes;
+    bytes.size_ = size;
+    bytes.storage_ =
+        size >= kLargeRead ? PagesOfItsOwn(size) : std::shared_ptr<char>(new char[size], std::default_delete<char[]>());
     uLongf length = size;
-    if (uncompress(Raw(bytes.data()), &length, Raw(compressed.data()), compressed.size()) != Z_OK || length != size) {
+    if (uncompress(Raw(bytes.storage_.get()), &length, Raw(compressed.data()), compressed.size()) != Z_OK ||
+        length != size) {
         throw DataError("The packed data is damaged.");
     }
     return bytes;

@@ -1,13 +1,12 @@
 #include "engine/io/Pack.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "engine/core/Value.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/Pages.h"
 
 // The layout: a signature, the number of entries, each entry's path, type and size, and then all their data. The index
 // stands in one piece so that opening a pack reads only its start.
@@ -24,8 +23,6 @@ constexpr std::string_view kSignature = "KOVAPAK1";
 constexpr std::size_t kFirstHead = 64 * 1024;
 constexpr std::size_t kHeadGrowth = 8;
 constexpr std::size_t kSmallestIndexEntry = 3 * sizeof(std::uint32_t);
-/// From this size on an entry is read into pages of its own rather than onto the heap.
-constexpr std::size_t kLargeEntry = 128 * 1024;
 
 /// Where the index goes on past what has been read of the file.
 struct HeadTooShort {};
@@ -69,13 +66,6 @@ std::string ReadAt(int file, std::uint64_t offset, std::size_t count) {
     std::string bytes(count, '\0');
     ReadAt(file, offset, bytes.data(), count);
     return bytes;
-}
-
-/// Memory that is the system's again once the last owner lets go of it.
-std::shared_ptr<char> PagesOfItsOwn(std::size_t size) {
-    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) throw std::bad_alloc();
-    return {static_cast<char*>(pages), [size](char* start) { munmap(start, size); }};
 }
 
 void AppendSize(std::string& bytes, std::size_t size) {
@@ -165,7 +155,7 @@ Pack::Data Pack::Read(const Entry& entry) const {
         // The data may outlive the last mount of its pack, as when a bundle is let go of.
         data.bytes_ = std::string_view(bytes_).substr(dataStart_ + entry.offset, entry.size);
         data.storage_ = shared_from_this();
-    } else if (entry.size >= kLargeEntry) {
+    } else if (entry.size >= kLargeRead) {
         const std::shared_ptr<char> pages = PagesOfItsOwn(entry.size);
         ReadAt(file_->get(), dataStart_ + entry.offset, pages.get(), entry.size);
         data.bytes_ = {pages.get(), entry.size};

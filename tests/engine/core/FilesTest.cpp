@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/io/Compression.h"
+#include "engine/io/Pages.h"
 #include "support/EngineTest.h"
 
 namespace kova {
@@ -39,6 +41,22 @@ TEST(Pack, RefusesEveryCutOffPackOrValue) {
         EXPECT_THROW(Pack::FromBytes(pack.substr(0, size)), DataError);
     for (std::size_t size = 0; size < value.size(); ++size)
         EXPECT_THROW(Value::Decode(value.substr(0, size)), DataError);
+}
+
+// A large result lies in pages of its own rather than on the heap, and must read the same.
+TEST(Compression, GivesBackWhatWasPackedOfEverySizeAndRefusesDamage) {
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), kLargeRead - 1, kLargeRead, std::size_t(3 << 20)}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = char(i * 7919 % 251);
+        const std::string packed = Compress(bytes);
+        EXPECT_EQ(Decompress(packed).bytes(), bytes) << size;
+        for (const std::size_t cut : {std::size_t(0), std::size_t(3), packed.size() / 2, packed.size() - 1})
+            EXPECT_THROW(Decompress(std::string_view(packed).substr(0, cut)), DataError) << size << " cut to " << cut;
+    }
+    // A size that claims more than the stream holds.
+    std::string lying = Compress("short");
+    lying[1] = 1;
+    EXPECT_THROW(Decompress(lying), DataError);
 }
 
 TEST_F(EngineTest, ResourcesAreFoundByPathAndListedInOrder) {

@@ -323,7 +323,8 @@ private:
         if (queued.rule->check) return queued.rule->check(queued.fields);
 
         const Entry& entry = *queued.entry;
-        const Value objects = Value::Decode(entry.type == Pack::kScene ? Decompress(entry.data) : entry.data);
+        const Value objects =
+            entry.type == Pack::kScene ? Value::Decode(Decompress(entry.data)) : Value::Decode(entry.data);
         const auto fieldsOf = [&](const Value& reference) {
             if (!reference.isList() || reference.items().size() != 2) return Value();
             const Value& object = objects.items().at(reference.items()[0].AsInt());
