@@ -15,13 +15,22 @@ constexpr float kSpacing = 2;
 constexpr float kStride = 0.1f;
 constexpr int kFramesPerLap = 240;
 
-/// A floor with two boxes for each walker, in rows. The walkers go in circles, and so keep running into boxes.
+/// A floor with two boxes for each walker, in rows. The walkers go in circles, and so keep running into boxes. Rings of
+/// further boxes around the rows leave a walker at the edge as many to run into as one in the middle, where it would
+/// otherwise wander off onto open floor: a yard with rings is as much work a move whatever the count of walkers.
 struct Yard {
-    explicit Yard(int walkers) : side(CeilToInt(std::sqrt(2.f * walkers))) {
-        boxes.push_back(
-            {{side * kSpacing / 2, -0.5f, side * kSpacing / 2}, {side * kSpacing + 20, 1, side * kSpacing + 20}});
+    explicit Yard(int walkers, int rings = 0) : side(CeilToInt(std::sqrt(2.f * walkers))) {
+        const float floor = side * kSpacing + 20 + 2 * rings * kSpacing;
+        boxes.push_back({{side * kSpacing / 2, -0.5f, side * kSpacing / 2}, {floor, 1, floor}});
         for (int i = 0; i < 2 * walkers; ++i) boxes.push_back({Cell(i) + kUp / 2.f, kOne});
         for (int i = 0; i < walkers; ++i) starts.push_back(Cell(2 * i) + Vec3(1, 0.51f, 1));
+        const int rows = (2 * walkers + side - 1) / side;
+        for (int z = -rings; z < rows + rings; ++z) {
+            for (int x = -rings; x < side + rings; ++x) {
+                const bool inRows = x >= 0 && x < side && z >= 0 && z * side + x < 2 * walkers;
+                if (!inRows) boxes.push_back({Vec3(x, 0, z) * kSpacing + kUp / 2.f, kOne});
+            }
+        }
     }
 
     Vec3 Cell(int index) const { return Vec3(index % side, 0, index / side) * kSpacing; }
@@ -47,9 +56,12 @@ struct Yard {
     std::vector<Vec3> starts;
 };
 
+/// For the movers' curve and its floor.
+constexpr int kRings = 5;
+
 void MoveMany(benchmark::State& state, int count) {
     const Engine engine({});
-    const Yard yard(count);
+    const Yard yard(count, kRings);
     yard.Build();
     std::vector<Ref<CapsuleMover>> movers;
     for (const Vec3& start : yard.starts) movers.push_back(Yard::Spawn<CapsuleMover>(start));
@@ -68,7 +80,7 @@ void MoveScaling(benchmark::State& state) { MoveMany(state, int(state.range()));
 /// One bare capsule sweep for each walker of the same yard.
 void MoveFloor(benchmark::State& state, int count) {
     const auto poseAt = [](Vec3 v) { return btTransform(btQuaternion::getIdentity(), {v.x, v.y, v.z}); };
-    const Yard yard(count);
+    const Yard yard(count, kRings);
     std::deque<btBoxShape> shapes;
     std::deque<btCollisionObject> objects;
     btDefaultCollisionConfiguration configuration;
