@@ -1,4 +1,5 @@
 // The real game in each story level and each festival and movie mission: what a frame, a load and a picture cost.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -30,6 +31,13 @@ double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * double(getpagesize()) / (1 << 20);
+}
+
+/// What the heap has given out and not had back. The resident memory counts as well what it keeps for later, which
+/// grows as its blocks come to lie differently, without anything being held.
+double HeldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// The story levels there are so far: the first run of them, and those built ahead of it, by overall number.
@@ -151,12 +159,23 @@ BENCHMARK(SpecialMissionFrame)->Apply(SpecialScenes)->Iterations(1200)->Unit(ben
 void LevelLoad(benchmark::State& state) {
     constexpr int kWarmUp = 10;
     LevelRun run(int(state.range(0)));
-    for (int i = 0; i < kWarmUp; ++i) run.Load();
+    // What the heap holds swings by some hundreds of KB from one load to the next, so each end of the run takes the
+    // most that it held after any of ten loads.
+    double heldBefore = 0, heldAfter = 0;
+    for (int i = 0; i < kWarmUp; ++i) {
+        run.Load();
+        heldBefore = std::max(heldBefore, HeldMegabytes());
+    }
 
     const double before = ResidentMegabytes();
-    for (auto _ : state) run.Load();
+    std::int64_t loads = 0;
+    for (auto _ : state) {
+        run.Load();
+        if (++loads > state.max_iterations - kWarmUp) heldAfter = std::max(heldAfter, HeldMegabytes());
+    }
     state.counters["MB"] = ResidentMegabytes();
     state.counters["grownMB"] = ResidentMegabytes() - before;
+    state.counters["heldGrownMB"] = heldAfter - heldBefore;
 }
 BENCHMARK(LevelLoad)->Apply(StoryLevels)->Iterations(100)->Unit(benchmark::kMillisecond);
 
