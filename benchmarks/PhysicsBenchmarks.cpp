@@ -17,7 +17,7 @@ constexpr int kFramesPerLap = 240;
 
 /// A floor with two boxes for each walker, in rows. The walkers go in circles, and so keep running into boxes. Rings of
 /// further boxes around the rows leave a walker at the edge as many to run into as one in the middle, where it would
-/// otherwise wander off onto open floor: a yard with rings is as much work a move whatever the count of walkers.
+/// otherwise wander off onto open floor: with rings a move is about as much work whatever the count of walkers.
 struct Yard {
     explicit Yard(int walkers, int rings = 0) : side(CeilToInt(std::sqrt(2.f * walkers))) {
         const float floor = side * kSpacing + 20 + 2 * rings * kSpacing;
