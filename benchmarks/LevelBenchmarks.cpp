@@ -34,7 +34,8 @@ double ResidentMegabytes() {
 }
 
 /// What the heap has given out and not had back. The resident memory counts as well what it keeps for later, which
-/// grows as its blocks come to lie differently, without anything being held.
+/// grows as its blocks come to lie differently, without anything being held; but only the resident memory counts the
+/// pages of their own that large reads are given.
 double HeldMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -158,20 +159,22 @@ BENCHMARK(SpecialMissionFrame)->Apply(SpecialScenes)->Iterations(1200)->Unit(ben
 /// Run this one alone for its memory figures: drawing would add the GL driver's.
 void LevelLoad(benchmark::State& state) {
     constexpr int kWarmUp = 10;
-    LevelRun run(int(state.range(0)));
     // What the heap holds swings by some hundreds of KB from one load to the next, so each end of the run takes the
-    // most that it held after any of ten loads.
+    // most that it held after any of this many loads.
+    constexpr int kHeldLoads = 10;
+    static_assert(kHeldLoads <= kWarmUp);
+    LevelRun run(int(state.range(0)));
     double heldBefore = 0, heldAfter = 0;
     for (int i = 0; i < kWarmUp; ++i) {
         run.Load();
-        heldBefore = std::max(heldBefore, HeldMegabytes());
+        if (i >= kWarmUp - kHeldLoads) heldBefore = std::max(heldBefore, HeldMegabytes());
     }
 
     const double before = ResidentMegabytes();
     std::int64_t loads = 0;
     for (auto _ : state) {
         run.Load();
-        if (++loads > state.max_iterations - kWarmUp) heldAfter = std::max(heldAfter, HeldMegabytes());
+        if (++loads > state.max_iterations - kHeldLoads) heldAfter = std::max(heldAfter, HeldMegabytes());
     }
     state.counters["MB"] = ResidentMegabytes();
     state.counters["grownMB"] = ResidentMegabytes() - before;

@@ -259,7 +259,8 @@ bool MovingGrid::Reach(std::int64_t x, std::int64_t z) {
         if (!fits(across, deep)) return false;
     }
     // The cells as they were go aside into the room kept from the last time, so that a grid that empties and fills
-    // again, as one holding a single shot does with every shot, lays its cells out without allocating.
+    // again lays its cells out without allocating. One that holds a single shot does so each time the shot leaves its
+    // slack box, which takes it out and puts it back.
     std::vector<std::int32_t>& old = formerCells_;
     old.swap(cells_);
     cells_.assign(std::size_t(across * deep), -1);

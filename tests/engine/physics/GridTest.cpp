@@ -3,8 +3,8 @@
 
 namespace kova {
 
-// The grid of what moves on a layer empties when its last shot goes back to its pool, and lays its cells out anew
-// for the next: in a fight, every frame or two.
+// A grid of what moves that holds a single shot empties each time the shot leaves its slack box, since the shot is
+// taken out and put back, and lays its cells out anew: in a fight, every frame or two.
 TEST_F(PhysicsTest, AGridThatEmptiesAndFillsAgainAllocatesNothing) {
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "allocations are not counted under the sanitizers";
